@@ -1,0 +1,159 @@
+#ifndef RECORDS_H
+#define RECORDS_H
+
+#include <cstddef>
+#include <cstdint>
+
+// The mixer state lives in fixed per-channel records of 32-bit fields. The
+// pages (and the block builders) address fields by their number within the
+// record, so each named field sits at a fixed position, with reserved fields
+// filling the gaps. Records stay plain data: the stereo-link copy and the
+// block functions copy whole records.
+
+// ChannelNumber: 0-31 mono inputs, 32 digital input, 33 stereo input,
+// 34-37 effect modules, 38-41 sub groups, 42-45 aux 1-4, 46 aux 5/6, 47 main.
+enum : int {
+    kInputChannels = 34,
+    kFxChannels = 4,
+    kOutputChannels = 10,
+    kChannelCount = 48,
+    kFirstFxChannel = 34,
+    kFirstOutputChannel = 38,
+    kDigitalChannel = 32,
+    kStereoChannel = 33,
+    kMainChannel = 47,
+    kWholeMixer = 0xFF
+};
+
+struct InputRecord {
+    int32_t mute;            // 0
+    int32_t pfl;             // 1
+    int32_t phantom48V;      // 2
+    int32_t gain;            // 3
+    int32_t fader;           // 4
+    int32_t lowCutFreq;      // 5
+    int32_t highCutFreq;     // 6
+    int32_t lowCutType;      // 7
+    int32_t highCutType;     // 8
+    int32_t eqSwitch;        // 9
+    int32_t eqGain[5];       // 10-14
+    int32_t eqQ[5];          // 15-19
+    int32_t eqFreq[5];       // 20-24
+    int32_t band1Shape;      // 25
+    int32_t band5Shape;      // 26
+    int32_t reserved27[3];   // 27-29
+    int32_t gateThreshold;   // 30
+    int32_t gateAttack;      // 31
+    int32_t gateHold;        // 32
+    int32_t gateRelease;     // 33
+    int32_t gateSwitch;      // 34
+    int32_t compThreshold;   // 35
+    int32_t compRatio;       // 36
+    int32_t compAttack;      // 37
+    int32_t compRelease;     // 38
+    int32_t compSwitch;      // 39
+    int32_t delay;           // 40
+    int32_t reserved41;      // 41
+    int32_t pan;             // 42
+    int32_t fxSend[4];       // 43-46
+    int32_t auxPrePost[5];   // 47-51
+    int32_t auxSend[5];      // 52-56
+    int32_t toMainL;         // 57
+    int32_t toMainR;         // 58
+    int32_t subSend[4];      // 59-62
+    int32_t meterLeft;       // 63
+    int32_t meterRight;      // 64
+    int32_t linkPartner;     // 65
+
+    int32_t *fields() { return &mute; }
+    const int32_t *fields() const { return &mute; }
+    static constexpr int kFieldCount = 66;
+};
+
+// Effect block sizes: a switch byte followed by the block's parameter bytes.
+enum : int {
+    kFxBlockCount = 5,
+    kFxBlocksBytes = 41
+};
+
+struct FxRecord {
+    int32_t mute;            // 0
+    int32_t pfl;             // 1
+    int32_t fader;           // 2
+    int32_t lowCutFreq;      // 3
+    int32_t highCutFreq;     // 4
+    int32_t lowCutType;      // 5
+    int32_t highCutType;     // 6
+    int32_t eqSwitch;        // 7
+    int32_t eqGain[5];       // 8-12
+    int32_t eqQ[5];          // 13-17
+    int32_t eqFreq[5];       // 18-22
+    int32_t band1Shape;      // 23
+    int32_t band5Shape;      // 24
+    int32_t auxSend[5];      // 25-29
+    int32_t auxPrePost[5];   // 30-34
+    int32_t toMain;          // 35
+    int32_t subSend[4];      // 36-39
+    // Byte area (fields 40-55): algorithm per block, preset number, then the
+    // five effect blocks stored WahWah, Pitch, Mod, Distortion, ReverbDelay.
+    uint8_t blockType[5];
+    uint8_t presetId;
+    uint8_t blocks[kFxBlocksBytes];
+    uint8_t reservedBytes[64 - 5 - 1 - kFxBlocksBytes];
+    int32_t meterLeft;       // 56
+    int32_t meterRight;      // 57
+
+    int32_t *fields() { return &mute; }
+    const int32_t *fields() const { return &mute; }
+    static constexpr int kFieldCount = 58;
+};
+
+struct OutputRecord {
+    int32_t mute;            // 0
+    int32_t pfl;             // 1
+    int32_t reserved2;       // 2
+    int32_t pan;             // 3
+    int32_t reserved4;       // 4
+    int32_t fader;           // 5
+    int32_t lowCutFreq;      // 6
+    int32_t highCutFreq;     // 7
+    int32_t lowCutType;      // 8
+    int32_t highCutType;     // 9
+    int32_t eqSwitch;        // 10
+    int32_t eqGain[31];      // 11-41
+    int32_t eqQ[31];         // 42-72
+    int32_t eqFreq[31];      // 73-103
+    int32_t phase;           // 104
+    int32_t delayLeft;       // 105
+    int32_t delayRight;      // 106
+    int32_t compThreshold;   // 107
+    int32_t compRatio;       // 108
+    int32_t compAttack;      // 109
+    int32_t compRelease;     // 110
+    int32_t compSwitch;      // 111
+    int32_t mf;              // 112
+    int32_t toMainL;         // 113
+    int32_t toMainR;         // 114
+    int32_t meterLeft;       // 115
+    int32_t meterRight;      // 116
+
+    int32_t *fields() { return &mute; }
+    const int32_t *fields() const { return &mute; }
+    static constexpr int kFieldCount = 117;
+};
+
+static_assert(sizeof(InputRecord) == 264, "InputRecord is 66 fields");
+static_assert(sizeof(FxRecord) == 232, "FxRecord is 58 fields");
+static_assert(sizeof(OutputRecord) == 468, "OutputRecord is 117 fields");
+static_assert(offsetof(InputRecord, gateThreshold) == 30 * 4, "field 30");
+static_assert(offsetof(InputRecord, pan) == 42 * 4, "field 42");
+static_assert(offsetof(InputRecord, linkPartner) == 65 * 4, "field 65");
+static_assert(offsetof(FxRecord, blockType) == 40 * 4, "byte area at field 40");
+static_assert(offsetof(FxRecord, meterLeft) == 56 * 4, "field 56");
+static_assert(offsetof(OutputRecord, fader) == 5 * 4, "field 5");
+static_assert(offsetof(OutputRecord, eqQ) == 42 * 4, "field 42");
+static_assert(offsetof(OutputRecord, eqFreq) == 73 * 4, "field 73");
+static_assert(offsetof(OutputRecord, phase) == 104 * 4, "field 104");
+static_assert(offsetof(OutputRecord, meterRight) == 116 * 4, "field 116");
+
+#endif // RECORDS_H
