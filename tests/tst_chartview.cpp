@@ -680,6 +680,15 @@ void TestChartview::hitListClearedByBlockChangeAndResize()
     w.resize(1200, 400);
     press(w, spot);
     QCOMPARE(w.selectedItem(), -1);
+
+    // Reloading a page with the same bands starts the cycle afresh.
+    w.resize(670, 210);
+    press(w, spot);
+    QCOMPARE(w.selectedItem(), 2);
+    w.setDrawEnabled(false);
+    w.setDrawEnabled(true);
+    press(w, spot);
+    QCOMPARE(w.selectedItem(), 2);
 }
 
 void TestChartview::leftDragBand_data()
