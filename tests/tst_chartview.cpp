@@ -760,6 +760,13 @@ void TestChartview::rightDragQ()
     QCOMPARE(p.gain, 0.0f); // the level does not follow a right drag
     QCOMPARE(int(p.freq), 1000);
     QCOMPARE(w.curveBlock().q[2], q);
+
+    // A Q a page stored unchecked still ends in range when dragged.
+    w.setSelectedQ(std::nanf(""));
+    press(w, start, Qt::RightButton);
+    move(w, start + QPoint(dx, 0), Qt::RightButton);
+    const float after = w.curveBlock().q[2];
+    QVERIFY(std::abs(dx) <= 1 || (after >= 0.3f && after <= 15.0f));
 }
 
 void TestChartview::cutHandleHitAndDrag()

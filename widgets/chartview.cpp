@@ -997,8 +997,11 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
         if (!bandSelected())
             return;
         const int dx = x - pressPos.x();
-        if (std::abs(dx) > 1)
-            eqBlock.q[s] = std::min(std::max(pressQ + dx / 10.0f, 0.3f), 15.0f);
+        if (std::abs(dx) > 1) {
+            // A Q stored unchecked by a page may be NaN; the drag still ends in range.
+            const float q = pressQ + dx / 10.0f;
+            eqBlock.q[s] = q >= 0.3f ? std::min(q, 15.0f) : 0.3f;
+        }
         redrawSelection();
         GEQ_Param param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)};
         emit valueChange(param);
