@@ -110,6 +110,9 @@ private slots:
 
     // Drawing
     void noBlockShowsOnlyGrid();
+    void bandAreaSide_data();
+    void bandAreaSide();
+    void curveLeavesTheBorderClean();
     void bypassDrawsNotice();
     void highCutHandleNeedsABand();
     void infoText_data();
@@ -548,6 +551,85 @@ void TestChartview::noBlockShowsOnlyGrid()
     b.bandCount = 5;
     w.setCurveBlock(b);
     QVERIFY(view(w) != grid(w));
+}
+
+void TestChartview::bandAreaSide_data()
+{
+    QTest::addColumn<float>("gain");
+    QTest::newRow("boost") << 12.0f;
+    QTest::newRow("cut") << -12.0f;
+}
+
+void TestChartview::bandAreaSide()
+{
+    QFETCH(float, gain);
+    Chartview w;
+    w.show();
+    w.setLowCutVisible(false);
+    w.setHighCutVisible(false);
+    EqCurveBlock b = emptyBlock(1);
+    b.gain[0] = gain;
+    w.setCurveBlock(b);
+    const QImage img = view(w);
+    const QImage bg = grid(w);
+    // Red dots between the 0 dB line and the curve, a little beside the
+    // handle, on the side of the gain only.
+    const int x0 = int(w.xOfFreq(1000));
+    const int zero = int(w.zeroDbY);
+    int above = 0;
+    int below = 0;
+    for (int x = x0 - 30; x <= x0 + 30; ++x) {
+        if (std::abs(x - x0) < 14)
+            continue; // the handle
+        for (int y = int(w.plotY) + 1; y < w.plotBottom; ++y) {
+            if (std::abs(y - zero) <= 1 || img.pixel(x, y) == bg.pixel(x, y))
+                continue;
+            const QColor c(img.pixel(x, y));
+            if (c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+                (y < zero ? above : below)++;
+        }
+    }
+    if (gain > 0) {
+        QVERIFY(above > 50);
+        QCOMPARE(below, 0);
+    } else {
+        QVERIFY(below > 50);
+        QCOMPARE(above, 0);
+    }
+}
+
+void TestChartview::curveLeavesTheBorderClean()
+{
+    Chartview w;
+    w.show();
+    w.setLowCutVisible(false);
+    EqCurveBlock b = emptyBlock(0);
+    b.lowCutFreq = 45;
+    b.lowCutType = 7; // far below -24 dB at 20 Hz
+    w.setCurveBlock(b);
+    w.buildSumCurve();
+    double entry = -1;
+    for (const QPointF &p : qAsConst(w.sumPoints)) {
+        if (p.y() < w.plotBottom) {
+            entry = p.x();
+            break;
+        }
+    }
+    QVERIFY(entry > w.plotX + 10);
+    const QImage img = view(w);
+    const QImage bg = grid(w);
+    // Nothing drawn along the bottom border before the curve comes in.
+    for (int y = w.plotBottom - 1; y <= w.plotBottom + 1; ++y)
+        for (int x = int(w.plotX) + 2; x < int(entry) - 4; ++x)
+            QCOMPARE(img.pixel(x, y), bg.pixel(x, y));
+    // And the curve does come in from that border.
+    int green = 0;
+    for (int x = int(entry) - 4; x < int(entry) + 4; ++x) {
+        const QColor c(img.pixel(x, w.plotBottom - 2));
+        if (c.green() > 150 && c.red() < 100)
+            ++green;
+    }
+    QVERIFY(green > 0);
 }
 
 void TestChartview::bypassDrawsNotice()
