@@ -62,14 +62,21 @@ QWidget *onPanel(QWidget *child, const QString &sheet = QString())
     return panel;
 }
 
+// A fader sheet like the forms': the style then leaves the scale to DSlider.
+const char kFaderSheet[] =
+    "QSlider::groove:vertical{background:rgb(20,20,20);width:6px;}"
+    "QSlider::handle:vertical{background:rgb(200,200,200);height:24px;margin:0 -12px;}";
+
 void sliders()
 {
     for (int ticks : {0, 1}) {
         auto *slider = new DSlider;
         slider->setRange(0, 250);
         slider->setValue(190);
-        if (ticks)
+        if (ticks) {
             slider->setTickPosition(QSlider::TicksBothSides);
+            slider->setStyleSheet(kFaderSheet);
+        }
         shot(ticks ? QStringLiteral("dslider_fader_ticks") : QStringLiteral("dslider_plain"),
              slider, QSize(60, 240));
     }
@@ -78,6 +85,7 @@ void sliders()
     limited->setValue(80);
     limited->SetUpperLimit(30);
     limited->setTickPosition(QSlider::TicksBothSides);
+    limited->setStyleSheet(kFaderSheet);
     shot(QStringLiteral("dslider_limited_30"), limited, QSize(60, 240));
 
     auto *horizontal = new DSlider;
