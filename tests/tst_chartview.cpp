@@ -666,6 +666,7 @@ void TestChartview::infoText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("band") << 2 << "F:1000  G:3.1  Q:2.0";
     QTest::newRow("negative gain") << 1 << "F:250  G:-0.1  Q:0.7";
+    QTest::newRow("on a step") << 3 << "F:3000  G:0.7  Q:1.0";
     QTest::newRow("low cut") << 100 << "F:40";
     QTest::newRow("high cut") << 200 << "F:15000";
     QTest::newRow("none") << -1 << "";
@@ -684,6 +685,7 @@ void TestChartview::infoText()
     b.freq[1] = 250;
     b.gain[1] = -0.05f;
     b.q[1] = 0.7f;
+    b.gain[3] = 0.7f;
     w.setCurveBlock(b);
     w.selectItem(selection);
     QCOMPARE(w.infoText(), text);

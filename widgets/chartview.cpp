@@ -1,5 +1,7 @@
 #include "chartview.h"
 
+#include "alldata.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,15 +71,15 @@ QString freqLabel(int hz)
     return QString::number(hz);
 }
 
-// The gain as the pages show it: on the 0.1 dB step of the gain index
-// (index = dB x 10 + 120 truncated, dB = (index - 120) / 10).
+// The gain as the pages show it: on the 0.1 dB step of the gain index.
 float gainOnIndexStep(float db)
 {
+    // The index conversion truncates to int, which is undefined for NaN and
+    // for values far beyond an int; a page may store any gain unchecked.
     if (!std::isfinite(db))
         return db;
     const float limited = std::min(std::max(db, -1.0e6f), 1.0e6f);
-    const int index = int(limited * 10 + 120);
-    return float(index - 120) / 10;
+    return AllData::IndexToDb(AllData::DbToIndex(limited));
 }
 
 } // namespace
