@@ -1,0 +1,6 @@
+#ifndef CONFIGFILE_H
+#define CONFIGFILE_H
+#include <QString>
+int ReadConfigValue(const QString &file, const QString &key, QString &value);
+int WriteConfigValue(const QString &file, const QString &key, const QString &value);
+#endif
