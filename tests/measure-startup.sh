@@ -20,7 +20,8 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do dis
 Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "the virtual X server did not start" >&2; exit 1; }
 
 # One run: prints "milliseconds kilobytes".
 measure() { # program, window title
@@ -31,7 +32,15 @@ measure() { # program, window title
   start=$(date +%s%N)
   (cd "$dir" && TMPDIR="$dir" QT_QPA_PLATFORM=xcb exec "$1") >/dev/null 2>&1 &
   pid=$!
-  until xwininfo -name "$2" 2>/dev/null | grep -q "IsViewable"; do sleep 0.005; done
+  local deadline=$(( $(date +%s) + 60 ))
+  until xwininfo -name "$2" 2>/dev/null | grep -q "IsViewable"; do
+    if [ "$(date +%s)" -gt "$deadline" ] || ! kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      echo "no window from $1" >&2
+      exit 1
+    fi
+    sleep 0.005
+  done
   end=$(date +%s%N)
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true

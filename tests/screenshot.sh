@@ -26,7 +26,8 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do dis
 Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "the virtual X server did not start" >&2; exit 1; }
 
 title="Kelv-Mixer Control V5.0.0"
 shoot() { # language number, output name
@@ -37,6 +38,7 @@ shoot() { # language number, output name
   apid=$!
   for _ in $(seq 200); do
     if xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; then break; fi
+    kill -0 "$apid" 2>/dev/null || { echo "the program ended early:" >&2; cat "$dir/log" >&2; exit 1; }
     sleep 0.05
   done
   sleep 1 # let the first paint and the language change settle
