@@ -5,9 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-// Rounded single-track level meter without caption (strip meters of the pages).
-// Shows the left value only.
-// Shows levels 0..127 by default; the value setters clamp into the range.
+// Rounded single-track level meter without caption (strip meters of the
+// pages). Draws the left value only; levels 0..127 by default, the value
+// setters clamp into the range.
 class Vumeter2 : public QWidget
 {
     Q_OBJECT
