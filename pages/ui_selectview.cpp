@@ -1097,8 +1097,14 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     horizontalLayout->addWidget(label_13);
     for (const SideStrip &strip : kSideStrips)
         horizontalLayout->addWidget(makeSideStrip(ui, strip, scrollAreaWidgetContents, titleFont));
+    // The spacer takes whatever width the strips do not need. It carries the
+    // row's only stretch: the routing buttons are horizontally expanding,
+    // which makes every link frame without a width limit expanding too, and
+    // with no stretch anywhere those frames would share the surplus with the
+    // spacer and widen on very wide windows.
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout->setStretch(horizontalLayout->count() - 1, 1);
     scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_7->addWidget(scrollArea);
 

@@ -8,7 +8,6 @@
 // its widgets; each one points to the object of the same name. Nothing here
 // owns anything: every widget belongs to the page through its parent chain.
 
-#include <QtCore/QVariant>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
