@@ -18,6 +18,7 @@
 
 #include "alldata.h"
 #include "globals.h"
+#include "resources.h"
 #include "selectview.h"
 #include "vumeter2.h"
 
@@ -972,6 +973,39 @@ private slots:
             QCoreApplication::removeTranslator(en ? static_cast<QTranslator *>(&english) : &chinese);
         }
         QCOMPARE(spy->count(), 0);
+    }
+
+    // The application's translation files carry every run-time entry of
+    // the page: English in en.qm, the source text itself in ch.qm.
+    void translationFiles_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("english");
+        const char *rows[][3] = {
+            {"QLabel", "通道", "CH"}, {"QLabel", "立体声", "ST"}, {"QLabel", "效果", "Fx"},
+            {"QLabel", "数字通道", "DIGITAL"}, {"QLabel", "编组", "SUB"}, {"QLabel", "辅助", "AUX"},
+            {"QLabel", "主输出", "Main"}, {"QLabel", "主", "MAIN"},
+            {"QLabel", "已混合到主输出", "Mixed to the main output"},
+            {"QLabel", "正在操作48V？", "You are operating 48V!"},
+            {"QToolButton", "静音", "MUTE"}, {"QToolButton", "监听", "PFL"}, {"QToolButton", "进入", "ENTER"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r[2]) << r[0] << QString::fromUtf8(r[1]) << r[2];
+    }
+    void translationFiles()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, english);
+        initShellResources();
+        QTranslator en, ch;
+        QVERIFY(en.load(QStringLiteral(":/translations/en.qm")));
+        QVERIFY(ch.load(QStringLiteral(":/translations/ch.qm")));
+        const QByteArray ctx = context.toLatin1(), src = source.toUtf8();
+        QCOMPARE(en.translate(ctx, src), english);
+        const QString chinese = ch.translate(ctx, src);
+        QVERIFY(chinese.isEmpty() || chinese == source);
     }
 
     void phantomQuestionInEnglish()
