@@ -243,6 +243,30 @@
         <source>歌曲:</source>
         <translation>歌曲:</translation>
     </message>
+    <message>
+        <source>通道</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>立体声</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>主</source>
+        <translation>主</translation>
+    </message>
+    <message>
+        <source>正在操作48V？</source>
+        <translation>正在操作48V？</translation>
+    </message>
 </context>
 <context>
     <name>QToolButton</name>

@@ -243,6 +243,30 @@
         <source>歌曲:</source>
         <translation>Song：</translation>
     </message>
+    <message>
+        <source>通道</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>立体声</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>Fx</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>主</source>
+        <translation>MAIN</translation>
+    </message>
+    <message>
+        <source>正在操作48V？</source>
+        <translation>You are operating 48V!</translation>
+    </message>
 </context>
 <context>
     <name>QToolButton</name>
