@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // The mixer state lives in fixed per-channel records of 32-bit fields. The
 // pages (and the block builders) address fields by their number within the
@@ -157,6 +158,9 @@ struct OutputRecord {
     static constexpr int kFieldCount = 117;
 };
 
+static_assert(std::is_trivially_copyable<InputRecord>::value && std::is_trivially_copyable<FxRecord>::value
+                  && std::is_trivially_copyable<OutputRecord>::value,
+              "records are copied whole");
 static_assert(sizeof(InputRecord) == 264, "InputRecord is 66 fields");
 static_assert(sizeof(FxRecord) == 232, "FxRecord is 58 fields");
 static_assert(sizeof(OutputRecord) == 468, "OutputRecord is 117 fields");
