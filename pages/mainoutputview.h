@@ -1,0 +1,39 @@
+#ifndef MAINOUTPUTVIEW_H
+#define MAINOUTPUTVIEW_H
+
+#include <QByteArray>
+#include <QWidget>
+
+#include "chartview.h"
+
+// Parameter page of the main output, channel 47. This is the page's interface for the parameter
+// page container; the page's form and parameter slots fill it in.
+class MainOutputView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MainOutputView(Chartview *chart, QWidget *parent = nullptr);
+    ~MainOutputView() override;
+
+    void showChannel(int ch);
+    void refreshFromData();
+    void selectBand(int band);
+    void applyEqParam(GEQ_Param p);
+    void updateCutLabels();
+
+    int shownChannel() const { return channel; }
+
+signals:
+    void CommunicationWrite(QByteArray, QByteArray);
+
+public slots:
+    void setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4);
+
+private:
+    Chartview *chart;
+    int channel = -1;
+    bool ready = true;
+};
+
+#endif // MAINOUTPUTVIEW_H

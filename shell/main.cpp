@@ -1,0 +1,26 @@
+#include <QDebug>
+#include <QTranslator>
+
+#include "mainwindow.h"
+#include "qsingleapplication.h"
+#include "startup.h"
+
+int main(int argc, char *argv[])
+{
+    qDebug() << "[" __FILE__ << __LINE__ << "]" << "经过";
+    QSingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 0;
+
+    MainWindow *window = new MainWindow(nullptr);
+    const int language = readLanguageSetting();
+    QTranslator *translator = new QTranslator;
+    installLanguage(translator, language, window);
+    QObject::connect(&app, SIGNAL(activateWindow()), window, SLOT(activateWindow()));
+    window->show();
+
+    const int result = app.exec();
+    delete translator;
+    delete window;
+    return result;
+}

@@ -1,0 +1,292 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>设备</source>
+        <translation>Control(&amp;C)</translation>
+    </message>
+    <message>
+        <source>连接(&amp;C)</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开(&amp;D)</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>退出(&amp;E)</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>保存/调用(&amp;M)</source>
+        <translation>Save/Load(&amp;M)</translation>
+    </message>
+    <message>
+        <source>用户模式调用</source>
+        <translation>Mode Call</translation>
+    </message>
+    <message>
+        <source>用户模式保存</source>
+        <translation>Mode Save</translation>
+    </message>
+    <message>
+        <source>系统设定(&amp;S)</source>
+        <translation>SystemSettings(&amp;S)</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>播放设备</source>
+        <translation>Play Device</translation>
+    </message>
+    <message>
+        <source>录音设备</source>
+        <translation>Record Device</translation>
+    </message>
+    <message>
+        <source>脚踏开关</source>
+        <translation>Foot Switch</translation>
+    </message>
+    <message>
+        <source>混合编辑</source>
+        <translation>Mix Edit</translation>
+    </message>
+    <message>
+        <source>界面</source>
+        <translation>Interface(&amp;I)</translation>
+    </message>
+    <message>
+        <source>选择界面</source>
+        <translation>Main  Interface</translation>
+    </message>
+    <message>
+        <source>参数界面</source>
+        <translation>Param Interface</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>Help(&amp;H)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>请在联机状态使用!</source>
+        <translation>Please connect to the mixer first!</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>Versions：</translation>
+    </message>
+    <message>
+        <source>型号：</source>
+        <translation>Model：</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date：</translation>
+    </message>
+    <message>
+        <source>目标IP地址：</source>
+        <translation>Target IP address：</translation>
+    </message>
+    <message>
+        <source>目标端口号：</source>
+        <translation>Target port number：</translation>
+    </message>
+    <message>
+        <source>已混合到主输出</source>
+        <translation>Mixed to the main output</translation>
+    </message>
+    <message>
+        <source>通道%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>数字通道</source>
+        <translation>DIGITAL</translation>
+    </message>
+    <message>
+        <source>立体声%1</source>
+        <translation>ST%1</translation>
+    </message>
+    <message>
+        <source>效果%1</source>
+        <translation>Fx%1</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>编组</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>辅助%1</source>
+        <translation>AUX%1</translation>
+    </message>
+    <message>
+        <source>辅助5/6</source>
+        <translation>AUX5/6</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>调用</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>从电脑导入</source>
+        <translation>Download from PC</translation>
+    </message>
+    <message>
+        <source>导出到电脑</source>
+        <translation>Export to PC</translation>
+    </message>
+    <message>
+        <source>打开数据</source>
+        <translation>Open data</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>数据错误，请核对数据!</source>
+        <translation>Data error, please check the data!</translation>
+    </message>
+    <message>
+        <source>数据保存完成!</source>
+        <translation>Data preservation is completed!</translation>
+    </message>
+    <message>
+        <source>数据保存中，出现未知错误!</source>
+        <translation>Data saved, unknown error!</translation>
+    </message>
+    <message>
+        <source>通信超时，请检查相应的接口!</source>
+        <translation>Communication timeout, please check the corresponding interface!</translation>
+    </message>
+    <message>
+        <source>连接出错，请检查相应的接口、IP地址或端口号!</source>
+        <translation>Connection error, please check the corresponding interface, IP address or port number!</translation>
+    </message>
+    <message>
+        <source>数据出错!</source>
+        <translation>Data error! </translation>
+    </message>
+    <message>
+        <source>是否要退出程序？</source>
+        <translation>Do you want to quit the program?</translation>
+    </message>
+    <message>
+        <source>数据更新完成!</source>
+        <translation>Data update completed!</translation>
+    </message>
+    <message>
+        <source>完成!</source>
+        <translation>Completed!</translation>
+    </message>
+    <message>
+        <source>数据更新完成,正在初始化DSP，请稍等。</source>
+        <translation>Data update is complete and DSP is being initialized. Please wait a moment.</translation>
+    </message>
+    <message>
+        <source>文件数:</source>
+        <translation>MusicFile：</translation>
+    </message>
+    <message>
+        <source>文件数:--</source>
+        <translation>MusicFile：--</translation>
+    </message>
+    <message>
+        <source>播放时间:</source>
+        <translation>Time：</translation>
+    </message>
+    <message>
+        <source>播放时间:--</source>
+        <translation>Time：--</translation>
+    </message>
+    <message>
+        <source>录音时间:</source>
+        <translation>Time：</translation>
+    </message>
+    <message>
+        <source>目录:</source>
+        <translation>Dir：</translation>
+    </message>
+    <message>
+        <source>歌曲:</source>
+        <translation>Song：</translation>
+    </message>
+</context>
+<context>
+    <name>QToolButton</name>
+    <message>
+        <source>重置</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>进入</source>
+        <translation>ENTER</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>MUTE</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>PFL</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>重置</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>进入</source>
+        <translation>ENTER</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>MUTE</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>PFL</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDialog</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Network...</translation>
+    </message>
+</context>
+</TS>
