@@ -36,7 +36,7 @@ struct StandInMixer::Strip {
     quint8 toMainL = 0, toMainR = 0, linkByte = 0x64;
     quint8 eqGain[31], eqQ[31];
     quint16 lowCut = 0, highCut = 0, eqFreq[31];
-    quint8 presetId = 0, blockType[5] = {}, fxBlocks[46] = {};
+    quint8 presetId = 0, blockType[5] = {}, fxBlocks[41] = {};
     Strip()
     {
         for (int b = 0; b < 31; ++b) {
@@ -218,8 +218,12 @@ void StandInMixer::record(FrameKind kind, const QByteArray &bytes, bool ok)
     f.bytes = bytes;
     f.checksumOk = ok;
     received << f;
-    if (verbose)
-        qInfo().noquote() << "received" << int(kind) << (ok ? "" : "BAD CHECKSUM") << bytes.toHex(' ');
+    if (verbose) {
+        static const char *const names[] = {"param", "band", "copy", "command", "scene block",
+                                            "effect import", "identity", "bad"};
+        qInfo().noquote() << "received" << names[int(kind)] << (ok ? "" : "BAD CHECKSUM")
+                          << bytes.left(24).toHex(' ') << (bytes.size() > 24 ? "..." : "");
+    }
     emit frameReceived(received.size() - 1);
 }
 
@@ -372,7 +376,7 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
     case FrameKind::Copy: {
         const int src = u(8), dst = u(9);
         answer = reply(0x41);
-        if (src < 48 && dst < 48 && src != dst) {
+        if (src < 48 && dst < 48) {
             Strip keep = strips[dst];
             strips[dst] = strips[src];
             strips[dst].mute = keep.mute;

@@ -71,6 +71,8 @@ public:
     QByteArray stray() const { return strayBytes; }
     QStringList errorList() const { return errors; }
     int handshakesAnswered() const { return handshakes; }
+    // The clock of the time stamps in frames().
+    qint64 clockNsecs() const { return clock.nsecsElapsed(); }
     bool programConnected() const { return connectedFlag; }
 
     // The model, as the dump lays it out.
