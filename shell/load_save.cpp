@@ -1,19 +1,61 @@
 #include "load_save.h"
+#include "ui_load_save.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
 
-// The least form of the scene dialog: its interface for the main window. The
-// scene buttons and file handling come with the dialog's own form.
+#include "alldata.h"
+#include "globals.h"
+
+namespace {
+
+constexpr int kRecallMode = 100;
+constexpr int kStoreMode = 200;
+constexpr int kSceneCount = 100;
+constexpr int kPcButton = 100;
+constexpr int kMonoInputs = 32;
+constexpr int kNotLinked = 100;
+
+const char kHighlightStyle[] =
+    "QPushButton{border:1px solid rgb(40,40,40);border-radius:3px;color:rgb(255,127,39);"
+    "background-color:rgba(83, 26, 26, 0);}\n"
+    "QPushButton:hover{color:rgb(255,255,255);}\n"
+    "QPushButton:pressed{border:1px solid rgb(180,180,180);}";
+
+QString sceneFilter()
+{
+    return Load_Save::tr("Wexan Files(*.wx)");
+}
+
+} // namespace
 
 Load_Save::Load_Save(QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui::Load_Save)
+    , dragging(false)
+    , dragOffset(0, 0)
+    , mode(kRecallMode)
+    , highlightedScene(-1)
 {
-    setObjectName(QStringLiteral("Load_Save"));
+    ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (int i = 0; i <= kPcButton; ++i) {
+        QPushButton *button = modeButton(i);
+        connect(button, &QPushButton::clicked, button, [this, i]() { Mode(i); }, Qt::DirectConnection);
+    }
 }
 
-Load_Save::~Load_Save() = default;
+Load_Save::~Load_Save()
+{
+    delete ui;
+}
 
 void Load_Save::setMode(int m)
 {
@@ -22,30 +64,125 @@ void Load_Save::setMode(int m)
 
 void Load_Save::retranslate()
 {
+    for (int i = 0; i < kSceneCount; ++i)
+        modeButton(i)->setText(QLabel::tr("模式 %1").arg(i + 1));
 }
 
-QPushButton *Load_Save::modeButton(int) const
+QPushButton *Load_Save::modeButton(int i) const
 {
-    return nullptr;
+    if (i == kPcButton)
+        return ui->Mode_PC;
+    if (i < 0 || i >= kSceneCount)
+        return nullptr;
+    return findChild<QPushButton *>(QStringLiteral("Mode%1").arg(i + 1));
 }
 
-void Load_Save::Mode(int)
+void Load_Save::showEvent(QShowEvent *event)
 {
+    if (lastScene >= 1 && lastScene <= kSceneCount) {
+        if (highlightedScene != -1) {
+            if (QPushButton *old = modeButton(highlightedScene - 1))
+                old->setStyleSheet(QString());
+        }
+        highlightedScene = lastScene;
+        modeButton(highlightedScene - 1)->setStyleSheet(QLatin1String(kHighlightStyle));
+    }
+    if (mode == kRecallMode) {
+        setWindowTitle(QLabel::tr("调用"));
+        ui->Mode_PC->setText(QLabel::tr("从电脑导入"));
+    } else if (mode == kStoreMode) {
+        setWindowTitle(QLabel::tr("保存"));
+        ui->Mode_PC->setText(QLabel::tr("导出到电脑"));
+    }
+    QDialog::showEvent(event);
+}
+
+void Load_Save::Mode(int id)
+{
+    if (mode == kRecallMode && id >= 0 && id < kSceneCount) {
+        const int scene = id + 1;
+        lastScene = scene;
+        const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::RecallScene, scene, -1);
+        const QByteArray reply = AllData::ExpectedReply(CommandByte::RecallScene, ParamType::Command, scene, -1);
+        if (!frame.isEmpty())
+            emit CommunicationWrite(reply, frame);
+    } else if (mode == kRecallMode && id == kPcButton) {
+        importScene();
+    } else if (mode == kStoreMode && id >= 0 && id < kSceneCount) {
+        const int scene = id + 1;
+        const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::StoreScene, scene, -1);
+        const QByteArray reply = AllData::ExpectedReply(CommandByte::StoreScene, ParamType::Command, scene, -1);
+        if (!frame.isEmpty())
+            emit CommunicationWrite(reply, frame);
+    } else if (mode == kStoreMode && id == kPcButton) {
+        exportScene();
+    }
     close();
+}
+
+void Load_Save::importScene()
+{
+    const QString name = QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), QStringLiteral("data"),
+                                                      sceneFilter());
+    if (name.isEmpty())
+        return;
+
+    // The size is checked before anything is read: a file of another size
+    // (or a pipe or device, which would block or never end) is not a scene.
+    QByteArray block;
+    const QFileInfo info(name);
+    if (info.isFile() && info.size() == kSceneBlockSize) {
+        QFile file(name);
+        if (file.open(QIODevice::ReadOnly))
+            block = file.read(kSceneBlockSize + 1);
+    }
+    if (block.size() != kSceneBlockSize) {
+        // sceneBuffer is left alone: a block sent earlier may still be
+        // waiting for the mixer's answer, which applies sceneBuffer.
+        QMessageBox::information(this, appTitle, QLabel::tr("数据错误，请核对数据!"), QMessageBox::Ok);
+        return;
+    }
+
+    sceneBuffer = block;
+    for (int ch = 0; ch < kMonoInputs; ++ch)
+        inputRecords[ch].linkPartner = kNotLinked;
+    const QByteArray frame = AllData::ParamCommand(ParamType::Scene, 0xFF, 0x32, -1);
+    const QByteArray reply = AllData::ExpectedReply(0xFF, ParamType::Scene, 0x32, -1);
+    if (!frame.isEmpty())
+        emit CommunicationWrite(reply, frame);
+}
+
+void Load_Save::exportScene()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), QStringLiteral("data"),
+                                                      sceneFilter());
+    if (name.isEmpty())
+        return;
+
+    // Written to a temporary file that replaces the old one only once all
+    // of it is on disk: a full disk or a failed close leaves the old file.
+    const QByteArray block = AllData::PackScene();
+    QSaveFile file(name);
+    bool written = block.size() == kSceneBlockSize && file.open(QIODevice::WriteOnly)
+                   && file.write(block) == kSceneBlockSize;
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
+
+    if (written)
+        QMessageBox::about(nullptr, appTitle, QLabel::tr("数据保存完成!"));
+    else
+        QMessageBox::information(this, appTitle, QLabel::tr("数据保存中，出现未知错误!"), QMessageBox::Ok);
 }
 
 void Load_Save::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        dragging = true;
-        dragOffset = event->globalPos() - pos();
-        event->accept();
-    }
-}
-
-void Load_Save::mouseReleaseEvent(QMouseEvent *)
-{
-    dragging = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragging = true;
+    dragOffset = event->globalPos() - pos();
+    event->accept();
 }
 
 void Load_Save::mouseMoveEvent(QMouseEvent *event)
@@ -56,7 +193,8 @@ void Load_Save::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void Load_Save::showEvent(QShowEvent *event)
+void Load_Save::mouseReleaseEvent(QMouseEvent *event)
 {
-    QDialog::showEvent(event);
+    Q_UNUSED(event);
+    dragging = false;
 }

@@ -5,28 +5,34 @@
 #include <QDialog>
 #include <QPoint>
 
+class QMouseEvent;
 class QPushButton;
+class QShowEvent;
 
-// The scene dialog: recall (mode 100) or store (mode 200) one of the mixer's
-// 100 scene memories, or import/export a scene file.
+namespace Ui {
+class Load_Save;
+}
+
+// The mixer's 100 scene memories and scene files on the PC. In recall mode
+// (100) a scene button makes the mixer load that scene and the PC button
+// sends a scene file to the mixer; in store mode (200) a scene button makes
+// the mixer store its state there and the PC button writes the current state
+// to a scene file. Commands leave as pairs through CommunicationWrite; the
+// dialog closes itself after every button and never waits for the mixer.
 class Load_Save : public QDialog
 {
     Q_OBJECT
-
 public:
     explicit Load_Save(QWidget *parent = nullptr);
     ~Load_Save() override;
 
     void setMode(int mode);
     void retranslate();
+    // Index 0-99: the button of scene index + 1; 100: the PC button.
     QPushButton *modeButton(int i) const;
-    int currentMode() const { return mode; }
 
 signals:
-    void CommunicationWrite(QByteArray, QByteArray);
-
-private slots:
-    void Mode(int id);
+    void CommunicationWrite(QByteArray reply, QByteArray frame);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -34,11 +40,18 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    void Mode(int id);
+
 private:
-    bool dragging = false;
+    void importScene();
+    void exportScene();
+
+    Ui::Load_Save *ui;
+    bool dragging;
     QPoint dragOffset;
-    int mode = 100;
-    int highlightedScene = -1;
+    int mode;
+    int highlightedScene;
 };
 
 #endif // LOAD_SAVE_H

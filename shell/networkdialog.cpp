@@ -1,11 +1,12 @@
 #include "networkdialog.h"
+#include "ui_networkdialog.h"
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
 
 #include "configvalue.h"
 #include "globals.h"
-#include "ui_networkdialog.h"
 
 NetWorkDialog::NetWorkDialog(QWidget *parent)
     : QDialog(parent)
@@ -13,9 +14,9 @@ NetWorkDialog::NetWorkDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->label_T_IP->setText(QCoreApplication::translate("QLabel", "目标IP地址："));
-    ui->label_T_PORT->setText(QCoreApplication::translate("QLabel", "目标端口号："));
-    ui->lineEdit_net->setText(networkIp);
+    ui->label_T_IP->setText(QLabel::tr("目标IP地址："));
+    ui->label_T_PORT->setText(QLabel::tr("目标端口号："));
+    ui->lineEdit_net->setIP(networkIp);
     ui->lineEdit_num->setText(networkPort);
 }
 
@@ -24,20 +25,23 @@ NetWorkDialog::~NetWorkDialog()
     delete ui;
 }
 
+void NetWorkDialog::changeEvent(QEvent *event)
+{
+    // The dialog is short-lived: it keeps the texts it was built with.
+    if (event->type() == QEvent::LanguageChange)
+        return;
+    QDialog::changeEvent(event);
+}
+
 void NetWorkDialog::on_buttonBox_clicked(QAbstractButton *button)
 {
     if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::AcceptRole)
         return;
-    networkIp = ui->lineEdit_net->text().remove(QLatin1Char(' '));
+    // Stored as entered: a wrong address or port shows up as a failed
+    // connect, which the link reports.
+    networkIp = ui->lineEdit_net->getIP();
     networkPort = ui->lineEdit_num->text();
-    WriteConfigValue(QStringLiteral("./translations/user.ini"), QStringLiteral("IP"), networkIp);
-    WriteConfigValue(QStringLiteral("./translations/user.ini"), QStringLiteral("PORT"), networkPort);
-}
-
-void NetWorkDialog::changeEvent(QEvent *event)
-{
-    // The open dialog keeps the texts it was built with.
-    if (event->type() == QEvent::LanguageChange)
-        return;
-    QDialog::changeEvent(event);
+    const QString file = QStringLiteral("./translations/user.ini");
+    WriteConfigValue(file, QStringLiteral("IP"), networkIp);
+    WriteConfigValue(file, QStringLiteral("PORT"), networkPort);
 }

@@ -4,26 +4,26 @@
 #include <QDialog>
 
 class QAbstractButton;
+class QEvent;
 
 namespace Ui {
 class NetWorkDialog;
 }
 
-// Sets the mixer's TCP address and port; OK stores both in the globals and
-// in the settings file.
+// Edits the mixer's TCP endpoint (address and port). OK stores both in the
+// globals and in the settings file; they are used at the next TCP connect.
 class NetWorkDialog : public QDialog
 {
     Q_OBJECT
-
 public:
     explicit NetWorkDialog(QWidget *parent = nullptr);
     ~NetWorkDialog() override;
 
-private slots:
-    void on_buttonBox_clicked(QAbstractButton *button);
-
 protected:
     void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_buttonBox_clicked(QAbstractButton *button);
 
 private:
     Ui::NetWorkDialog *ui;

@@ -1,0 +1,511 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <unistd.h>
+
+#include "alldata.h"
+#include "globals.h"
+#include "load_save.h"
+#include "modaldriver.h"
+#include "tabletranslator.h"
+
+namespace {
+
+const char kHighlightColour[] = "rgb(255,127,39)";
+
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray sceneHeader()
+{
+    return bytes("c56735313130ff32");
+}
+
+// Every field of every record set to a byte value, so that each one the
+// scene carries survives a round trip.
+void scrambleRecords(quint32 seed)
+{
+    QRandomGenerator gen(seed);
+    auto fill = [&gen](int32_t *fields, int count) {
+        for (int i = 0; i < count; ++i)
+            fields[i] = int32_t(gen.bounded(256));
+    };
+    for (auto &r : inputRecords)
+        fill(r.fields(), InputRecord::kFieldCount);
+    for (auto &r : fxRecords)
+        fill(r.fields(), FxRecord::kFieldCount);
+    for (auto &r : outputRecords)
+        fill(r.fields(), OutputRecord::kFieldCount);
+}
+
+bool recordsEqual(const QByteArray &snapshot)
+{
+    QByteArray now;
+    now.append(reinterpret_cast<const char *>(inputRecords), sizeof(inputRecords));
+    now.append(reinterpret_cast<const char *>(fxRecords), sizeof(fxRecords));
+    now.append(reinterpret_cast<const char *>(outputRecords), sizeof(outputRecords));
+    return now == snapshot;
+}
+
+QByteArray recordsSnapshot()
+{
+    QByteArray s;
+    s.append(reinterpret_cast<const char *>(inputRecords), sizeof(inputRecords));
+    s.append(reinterpret_cast<const char *>(fxRecords), sizeof(fxRecords));
+    s.append(reinterpret_cast<const char *>(outputRecords), sizeof(outputRecords));
+    return s;
+}
+
+} // namespace
+
+class TestLoadSave : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QString oldCwd;
+    QString path(const QString &name) const { return dir.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), qint64(content.size()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        oldCwd = QDir::currentPath();
+        QVERIFY(QDir(dir.path()).mkpath("data"));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        appTitle = "Mixer";
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldCwd); }
+    void init()
+    {
+        AllData::InitRecords();
+        lastScene = 0;
+        sceneBuffer.clear();
+    }
+
+    void sceneCommands_data();
+    void sceneCommands();
+    void importFile_data();
+    void importFile();
+    void cancelledFileDialog_data();
+    void cancelledFileDialog();
+    void exportImportRoundTrip();
+    void failedExportKeepsOldFile();
+    void highlightsLastScene();
+    void titlesFollowMode();
+    void retranslateRenamesButtons();
+    void dragByBackground();
+};
+
+void TestLoadSave::sceneCommands_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("frame"); // empty: nothing sent
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("lastSceneAfter");
+
+    QTest::newRow("recall scene 1") << 100 << 0 << bytes("c5673531313002" "3401") << bytes("658234") << 1;
+    QTest::newRow("recall scene 7") << 100 << 6 << bytes("c5673531313002" "3407") << bytes("658234") << 7;
+    QTest::newRow("recall scene 100") << 100 << 99 << bytes("c5673531313002" "3464") << bytes("658234") << 100;
+    QTest::newRow("store scene 1") << 200 << 0 << bytes("c5673531313002" "3301") << bytes("658233") << 42;
+    QTest::newRow("store scene 100") << 200 << 99 << bytes("c5673531313002" "3364") << bytes("658233") << 42;
+    QTest::newRow("other mode") << 7 << 3 << QByteArray() << QByteArray() << 42;
+    QTest::newRow("id past the PC button") << 100 << 101 << QByteArray() << QByteArray() << 42;
+    QTest::newRow("negative id") << 200 << -1 << QByteArray() << QByteArray() << 42;
+}
+
+void TestLoadSave::sceneCommands()
+{
+    QFETCH(int, mode);
+    QFETCH(int, id);
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, lastSceneAfter);
+
+    lastScene = 42;
+    Load_Save d;
+    d.setMode(mode);
+    d.show();
+    QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    if (QPushButton *b = d.modeButton(id))
+        b->click();
+    else
+        QMetaObject::invokeMethod(&d, "Mode", Qt::DirectConnection, Q_ARG(int, id));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(lastScene, lastSceneAfter);
+    if (frame.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+        return;
+    }
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray().toHex(' '), reply.toHex(' '));
+    QCOMPARE(spy.at(0).at(1).toByteArray().toHex(' '), frame.toHex(' '));
+}
+
+void TestLoadSave::importFile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one byte short") << 3352;
+    QTest::newRow("exact") << 3353;
+    QTest::newRow("one byte long") << 3354;
+    QTest::newRow("far too long") << (1 << 20);
+}
+
+void TestLoadSave::importFile()
+{
+    QFETCH(int, size);
+    QByteArray content(size, '\0');
+    for (int i = 0; i < size; ++i)
+        content[i] = char(i * 7 + 3);
+    writeFile("import.wx", content);
+
+    for (auto &r : inputRecords)
+        r.linkPartner = 5;
+    sceneBuffer = "earlier block";
+    const QByteArray before = recordsSnapshot();
+
+    Load_Save d;
+    d.setMode(100);
+    d.show();
+    QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    ModalDriver driver;
+    driver.chooseFile(path("import.wx"));
+    const bool accepted = size == kSceneBlockSize;
+    if (!accepted)
+        driver.answerMessage();
+    d.modeButton(100)->click();
+
+    QVERIFY(!d.isVisible());
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY(driver.done());
+    QCOMPARE(driver.seen.first().kind, QString("file"));
+    QCOMPARE(driver.seen.first().title, QString("打开数据"));
+    QCOMPARE(driver.seen.first().directory, QDir(dir.path()).absoluteFilePath("data"));
+    QCOMPARE(driver.seen.first().filters, QStringList {"Wexan Files(*.wx)"});
+    QCOMPARE(driver.seen.first().parent, &d);
+
+    if (accepted) {
+        QCOMPARE(driver.seen.size(), 1);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toByteArray().toHex(' '), bytes("6582ff32").toHex(' '));
+        QCOMPARE(spy.at(0).at(1).toByteArray(), sceneHeader() + content);
+        QCOMPARE(sceneBuffer, content);
+        // The mono inputs come unlinked; the digital and stereo inputs keep
+        // theirs. Nothing else changes before the mixer confirms.
+        for (int ch = 0; ch < 32; ++ch)
+            QCOMPARE(inputRecords[ch].linkPartner, 100);
+        QCOMPARE(inputRecords[32].linkPartner, 5);
+        QCOMPARE(inputRecords[33].linkPartner, 5);
+    } else {
+        QCOMPARE(driver.seen.size(), 2);
+        QCOMPARE(driver.seen.at(1).kind, QString("message"));
+        QCOMPARE(driver.seen.at(1).title, appTitle);
+        QCOMPARE(driver.seen.at(1).text, QString("数据错误，请核对数据!"));
+        QCOMPARE(driver.seen.at(1).parent, &d);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(sceneBuffer, QByteArray("earlier block"));
+        QVERIFY(recordsEqual(before));
+    }
+}
+
+void TestLoadSave::cancelledFileDialog_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("import") << 100;
+    QTest::newRow("export") << 200;
+}
+
+void TestLoadSave::cancelledFileDialog()
+{
+    QFETCH(int, mode);
+    const QByteArray before = recordsSnapshot();
+    Load_Save d;
+    d.setMode(mode);
+    d.show();
+    QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    ModalDriver driver;
+    driver.cancelFile();
+    d.modeButton(100)->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(driver.unexpected, 0);
+    QCOMPARE(driver.seen.size(), 1); // the file dialog, no message
+    QCOMPARE(driver.seen.first().title, QString(mode == 100 ? "打开数据" : "保存数据"));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(sceneBuffer.isEmpty());
+    QVERIFY(recordsEqual(before));
+}
+
+void TestLoadSave::exportImportRoundTrip()
+{
+    scrambleRecords(1234);
+    const QByteArray expected = AllData::PackScene();
+    QCOMPARE(expected.size(), kSceneBlockSize);
+    const InputRecord input7 = inputRecords[7];
+    const OutputRecord mainOut = outputRecords[9];
+
+    // Export, over an existing file (the file dialog asks first).
+    writeFile("data/scene.wx", "old content");
+    Load_Save d;
+    d.setMode(200);
+    d.show();
+    {
+        ModalDriver driver;
+        driver.chooseFile(path("data/scene.wx"));
+        driver.answerYes();
+        driver.answerMessage();
+        d.modeButton(100)->click();
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.seen.first().title, QString("保存数据"));
+        QCOMPARE(driver.seen.first().filters, QStringList {"Wexan Files(*.wx)"});
+        const ModalDriver::Seen notice = driver.seen.last();
+        QCOMPARE(notice.kind, QString("message"));
+        QCOMPARE(notice.title, appTitle);
+        QCOMPARE(notice.text, QString("数据保存完成!"));
+        QVERIFY(notice.parent == nullptr);
+    }
+    QVERIFY(!d.isVisible());
+    QFile file(path("data/scene.wx"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(kSceneBlockSize));
+    QCOMPARE(file.readAll(), expected);
+    file.close();
+    QVERIFY(QDir(path("data")).entryList(QDir::Files) == QStringList {"scene.wx"});
+
+    // Other values in the records, then the file back in.
+    scrambleRecords(99);
+    QVERIFY(AllData::PackScene() != expected);
+    d.setMode(100);
+    d.show();
+    QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    {
+        ModalDriver driver;
+        driver.chooseFile(path("data/scene.wx"));
+        d.modeButton(100)->click();
+        QCOMPARE(driver.unexpected, 0);
+    }
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toByteArray(), sceneHeader() + expected);
+    // What the main window does when the mixer confirms the block.
+    AllData::UnpackScene(sceneBuffer);
+    QCOMPARE(AllData::PackScene(), expected);
+    QCOMPARE(inputRecords[7].fader, input7.fader);
+    QCOMPARE(inputRecords[7].gateThreshold, input7.gateThreshold);
+    QCOMPARE(outputRecords[9].pan, mainOut.pan);
+    QCOMPARE(outputRecords[9].eqGain[30], mainOut.eqGain[30]);
+}
+
+void TestLoadSave::failedExportKeepsOldFile()
+{
+    QVERIFY(QDir(dir.path()).mkpath("locked"));
+    const QString lockedDir = path("locked");
+    writeFile("locked/old.wx", "the old scene");
+    // The file itself may be written (a truncating write would succeed and
+    // could fail half way), but nobody may write into the folder.
+    QVERIFY(QFile::setPermissions(path("locked/old.wx"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                  | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    // Root may write anywhere, so as root the export runs with the rights of an ordinary user.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                  | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    QVERIFY(QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                  | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const bool asRoot = geteuid() == 0;
+    if (asRoot && seteuid(65534) != 0)
+        QSKIP("cannot take the rights of an ordinary user");
+
+    Load_Save d;
+    d.setMode(200);
+    d.show();
+    ModalDriver driver;
+    driver.chooseFile(path("locked/old.wx"));
+    driver.answerYes();
+    driver.answerMessage();
+    d.modeButton(100)->click();
+
+    if (asRoot)
+        QVERIFY(seteuid(0) == 0);
+    QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY(driver.done());
+    const ModalDriver::Seen error = driver.seen.last();
+    QCOMPARE(error.kind, QString("message"));
+    QCOMPARE(error.title, appTitle);
+    QCOMPARE(error.text, QString("数据保存中，出现未知错误!"));
+    QCOMPARE(error.parent, &d);
+    QVERIFY(!d.isVisible());
+    QFile old(path("locked/old.wx"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old scene"));
+    QCOMPARE(QDir(lockedDir).entryList(QDir::Files), QStringList {"old.wx"});
+}
+
+void TestLoadSave::highlightsLastScene()
+{
+    Load_Save d;
+    auto highlighted = [&d]() {
+        QList<int> scenes;
+        for (int i = 0; i < 100; ++i) {
+            const QString css = d.modeButton(i)->styleSheet();
+            if (css.contains(kHighlightColour))
+                scenes << i + 1;
+            else if (!css.isEmpty())
+                scenes << -(i + 1); // neither the common look nor the highlight
+        }
+        return scenes;
+    };
+
+    lastScene = 0; // no scene known yet
+    d.show();
+    QCOMPARE(highlighted(), QList<int>());
+    d.hide();
+
+    // Recall scene 7, open again: only Mode7 is highlighted.
+    d.setMode(100);
+    d.show();
+    d.modeButton(6)->click();
+    d.show();
+    QCOMPARE(highlighted(), QList<int> {7});
+    d.hide();
+
+    lastScene = 9;
+    d.show();
+    QCOMPARE(highlighted(), QList<int> {9});
+    d.hide();
+
+    // A scene number outside 1-100 leaves the highlight where it was.
+    for (int outside : {0, 101, -3, 255}) {
+        lastScene = outside;
+        d.show();
+        QCOMPARE(highlighted(), QList<int> {9});
+        d.hide();
+    }
+}
+
+void TestLoadSave::titlesFollowMode()
+{
+    TableTranslator tr;
+    tr.add("QLabel", "调用", "Load");
+    tr.add("QLabel", "保存", "Save");
+    tr.add("QLabel", "从电脑导入", "Download from PC");
+    tr.add("QLabel", "导出到电脑", "Export to PC");
+    Load_Save d;
+    d.setMode(100);
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("调用"));
+    QCOMPARE(d.modeButton(100)->text(), QString("从电脑导入"));
+    d.hide();
+    d.setMode(200);
+    QCOMPARE(d.windowTitle(), QString("调用")); // follows at the next showing
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("保存"));
+    QCOMPARE(d.modeButton(100)->text(), QString("导出到电脑"));
+    d.hide();
+    d.setMode(3);
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("保存"));
+    d.hide();
+
+    QCoreApplication::installTranslator(&tr);
+    d.setMode(100);
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("Load"));
+    QCOMPARE(d.modeButton(100)->text(), QString("Download from PC"));
+    d.hide();
+    d.setMode(200);
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("Save"));
+    QCOMPARE(d.modeButton(100)->text(), QString("Export to PC"));
+    QCoreApplication::removeTranslator(&tr);
+}
+
+void TestLoadSave::retranslateRenamesButtons()
+{
+    Load_Save d;
+    QCOMPARE(d.modeButton(0)->text(), QString("模式1")); // the form's placeholder
+    QVERIFY(d.modeButton(-1) == nullptr);
+    QVERIFY(d.modeButton(101) == nullptr);
+    d.retranslate();
+    QCOMPARE(d.modeButton(0)->text(), QString("模式 1"));
+    QCOMPARE(d.modeButton(99)->text(), QString("模式 100"));
+
+    TableTranslator tr;
+    tr.add("QLabel", "模式 %1", "Mode %1");
+    QCoreApplication::installTranslator(&tr);
+    d.setMode(100);
+    d.show();
+    const QString title = d.windowTitle();
+    d.retranslate();
+    QCOMPARE(d.modeButton(0)->text(), QString("Mode 1"));
+    QCOMPARE(d.modeButton(41)->text(), QString("Mode 42"));
+    QCOMPARE(d.modeButton(99)->text(), QString("Mode 100"));
+    QCOMPARE(d.windowTitle(), title);
+    QCOMPARE(d.modeButton(100)->text(), QString("从电脑导入"));
+    QCoreApplication::removeTranslator(&tr);
+}
+
+void TestLoadSave::dragByBackground()
+{
+    Load_Save d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.move(100, 100);
+    const QPoint start = d.pos();
+    auto send = [&d](QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButton button,
+                     Qt::MouseButtons buttons) {
+        const QPointF local = target->mapFromGlobal(global);
+        QMouseEvent ev(type, local, local, QPointF(global), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &ev);
+        Q_UNUSED(d);
+    };
+    const QPoint grip = d.mapToGlobal(QPoint(2, 2)); // the dialog's margin
+
+    // A right-button press starts no drag.
+    send(&d, QEvent::MouseButtonPress, grip, Qt::RightButton, Qt::RightButton);
+    send(&d, QEvent::MouseMove, grip + QPoint(30, 20), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(d.pos(), start);
+    send(&d, QEvent::MouseButtonRelease, grip + QPoint(30, 20), Qt::RightButton, Qt::NoButton);
+
+    // A left-button drag moves the dialog, also while another button is
+    // the one held, and stops at the release.
+    send(&d, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    send(&d, QEvent::MouseMove, grip + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(d.pos(), start + QPoint(30, 20));
+    send(&d, QEvent::MouseMove, grip + QPoint(-10, 5), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(d.pos(), start + QPoint(-10, 5));
+    send(&d, QEvent::MouseMove, grip + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(d.pos(), start + QPoint(-10, 5));
+    send(&d, QEvent::MouseButtonRelease, grip + QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
+    send(&d, QEvent::MouseMove, grip + QPoint(60, 60), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(d.pos(), start + QPoint(-10, 5));
+
+    // A press on a scene button belongs to the button.
+    const QPoint here = d.pos();
+    QPushButton *b = d.modeButton(12);
+    const QPoint onButton = b->mapToGlobal(QPoint(5, 5));
+    send(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton, Qt::LeftButton);
+    send(&d, QEvent::MouseMove, onButton + QPoint(40, 40), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(d.pos(), here);
+    send(b, QEvent::MouseButtonRelease, b->mapToGlobal(QPoint(-50, -50)), Qt::LeftButton, Qt::NoButton);
+}
+
+QTEST_MAIN(TestLoadSave)
+#include "tst_load_save.moc"
