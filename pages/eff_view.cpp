@@ -153,6 +153,9 @@ void EFF_View::onParamInit()
 {
     const bool wasReady = ready;
     ready = false;
-    refreshFromData();
+    // The graph is shared by every page: only the page on show loads its EQ
+    // onto it (showChannel reloads it otherwise).
+    if (!isHidden())
+        refreshFromData();
     ready = wasReady;
 }

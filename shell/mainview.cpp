@@ -146,19 +146,22 @@ void MainView::showChannel(int ch)
 
 void MainView::refreshFromData(int ch)
 {
-    if (ch >= 0 && ch <= 31)
+    // Every page draws on the one shared graph: a page that is not on show
+    // must not load its EQ onto it. It reloads anyway when it is shown next.
+    QWidget *current = pageLayout->currentWidget();
+    if (ch >= 0 && ch <= 31 && current == inputView)
         inputView->refreshFromData();
-    else if (ch == kDigitalChannel)
+    else if (ch == kDigitalChannel && current == digitalView)
         digitalView->refreshFromData();
-    else if (ch == kStereoChannel)
+    else if (ch == kStereoChannel && current == stereoView)
         stereoView->refreshFromData();
-    else if (ch >= 34 && ch <= 37)
+    else if (ch >= 34 && ch <= 37 && current == effView)
         effView->refreshFromData();
-    else if (ch >= 38 && ch <= 41)
+    else if (ch >= 38 && ch <= 41 && current == outputView)
         outputView->refreshFromData();
-    else if (ch >= 42 && ch <= 46)
+    else if (ch >= 42 && ch <= 46 && current == auxOutputView)
         auxOutputView->refreshFromData();
-    else if (ch == kMainChannel)
+    else if (ch == kMainChannel && current == mainOutputView)
         mainOutputView->refreshFromData();
 }
 
