@@ -1,5 +1,6 @@
 #include "outputview.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 
@@ -21,7 +22,7 @@ OutputView::OutputView(Chartview *chartView, QWidget *parent)
 {
     setObjectName(QStringLiteral("OutputView"));
     titleLabel = new QLabel(this);
-    titleLabel->setObjectName(QStringLiteral("label_Title"));
+    titleLabel->setObjectName(QStringLiteral("label_title"));
 }
 
 OutputView::~OutputView() = default;
@@ -155,7 +156,7 @@ void OutputView::updateTitle()
     if (channel < kFirstOutputChannel || channel > kFirstOutputChannel + 3)
         return;
     const int group = channel - kFirstOutputChannel;
-    QString text = tr("编组输出%1").arg(group + 1);
+    QString text = QCoreApplication::translate("QLabel", "编组输出%1").arg(group + 1);
     if (mixToMain[group] == 1) {
         text += QStringLiteral("(MIX)");
         titleLabel->setStyleSheet(QStringLiteral("color: rgb(255, 166, 0);"));

@@ -654,11 +654,13 @@ private slots:
         auto *fader = child<QSlider>("horizontalSlider_Output");
         QVERIFY(!fader->isEnabled());
         QCOMPARE(fader->toolTip(), QStringLiteral("已混合到主输出"));
-        auto *title = page("OutputView")->findChild<QLabel *>(QStringLiteral("label_Title"));
+        auto *title = page("OutputView")->findChild<QLabel *>(QStringLiteral("label_title"));
         QVERIFY(title->text().endsWith("(MIX)"));
         setEnglish(true);
         QVERIFY(!fader->isEnabled());
         QCOMPARE(fader->toolTip(), QStringLiteral("Mixed to the main output"));
+        view->updateMixLock();
+        QCOMPARE(title->text(), QStringLiteral("SUB3(MIX)"));
         // An unmixed bus unlocks, and a language switch leaves the tip empty.
         choose(child<QComboBox>("comboBox_OUTCH"), 2); // group 2
         QVERIFY(fader->isEnabled());
