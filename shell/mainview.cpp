@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 
 #include "alldata.h"
@@ -119,6 +120,10 @@ void MainView::showChannel(int ch)
 {
     if (ch < 0 || ch >= kChannelCount)
         return; // not a channel: keep the page as it is
+    // The selectors follow the strips here; their slots are for the user's
+    // choices only, even while a selector still holds the focus.
+    const QSignalBlocker blockInput(ui->comboBox_INCH);
+    const QSignalBlocker blockOutput(ui->comboBox_OUTCH);
     ready = false;
     currentChannel = ch;
     if (ch <= 37) {
@@ -580,6 +585,10 @@ void MainView::changeEvent(QEvent *event)
 
 void MainView::retranslate()
 {
+    // Refilling emits index changes (-1, then 0 for the first item): with a
+    // selector still focused they would switch the strip to channel 0 or 47.
+    const QSignalBlocker blockInput(ui->comboBox_INCH);
+    const QSignalBlocker blockOutput(ui->comboBox_OUTCH);
     fillInputCombo();
     fillOutputCombo();
     ui->comboBox_INCH->setCurrentIndex(inputStripChannel);

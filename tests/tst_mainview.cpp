@@ -331,6 +331,39 @@ private slots:
         QCOMPARE(currentChannel, 9);
     }
 
+    // A language switch refills the selectors; one that still has the focus
+    // from the user's last choice must not move its strip.
+    void languageSwitchKeepsFocusedSelector_data()
+    {
+        QTest::addColumn<bool>("inputSelector");
+        QTest::newRow("input") << true;
+        QTest::newRow("output") << false;
+    }
+
+    void languageSwitchKeepsFocusedSelector()
+    {
+        QFETCH(bool, inputSelector);
+        view->showChannel(20);
+        view->showChannel(44);
+        auto *combo = child<QComboBox>(inputSelector ? "comboBox_INCH" : "comboBox_OUTCH");
+        choose(combo, inputSelector ? 21 : 8); // channel 21 or aux 4 (45)
+        const int ch = inputSelector ? 21 : 45;
+        QSignalSpy sent(view.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QVERIFY(combo->hasFocus());
+        setEnglish(true);
+        QCOMPARE(currentChannel, ch);
+        QCOMPARE(view->inputChannel(), inputSelector ? 21 : 20);
+        QCOMPARE(view->outputChannel(), inputSelector ? 44 : 45);
+        QCOMPARE(view->inputShown(), inputSelector);
+        QCOMPARE(shownChannelOf(currentPage()), ch);
+        QCOMPARE(combo->currentIndex(), inputSelector ? 21 : 8);
+        // A switch from the main window while the selector has the focus.
+        view->showChannel(inputSelector ? 40 : 2);
+        QCOMPARE(currentChannel, inputSelector ? 40 : 2);
+        QCOMPARE(view->inputShown(), !inputSelector);
+        QCOMPARE(sent.count(), 0);
+    }
+
     void enterButtons()
     {
         view->showChannel(12);
