@@ -16,7 +16,7 @@
 
 #include "alldata.h"
 #include "communicationthread.h"
-#include "configfile.h"
+#include "configvalue.h"
 #include "dabout.h"
 #include "globals.h"
 #include "load_save.h"
