@@ -57,6 +57,9 @@ void MainOutputView::loadEq()
     block.bandCount = n;
     chart->setDrawEnabled(false);
     chart->setCurveBlock(block);
+    // The cut filters' stages follow their types.
+    chart->setLowCutType(r->lowCutType);
+    chart->setHighCutType(r->highCutType);
     chart->setDrawEnabled(true);
 }
 

@@ -60,6 +60,9 @@ void OutputView::loadEq()
     block.bandCount = n;
     chart->setDrawEnabled(false);
     chart->setCurveBlock(block);
+    // The cut filters' stages follow their types.
+    chart->setLowCutType(r->lowCutType);
+    chart->setHighCutType(r->highCutType);
     chart->setDrawEnabled(true);
 }
 
