@@ -5,9 +5,14 @@
 #include <QWidget>
 
 #include "chartview.h"
+#include "records.h"
 
-// Parameter page of one of the effect modules 34-37. This is the page's interface for the parameter
-// page container; the page's form and parameter slots fill it in.
+class QLabel;
+
+// Parameter page of one of the effect modules 34-37. For now the page carries what the
+// parameter page container drives: loading a channel and its EQ onto the
+// shared graph, the graph's edits written into the record and sent, and the
+// synchronisation entries. Its form and parameter slots come on top.
 class EFF_View : public QWidget
 {
     Q_OBJECT
@@ -23,6 +28,7 @@ public:
     void updateCutLabels();
 
     int shownChannel() const { return channel; }
+    bool isReady() const { return ready; }
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
@@ -32,6 +38,11 @@ public slots:
     void onParamInit();
 
 private:
+    FxRecord *record() const;
+    int bandCount() const;
+    void loadEq();
+    void sendPair(int type, int sub);
+
     Chartview *chart;
     int channel = -1;
     bool ready = true;

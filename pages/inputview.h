@@ -5,9 +5,14 @@
 #include <QWidget>
 
 #include "chartview.h"
+#include "records.h"
 
-// Parameter page of one of the mono inputs 0-31. This is the page's interface for the parameter
-// page container; the page's form and parameter slots fill it in.
+class QLabel;
+
+// Parameter page of one of the mono inputs 0-31. For now the page carries what the
+// parameter page container drives: loading a channel and its EQ onto the
+// shared graph, the graph's edits written into the record and sent, and the
+// synchronisation entries. Its form and parameter slots come on top.
 class InputView : public QWidget
 {
     Q_OBJECT
@@ -23,6 +28,7 @@ public:
     void updateCutLabels();
 
     int shownChannel() const { return channel; }
+    bool isReady() const { return ready; }
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
@@ -32,6 +38,12 @@ public slots:
     void setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4);
 
 private:
+    InputRecord *record() const;
+    int bandCount() const;
+    InputRecord *linkPartner() const;
+    void loadEq();
+    void sendPair(int type, int sub);
+
     Chartview *chart;
     int channel = -1;
     bool ready = true;

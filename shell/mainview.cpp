@@ -1,7 +1,11 @@
 #include "mainview.h"
 
 #include <QEvent>
+#include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStackedLayout>
+
+#include "alldata.h"
 
 #include "auxoutputview.h"
 #include "digitalview.h"
@@ -116,6 +120,10 @@ void MainView::showChannel(int ch)
 {
     if (ch < 0 || ch >= kChannelCount)
         return; // not a channel: keep the page as it is
+    // The selectors follow the strips here; their slots are for the user's
+    // choices only, even while a selector still holds the focus.
+    const QSignalBlocker blockInput(ui->comboBox_INCH);
+    const QSignalBlocker blockOutput(ui->comboBox_OUTCH);
     ready = false;
     currentChannel = ch;
     if (ch <= 37) {
@@ -134,6 +142,8 @@ void MainView::showChannel(int ch)
         inputStripChannel = 0;
     ui->comboBox_INCH->setCurrentIndex(inputStripChannel);
     ui->comboBox_OUTCH->setCurrentIndex(outputChannelToIndex(outputStripChannel));
+    loadInputStrip();
+    loadOutputStrip();
     updateMixLock();
     ready = true;
     updateStereoMeters();
@@ -141,32 +151,72 @@ void MainView::showChannel(int ch)
 
 void MainView::refreshFromData(int ch)
 {
-    if (ch >= 0 && ch <= 31)
+    // Every page draws on the one shared graph: a page that is not on show
+    // must not load its EQ onto it. It reloads anyway when it is shown next.
+    QWidget *current = pageLayout->currentWidget();
+    if (ch >= 0 && ch <= 31 && current == inputView)
         inputView->refreshFromData();
-    else if (ch == kDigitalChannel)
+    else if (ch == kDigitalChannel && current == digitalView)
         digitalView->refreshFromData();
-    else if (ch == kStereoChannel)
+    else if (ch == kStereoChannel && current == stereoView)
         stereoView->refreshFromData();
-    else if (ch >= 34 && ch <= 37)
+    else if (ch >= 34 && ch <= 37 && current == effView)
         effView->refreshFromData();
-    else if (ch >= 38 && ch <= 41)
+    else if (ch >= 38 && ch <= 41 && current == outputView)
         outputView->refreshFromData();
-    else if (ch >= 42 && ch <= 46)
+    else if (ch >= 42 && ch <= 46 && current == auxOutputView)
         auxOutputView->refreshFromData();
-    else if (ch == kMainChannel)
+    else if (ch == kMainChannel && current == mainOutputView)
         mainOutputView->refreshFromData();
 }
 
-void MainView::setLevelBarA(int)
+namespace {
+// One three-segment bar: bottom 0..90, middle 90..120, top 120..127. The
+// segment that holds the level shows it; those below are full, those above
+// empty. Anything above 127 is not a level: the bar keeps its state.
+void setLevelBar(QProgressBar *bottom, QProgressBar *middle, QProgressBar *top, int v)
 {
+    if (v > 127)
+        return;
+    if (v <= 90) {
+        bottom->setValue(v);
+        middle->setValue(90);
+        top->setValue(120);
+    } else if (v <= 120) {
+        bottom->setValue(90);
+        middle->setValue(v);
+        top->setValue(120);
+    } else {
+        bottom->setValue(90);
+        middle->setValue(120);
+        top->setValue(v);
+    }
+}
+} // namespace
+
+void MainView::setLevelBarA(int v)
+{
+    setLevelBar(ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3, v);
 }
 
-void MainView::setLevelBarB(int)
+void MainView::setLevelBarB(int v)
 {
+    setLevelBar(ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3, v);
 }
 
 void MainView::updateMixLock()
 {
+    const int ch = outputStripChannel;
+    const bool isBus = ch >= kFirstOutputChannel && ch < kMainChannel;
+    if (isBus && mixToMain[ch - kFirstOutputChannel] == 1) {
+        ui->horizontalSlider_Output->setEnabled(false);
+        ui->horizontalSlider_Output->setToolTip(QCoreApplication::translate("QLabel", "已混合到主输出"));
+    } else {
+        ui->horizontalSlider_Output->setEnabled(true);
+        ui->horizontalSlider_Output->setToolTip(QString());
+    }
+    if (isBus)
+        outputView->updateTitle();
 }
 
 void MainView::EQ_ValueChange(GEQ_Param Param)
@@ -233,6 +283,7 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
     ready = false;
     inputStripChannel = currentChannel = index;
     inputSideShown = true;
+    loadInputStrip();
     showPage(index);
     ready = true;
     updateStereoMeters();
@@ -246,6 +297,7 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
     inputSideShown = false;
     const int ch = outputIndexToChannel(index);
     outputStripChannel = currentChannel = ch;
+    loadOutputStrip();
     showPage(ch);
     updateMixLock();
     ready = true;
@@ -262,6 +314,7 @@ void MainView::on_toolButton_Input_enter_clicked()
         return;
     inputSideShown = true;
     ready = false;
+    loadInputStrip();
     showPage(inputStripChannel);
     ready = true;
     currentChannel = inputStripChannel;
@@ -277,24 +330,249 @@ void MainView::on_toolButton_Output_enter_clicked()
         return;
     inputSideShown = false;
     ready = false;
+    loadOutputStrip();
     showPage(outputStripChannel);
     ready = true;
     currentChannel = outputStripChannel;
 }
 
-// The strip commands, meters and synchronisation are filled in with the strips.
-void MainView::on_toolButton_Mute_Input_clicked() {}
-void MainView::on_toolButton_PFL_Input_clicked() {}
-void MainView::on_toolButton_Mute_Output_clicked() {}
-void MainView::on_toolButton_PFL_Output_clicked() {}
-void MainView::on_horizontalSlider_Input_valueChanged(int) {}
-void MainView::on_horizontalSlider_Output_valueChanged(int) {}
-void MainView::on_toolButton_Reset_clicked() {}
-void MainView::UpdateVumeter() {}
+namespace {
+// The strip fields of a channel's record: mute, PFL and fader sit at
+// different places in the three record kinds. All null for a channel that
+// has no record.
+struct StripFields {
+    int32_t *mute = nullptr;
+    int32_t *pfl = nullptr;
+    int32_t *fader = nullptr;
+    int32_t *meterLeft = nullptr;
+    int32_t *meterRight = nullptr;
+};
+
+StripFields stripFields(int ch)
+{
+    StripFields f;
+    if (InputRecord *in = AllData::InputRecordOf(ch))
+        f = {&in->mute, &in->pfl, &in->fader, &in->meterLeft, &in->meterRight};
+    else if (FxRecord *fx = AllData::FxRecordOf(ch))
+        f = {&fx->mute, &fx->pfl, &fx->fader, &fx->meterLeft, &fx->meterRight};
+    else if (OutputRecord *out = AllData::OutputRecordOf(ch))
+        f = {&out->mute, &out->pfl, &out->fader, &out->meterLeft, &out->meterRight};
+    return f;
+}
+
+// The stereo-link partner of an input channel, or null. The partner number
+// comes from the mixer's dump: anything but another input channel counts as
+// no partner.
+InputRecord *linkPartnerOf(int ch)
+{
+    const InputRecord *in = AllData::InputRecordOf(ch);
+    if (!in || in->linkPartner == 100 || in->linkPartner == ch)
+        return nullptr;
+    return AllData::InputRecordOf(in->linkPartner);
+}
+
+enum class StripField { Mute, Pfl, Fader };
+
+// Writes value into the channel's record and, for a linked input, into the
+// partner's record too.
+void writeStripField(int ch, StripField which, int value)
+{
+    const StripFields f = stripFields(ch);
+    int32_t *field = which == StripField::Mute ? f.mute : which == StripField::Pfl ? f.pfl : f.fader;
+    if (!field)
+        return;
+    *field = value;
+    if (InputRecord *partner = linkPartnerOf(ch)) {
+        if (which == StripField::Mute)
+            partner->mute = value;
+        else if (which == StripField::Pfl)
+            partner->pfl = value;
+        else
+            partner->fader = value;
+    }
+}
+
+const char kMuteOnLook[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}"
+    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
+const char kPflOnLook[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
+const char kSwitchOffLook[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
+    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+} // namespace
+
+void MainView::loadInputStrip()
+{
+    const StripFields f = stripFields(inputStripChannel);
+    if (!f.mute || inputStripChannel > 37)
+        return;
+    const bool wasReady = ready;
+    ready = false;
+    setPflStyle(ui->toolButton_PFL_Input, *f.pfl);
+    setMuteStyle(ui->toolButton_Mute_Input, *f.mute);
+    ui->horizontalSlider_Input->setValue(*f.fader);
+    AllData::SetLevelLabel(ui->label_Input_Vol, *f.fader);
+    ready = wasReady;
+}
+
+void MainView::loadOutputStrip()
+{
+    const StripFields f = stripFields(outputStripChannel);
+    if (!f.mute || outputStripChannel < kFirstOutputChannel)
+        return;
+    const bool wasReady = ready;
+    ready = false;
+    setPflStyle(ui->toolButton_PFL_Output, *f.pfl);
+    setMuteStyle(ui->toolButton_Mute_Output, *f.mute);
+    ui->horizontalSlider_Output->setValue(*f.fader);
+    AllData::SetLevelLabel(ui->label_Output_Vol, *f.fader);
+    ready = wasReady;
+}
+
+void MainView::sendStripCommand(int type, int ch)
+{
+    emit CommunicationWrite(AllData::ExpectedReply(ch, type, -1, -1), AllData::ParamCommand(type, ch, -1, -1));
+}
+
+void MainView::on_toolButton_Mute_Input_clicked()
+{
+    const int ch = inputStripChannel;
+    const StripFields f = stripFields(ch);
+    if (!f.mute || ch > 37)
+        return;
+    const int value = *f.mute == 0 ? 127 : 0;
+    writeStripField(ch, StripField::Mute, value);
+    setMuteStyle(ui->toolButton_Mute_Input, value);
+    sendStripCommand(ParamType::Mute, ch);
+}
+
+void MainView::on_toolButton_PFL_Input_clicked()
+{
+    const int ch = inputStripChannel;
+    const StripFields f = stripFields(ch);
+    if (!f.pfl || ch > 37)
+        return;
+    const int value = *f.pfl == 0 ? 127 : 0;
+    writeStripField(ch, StripField::Pfl, value);
+    setPflStyle(ui->toolButton_PFL_Input, value);
+    sendStripCommand(ParamType::Pfl, ch);
+}
+
+void MainView::on_toolButton_Mute_Output_clicked()
+{
+    const int ch = outputStripChannel;
+    const StripFields f = stripFields(ch);
+    if (!f.mute || ch < kFirstOutputChannel)
+        return;
+    const int value = *f.mute == 0 ? 127 : 0;
+    writeStripField(ch, StripField::Mute, value);
+    setMuteStyle(ui->toolButton_Mute_Output, value);
+    sendStripCommand(ParamType::Mute, ch);
+}
+
+void MainView::on_toolButton_PFL_Output_clicked()
+{
+    const int ch = outputStripChannel;
+    const StripFields f = stripFields(ch);
+    if (!f.pfl || ch < kFirstOutputChannel)
+        return;
+    const int value = *f.pfl == 0 ? 127 : 0;
+    writeStripField(ch, StripField::Pfl, value);
+    setPflStyle(ui->toolButton_PFL_Output, value);
+    sendStripCommand(ParamType::Pfl, ch);
+}
+
+void MainView::on_horizontalSlider_Input_valueChanged(int value)
+{
+    if (!ready)
+        return;
+    const int ch = inputStripChannel;
+    if (!stripFields(ch).fader || ch > 37)
+        return;
+    writeStripField(ch, StripField::Fader, value);
+    AllData::SetLevelLabel(ui->label_Input_Vol, value);
+    sendStripCommand(ParamType::Fader, ch);
+}
+
+void MainView::on_horizontalSlider_Output_valueChanged(int value)
+{
+    if (!ready)
+        return;
+    const int ch = outputStripChannel;
+    if (!stripFields(ch).fader || ch < kFirstOutputChannel)
+        return;
+    writeStripField(ch, StripField::Fader, value);
+    AllData::SetLevelLabel(ui->label_Output_Vol, value);
+    sendStripCommand(ParamType::Fader, ch);
+    if (ch == kMainChannel)
+        AllData::ApplyMainFader();
+}
+
+void MainView::on_toolButton_Reset_clicked()
+{
+    emit CommunicationWrite(AllData::ExpectedReply(CommandByte::EqReset, ParamType::Command, currentChannel, -1),
+                            AllData::ParamCommand(ParamType::Command, CommandByte::EqReset, currentChannel, -1));
+}
+
+void MainView::UpdateVumeter()
+{
+    const StripFields in = stripFields(inputStripChannel);
+    if (in.meterLeft && inputStripChannel <= 37) {
+        ui->vumeter_in_L->setLeftValue(*in.meterLeft);
+        if (inputStripChannel > 31)
+            ui->vumeter_in_R->setLeftValue(*in.meterRight);
+    }
+    const StripFields out = stripFields(outputStripChannel);
+    if (out.meterLeft && outputStripChannel >= kFirstOutputChannel) {
+        ui->vumeter_out_L->setLeftValue(*out.meterLeft);
+        if (outputStripChannel > 45)
+            ui->vumeter_out_R->setLeftValue(*out.meterRight);
+    }
+}
 
 void MainView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4)
 {
     emit setSynchronized_sign(ch, code, d0, d1, d2, d3, d4);
+    if (ch < 0 || ch >= kChannelCount)
+        return;
+    const bool inputStrip = ch <= 37 && ch == inputStripChannel;
+    const bool outputStrip = ch >= kFirstOutputChannel && ch == outputStripChannel;
+    ready = false;
+    switch (code) {
+    case 2:
+        writeStripField(ch, StripField::Mute, d0);
+        if (inputStrip)
+            setMuteStyle(ui->toolButton_Mute_Input, d0);
+        if (outputStrip)
+            setMuteStyle(ui->toolButton_Mute_Output, d0);
+        break;
+    case 3:
+        writeStripField(ch, StripField::Pfl, d0);
+        if (inputStrip)
+            setPflStyle(ui->toolButton_PFL_Input, d0);
+        if (outputStrip)
+            setPflStyle(ui->toolButton_PFL_Output, d0);
+        break;
+    case 1:
+        writeStripField(ch, StripField::Fader, d0);
+        if (inputStrip) {
+            ui->horizontalSlider_Input->setValue(d0);
+            AllData::SetLevelLabel(ui->label_Input_Vol, d0);
+        }
+        if (outputStrip) {
+            ui->horizontalSlider_Output->setValue(d0);
+            AllData::SetLevelLabel(ui->label_Output_Vol, d0);
+        }
+        break;
+    default:
+        break;
+    }
+    ready = true;
 }
 
 void MainView::changeEvent(QEvent *event)
@@ -307,6 +585,10 @@ void MainView::changeEvent(QEvent *event)
 
 void MainView::retranslate()
 {
+    // Refilling emits index changes (-1, then 0 for the first item): with a
+    // selector still focused they would switch the strip to channel 0 or 47.
+    const QSignalBlocker blockInput(ui->comboBox_INCH);
+    const QSignalBlocker blockOutput(ui->comboBox_OUTCH);
     fillInputCombo();
     fillOutputCombo();
     ui->comboBox_INCH->setCurrentIndex(inputStripChannel);
@@ -319,6 +601,9 @@ void MainView::retranslate()
     ui->toolButton_Mute_Output->setText(tb("静音"));
     ui->toolButton_PFL_Input->setText(tb("监听"));
     ui->toolButton_PFL_Output->setText(tb("监听"));
+    // A locked fader's tool tip follows the language; an unlocked one stays empty.
+    if (!ui->horizontalSlider_Output->isEnabled())
+        ui->horizontalSlider_Output->setToolTip(QCoreApplication::translate("QLabel", "已混合到主输出"));
 }
 
 void MainView::fillInputCombo()
@@ -347,6 +632,18 @@ void MainView::fillOutputCombo()
     combo->addItem(tl("辅助5/6"));
 }
 
-void MainView::setMuteStyle(QToolButton *, int) {}
-void MainView::setPflStyle(QToolButton *, int) {}
-void MainView::updateStereoMeters() {}
+void MainView::setMuteStyle(QToolButton *button, int on)
+{
+    button->setStyleSheet(QString::fromLatin1(on ? kMuteOnLook : kSwitchOffLook));
+}
+
+void MainView::setPflStyle(QToolButton *button, int on)
+{
+    button->setStyleSheet(QString::fromLatin1(on ? kPflOnLook : kSwitchOffLook));
+}
+
+void MainView::updateStereoMeters()
+{
+    ui->vumeter_in_R->setVisible(inputStripChannel > 31);
+    ui->vumeter_out_R->setVisible(outputStripChannel > 45);
+}

@@ -77,6 +77,9 @@ private:
     void updateStereoMeters();
     // Calls showChannel on the page of ch and makes it current.
     void showPage(int ch);
+    void loadInputStrip();
+    void loadOutputStrip();
+    void sendStripCommand(int type, int ch);
 
     Ui::MainView *ui;
     QStackedLayout *pageLayout = nullptr;

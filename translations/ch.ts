@@ -148,6 +148,10 @@
         <translation>辅助5/6</translation>
     </message>
     <message>
+        <source>编组输出%1</source>
+        <translation>编组输出%1</translation>
+    </message>
+    <message>
         <source>模式 %1</source>
         <translation>模式 %1</translation>
     </message>

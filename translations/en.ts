@@ -148,6 +148,10 @@
         <translation>AUX5/6</translation>
     </message>
     <message>
+        <source>编组输出%1</source>
+        <translation>SUB%1</translation>
+    </message>
+    <message>
         <source>模式 %1</source>
         <translation>Mode %1</translation>
     </message>

@@ -1,0 +1,91 @@
+// Renders the parameter page container to PNG files, so that a person can
+// look at it: an input channel with some EQ and meter levels, the main
+// output, and a group mixed to the main output. Nothing compares the
+// pictures.
+//
+// Usage: mainview_shot [output folder]   (default: <build>/mainview_shot)
+//        mainview_shot --english [output folder]
+
+#include <QApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <cstdio>
+
+#include "alldata.h"
+#include "globals.h"
+#include "mainview.h"
+#include "resources.h"
+
+namespace {
+
+bool grab(MainView &view, const QDir &dir, const QString &name)
+{
+    QCoreApplication::processEvents();
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool ok = view.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    initShellResources();
+
+    QStringList args = app.arguments().mid(1);
+    const bool english = args.removeAll(QStringLiteral("--english")) > 0;
+    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../mainview_shot")
+                            : args.first());
+    dir.mkpath(QStringLiteral("."));
+
+    AllData::InitRecords();
+    // Input 3: unmuted, PFL on, fader near 0 dB, a boosted and a cut band,
+    // both cut filters pulled in, meters moving.
+    InputRecord &in = inputRecords[2];
+    in.mute = 0;
+    in.pfl = 127;
+    in.fader = 190;
+    in.eqGain[1] = 180;
+    in.eqGain[3] = 60;
+    in.eqQ[3] = 20;
+    in.lowCutFreq = AllData::FreqToIndex(80);
+    in.highCutFreq = AllData::FreqToIndex(12000);
+    in.meterLeft = 96;
+    OutputRecord &main = outputRecords[kMainChannel - kFirstOutputChannel];
+    main.mute = 0;
+    main.pfl = 0;
+    main.fader = 170;
+    main.meterLeft = 88;
+    main.meterRight = 110;
+
+    MainView view(nullptr);
+    QTranslator translator;
+    if (english && translator.load(QStringLiteral(":/translations/en.qm")))
+        QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&view, &change);
+    view.resize(1240, 656);
+    view.show();
+    QCoreApplication::processEvents();
+
+    int failed = 0;
+    view.showChannel(2);
+    view.UpdateVumeter();
+    view.setLevelBarA(100);
+    view.setLevelBarB(124);
+    failed += !grab(view, dir, QStringLiteral("mainview_input3"));
+
+    view.showChannel(kMainChannel);
+    view.UpdateVumeter();
+    failed += !grab(view, dir, QStringLiteral("mainview_main"));
+
+    mixToMain[1] = 1;
+    view.showChannel(kFirstOutputChannel + 1);
+    failed += !grab(view, dir, QStringLiteral("mainview_group2_mixed"));
+    return failed ? 1 : 0;
+}
