@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // The mixer state lives in fixed per-channel records of 32-bit fields. The
 // pages (and the block builders) address fields by their number within the
@@ -106,6 +107,21 @@ struct FxRecord {
     int32_t *fields() { return &mute; }
     const int32_t *fields() const { return &mute; }
     static constexpr int kFieldCount = 58;
+
+    // Effect block n by block number (0 WahWah, 1 Distortion, 2 Pitch,
+    // 3 ReverbDelay, 4 Mod): a switch byte, then blockSize(n) - 1
+    // parameters. Commands and files use block numbers; the storage order
+    // inside `blocks` differs, so go through these. Null / 0 for another n.
+    static constexpr int blockSize(int n)
+    {
+        return n == 0 ? 5 : n == 1 ? 9 : n == 2 ? 6 : n == 3 ? 12 : n == 4 ? 9 : 0;
+    }
+    static constexpr int blockOffset(int n)
+    {
+        return n == 0 ? 0 : n == 1 ? 20 : n == 2 ? 5 : n == 3 ? 29 : n == 4 ? 11 : -1;
+    }
+    uint8_t *block(int n) { return blockSize(n) ? blocks + blockOffset(n) : nullptr; }
+    const uint8_t *block(int n) const { return blockSize(n) ? blocks + blockOffset(n) : nullptr; }
 };
 
 struct OutputRecord {
@@ -142,6 +158,9 @@ struct OutputRecord {
     static constexpr int kFieldCount = 117;
 };
 
+static_assert(std::is_trivially_copyable<InputRecord>::value && std::is_trivially_copyable<FxRecord>::value
+                  && std::is_trivially_copyable<OutputRecord>::value,
+              "records are copied whole");
 static_assert(sizeof(InputRecord) == 264, "InputRecord is 66 fields");
 static_assert(sizeof(FxRecord) == 232, "FxRecord is 58 fields");
 static_assert(sizeof(OutputRecord) == 468, "OutputRecord is 117 fields");
@@ -150,6 +169,7 @@ static_assert(offsetof(InputRecord, pan) == 42 * 4, "field 42");
 static_assert(offsetof(InputRecord, linkPartner) == 65 * 4, "field 65");
 static_assert(offsetof(FxRecord, blockType) == 40 * 4, "byte area at field 40");
 static_assert(offsetof(FxRecord, meterLeft) == 56 * 4, "field 56");
+static_assert(FxRecord::blockOffset(3) + FxRecord::blockSize(3) == kFxBlocksBytes, "effect blocks fill 41 bytes");
 static_assert(offsetof(OutputRecord, fader) == 5 * 4, "field 5");
 static_assert(offsetof(OutputRecord, eqQ) == 42 * 4, "field 42");
 static_assert(offsetof(OutputRecord, eqFreq) == 73 * 4, "field 73");

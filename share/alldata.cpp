@@ -1,0 +1,1463 @@
+#include "alldata.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QToolButton>
+#include <QWidget>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+// Frame and block diagnostics; off unless QT_LOGGING_RULES enables them.
+Q_LOGGING_CATEGORY(lcStore, "mixer.store", QtWarningMsg)
+
+// ---------------------------------------------------------------------------
+// Record access
+
+InputRecord *AllData::InputRecordOf(int ch)
+{
+    return (ch >= 0 && ch < kInputChannels) ? &inputRecords[ch] : nullptr;
+}
+
+FxRecord *AllData::FxRecordOf(int ch)
+{
+    return (ch >= kFirstFxChannel && ch < kFirstOutputChannel) ? &fxRecords[ch - kFirstFxChannel] : nullptr;
+}
+
+OutputRecord *AllData::OutputRecordOf(int ch)
+{
+    return (ch >= kFirstOutputChannel && ch < kChannelCount) ? &outputRecords[ch - kFirstOutputChannel] : nullptr;
+}
+
+int AllData::EqBandCount(int ch)
+{
+    if (ch >= 0 && ch < kFirstOutputChannel)
+        return 5;
+    if (ch >= kFirstOutputChannel && ch < kMainChannel)
+        return 15;
+    if (ch == kMainChannel)
+        return 31;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Conversions
+
+int AllData::IndexToFreq(int i)
+{
+    if (i <= 130)
+        return i + 20;
+    if (i <= 305)
+        return 2 * i - 110;
+    if (i <= 605)
+        return 3 * i - 415;
+    if (i <= 1255)
+        return 4 * i - 1020;
+    return 10 * i - 8550;
+}
+
+int AllData::FreqToIndex(int f)
+{
+    if (f <= 150)
+        return f - 20;
+    if (f <= 500)
+        return (f - 150) / 2 + 130;
+    if (f <= 1400)
+        return (f - 500) / 3 + 305;
+    if (f <= 4000)
+        return (f - 1400) / 4 + 605;
+    return (f - 4000) / 10 + 1255;
+}
+
+float AllData::IndexToDb(int index)
+{
+    return (index - 120) / 10.0f;
+}
+
+int AllData::DbToIndex(float db)
+{
+    // Single precision on purpose: 0.7f * 10 rounds to exactly 7 in float,
+    // while in double it stays just below and truncates to 126.
+    volatile float scaled = db * 10.0f;
+    const float index = scaled + 120.0f;
+    return int(index);
+}
+
+// ---------------------------------------------------------------------------
+// Value texts
+
+QString AllData::GainText(int a)
+{
+    const int q = (a * 20) / 3;
+    return QString::number((q - 320.0f) / 10.0f, 'g', 6) + "dB";
+}
+
+QString AllData::LevelText(int a)
+{
+    if (a <= 34)
+        return "-" + QString::number(double((60 - a) * 2), 'f', 1) + "dB";
+    if (a <= 134)
+        return "-" + QString::number((160 - a) * 0.4, 'f', 1) + "dB";
+    if (a <= 159)
+        return "-" + QString::number((135 - a) * 5 / 25.0f + 10.0f, 'f', 1) + " dB";
+    if (a <= 189)
+        return "-" + QString::number((160 - a) * 5 / 30.0f + 5.0f, 'f', 1) + " dB";
+    if (a == 190)
+        return "0dB";
+    if (a <= 214)
+        return "+" + QString::number((a - 190) * 5 / 25.0f, 'f', 1) + " dB";
+    return "+" + QString::number((a - 215) * 5 / 35.0f + 5.0f, 'f', 1) + "dB";
+}
+
+QString AllData::ThresholdText(int a)
+{
+    if (a < 50)
+        return "-" + QString::number(double(50 - a), 'f', 1) + "dB";
+    if (a == 50)
+        return "0dB";
+    return "+" + QString::number(double(a - 50), 'f', 1) + "dB";
+}
+
+QString AllData::RatioText(int a)
+{
+    if (a >= 0 && a <= 99)
+        return QString::number(100.0f / float(100 - a), 'f', 2) + " : 1";
+    return "INF : 1";
+}
+
+QString AllData::PanText(int a)
+{
+    if (a < 100)
+        return "L " + QString::number(100 - a) + "%";
+    if (a == 100)
+        return "L = R ";
+    return "R " + QString::number(a - 100) + "%";
+}
+
+QString AllData::MfText(int a)
+{
+    if (a > 0)
+        return "FB" + QString::number(a);
+    if (a == 0)
+        return "OFF";
+    return QString();
+}
+
+QString AllData::TimeText(int s)
+{
+    const int m = s / 60;
+    const int r = s % 60;
+    QString pattern;
+    if (s < 600)
+        pattern = r <= 9 ? "0%1:0%2" : "0%1:%2";
+    else
+        pattern = r <= 9 ? "%1:0%2" : "%1:%2";
+    return pattern.arg(m).arg(r);
+}
+
+QString AllData::SemitoneText(int a)
+{
+    if (a >= 52 && a <= 76)
+        return QString::number(a - 64);
+    return "0";
+}
+
+namespace {
+bool isStep(int a)
+{
+    return a >= 0 && a <= 127;
+}
+} // namespace
+
+QString AllData::PlainMsText(int a)
+{
+    return isStep(a) ? QString::number(a) + " ms" : QStringLiteral("0 ms");
+}
+
+QString AllData::Ms1200Text(int a)
+{
+    return isStep(a) ? QString::number(a * 1200 / 127) + " ms" : QStringLiteral("0 ms");
+}
+
+QString AllData::ShortMsText(int a)
+{
+    return isStep(a) ? QString::number(a * 19.34 / 127.0f + 0.66, 'f', 2) + " ms" : QStringLiteral("0 ms");
+}
+
+QString AllData::Hz6Text(int a)
+{
+    return isStep(a) ? QString::number(a * 5.99 / 127.0f, 'f', 2) + " Hz" : QStringLiteral("0 Hz");
+}
+
+QString AllData::Hz1200Text(int a)
+{
+    return isStep(a) ? QString::number(double(a * 1200 / 127), 'f', 2) + " Hz" : QStringLiteral("0 Hz");
+}
+
+QString AllData::Hz8000Text(int a)
+{
+    return isStep(a) ? QString::number(a * 8000 / 127) + " Hz" : QStringLiteral("0 Hz");
+}
+
+QString AllData::Hz1500To8000Text(int a)
+{
+    return isStep(a) ? QString::number(double(a * 6500 / 127 + 1500), 'g', 6) + " Hz"
+                     : QStringLiteral("1500 Hz");
+}
+
+QString AllData::PercentText(int a)
+{
+    return isStep(a) ? QString::number(double(a * 100 / 127), 'f', 2) + " %" : QStringLiteral("0 %");
+}
+
+QString AllData::Percent200Text(int a)
+{
+    return isStep(a) ? QString::number(double(a * 200 / 127), 'g', 6) + " %" : QStringLiteral("0 %");
+}
+
+namespace {
+using Table = std::array<float, 128>;
+
+struct Anchor {
+    int index;
+    double value;
+};
+
+enum class Spacing { Linear, Log, Sqrt, Reciprocal };
+
+double warp(Spacing s, double v)
+{
+    switch (s) {
+    case Spacing::Log: return std::log(v);
+    case Spacing::Sqrt: return std::sqrt(v);
+    case Spacing::Reciprocal: return 1.0 / v;
+    case Spacing::Linear: break;
+    }
+    return v;
+}
+
+double unwarp(Spacing s, double v)
+{
+    switch (s) {
+    case Spacing::Log: return std::exp(v);
+    case Spacing::Sqrt: return v * v;
+    case Spacing::Reciprocal: return 1.0 / v;
+    case Spacing::Linear: break;
+    }
+    return v;
+}
+
+// Fills entries first..last between the given anchor rows. Each stretch is
+// interpolated in the spacing that suits the curve (so the table rises like
+// the mixer's), and every entry is kept to two decimals as it is printed;
+// the anchors themselves come out exactly.
+template <size_t N>
+void fillBetween(Table &t, const Anchor (&anchors)[N], Spacing spacing)
+{
+    for (size_t k = 0; k + 1 < N; ++k) {
+        const Anchor &lo = anchors[k];
+        const Anchor &hi = anchors[k + 1];
+        const double wlo = warp(spacing, lo.value);
+        const double whi = warp(spacing, hi.value);
+        for (int i = lo.index; i <= hi.index; ++i) {
+            const double f = double(i - lo.index) / double(hi.index - lo.index);
+            const double v = unwarp(spacing, wlo + (whi - wlo) * f);
+            t[size_t(i)] = float(std::round(v * 100.0) / 100.0);
+        }
+        t[size_t(lo.index)] = float(lo.value);
+        t[size_t(hi.index)] = float(hi.value);
+    }
+}
+
+const Table &dbTable()
+{
+    static const Table table = [] {
+        Table t{};
+        for (int i = 0; i < 128; ++i) {
+            // Tenths, rounded with halves away from zero.
+            const double tenths = i <= 64 ? (-12.0 + i * 12.0 / 64.0) * 10.0 : (i - 64) * 60.0 / 63.0;
+            t[size_t(i)] = float(std::round(tenths) / 10.0);
+        }
+        return t;
+    }();
+    return table;
+}
+
+const Table &slowHzTable()
+{
+    static const Table table = [] {
+        Table t{};
+        for (int i = 0; i <= 64; ++i)
+            t[size_t(i)] = float(std::round(2.0 + i * 87.0 / 64.0) / 100.0);
+        static const Anchor upper[] = {{64, 0.89}, {65, 0.96}, {80, 2.13}, {96, 3.38}, {112, 4.63},
+                                       {120, 5.25}, {126, 5.72}, {127, 5.80}};
+        fillBetween(t, upper, Spacing::Linear);
+        return t;
+    }();
+    return table;
+}
+
+const Table &msTable()
+{
+    static const Table table = [] {
+        Table t{};
+        static const Anchor rows[] = {{0, 0.02}, {16, 0.03}, {32, 0.05}, {48, 0.09}, {64, 0.19}, {80, 0.41},
+                                      {96, 0.96}, {112, 2.54}, {120, 4.31}, {126, 6.58}, {127, 7.08}};
+        fillBetween(t, rows, Spacing::Log);
+        return t;
+    }();
+    return table;
+}
+
+const Table &hzTable()
+{
+    static const Table table = [] {
+        Table t{};
+        static const Anchor rows[] = {{0, 79.58}, {1, 79.88}, {16, 157.89}, {32, 392.88},
+                                      {48, 785.07}, {64, 1336.24}, {80, 2050.95}, {96, 2939.06},
+                                      {112, 4019.91}, {120, 4643.20}, {127, 5241.13}};
+        fillBetween(t, rows, Spacing::Sqrt);
+        return t;
+    }();
+    return table;
+}
+
+const Table &rateTable()
+{
+    static const Table table = [] {
+        Table t{};
+        static const Anchor rows[] = {{0, 1.00}, {16, 1.14}, {32, 1.33}, {48, 1.60}, {64, 2.00}, {80, 2.67},
+                                      {96, 4.00}, {112, 8.00}, {120, 16.01}, {126, 64.12}, {127, 128.50}};
+        fillBetween(t, rows, Spacing::Reciprocal);
+        return t;
+    }();
+    return table;
+}
+
+QString tableText(const Table &t, int a, const char *unit, const char *fallback)
+{
+    if (!isStep(a))
+        return QString::fromLatin1(fallback);
+    return QString::number(t[size_t(a)], 'f', 2) + QLatin1String(unit);
+}
+} // namespace
+
+QString AllData::DbTableText(int a)
+{
+    return tableText(dbTable(), a, " dB", "-12 dB");
+}
+
+QString AllData::SlowHzTableText(int a)
+{
+    return tableText(slowHzTable(), a, " Hz", "0 Hz");
+}
+
+QString AllData::MsText(int a)
+{
+    return tableText(msTable(), a, " ms", "0 ms");
+}
+
+QString AllData::HzTableText(int a)
+{
+    return tableText(hzTable(), a, " Hz", "0 Hz");
+}
+
+QString AllData::HzTableText2(int a)
+{
+    return tableText(rateTable(), a, " Hz", "0 Hz");
+}
+
+// ---------------------------------------------------------------------------
+// Labels and button looks
+
+namespace {
+const char kSwitchOnSheet[] =
+    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
+    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char kSwitchOffSheet[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
+    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char kPreSheet[] =
+    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char kPostSheet[] =
+    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+} // namespace
+
+void AllData::SetLevelLabel(QLabel *label, int level)
+{
+    if (!label)
+        return;
+    QFont font;
+    if (level == 0) {
+        font.setPointSize(12);
+        label->setFont(font);
+        label->setText(QString::fromUtf8("- \u221E"));
+    } else {
+        font.setPointSize(9);
+        label->setFont(font);
+        label->setText(LevelText(level));
+    }
+}
+
+int AllData::SetEqSwitchStyle(int on, QToolButton *button)
+{
+    if (on != 0) {
+        if (button) {
+            button->setStyleSheet(QLatin1String(kSwitchOnSheet));
+            button->setText(QCoreApplication::translate("QLabel", "开"));
+        }
+        return 0;
+    }
+    if (button) {
+        button->setStyleSheet(QLatin1String(kSwitchOffSheet));
+        button->setText(QCoreApplication::translate("QLabel", "关"));
+    }
+    return 1;
+}
+
+int AllData::SetSwitchStyle(int on, QToolButton *button)
+{
+    return SetEqSwitchStyle(on, button);
+}
+
+void AllData::SetPrePostStyle(int pre, QToolButton *button)
+{
+    if (!button)
+        return;
+    if (pre != 0) {
+        button->setStyleSheet(QLatin1String(kPreSheet));
+        button->setText(QCoreApplication::translate("QLabel", "推子前"));
+    } else {
+        button->setStyleSheet(QLatin1String(kPostSheet));
+        button->setText(QCoreApplication::translate("QLabel", "推子后"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Command frames
+
+namespace {
+char low(int v)
+{
+    return char(v & 0xFF);
+}
+
+QByteArray header()
+{
+    return QByteArray::fromRawData(frameHeader, kFrameHeaderSize);
+}
+
+// Value bytes of one ParamFrame; at most four.
+struct Values {
+    char bytes[4];
+    int n = 0;
+    Values &operator<<(int v)
+    {
+        bytes[n++] = low(v);
+        return *this;
+    }
+    Values &word(int v) // 16 bits, high byte first
+    {
+        return *this << (v >> 8) << v;
+    }
+};
+
+QByteArray paramFrame(int ch, int code, const Values &v)
+{
+    return AllData::BuildParamFrame(v.n, ch, code, v.bytes);
+}
+
+bool isMonoInput(int ch)
+{
+    return ch >= 0 && ch < kDigitalChannel;
+}
+} // namespace
+
+QByteArray AllData::BuildParamFrame(int n, int ch, int code, const char *values)
+{
+    if (n < 0 || (n > 0 && !values))
+        return QByteArray();
+    QByteArray frame = header();
+    frame.reserve(kFrameHeaderSize + n + 4);
+    frame.append(low(n + 3));
+    frame.append(low(ch));
+    frame.append(low(code));
+    unsigned sum = unsigned(ch) + unsigned(code);
+    for (int i = 0; i < n; ++i) {
+        frame.append(values[i]);
+        sum += uchar(values[i]);
+    }
+    frame.append(low(int(sum)));
+    return frame;
+}
+
+QByteArray AllData::BuildBandFrame(int n, int ch, int code, int band, const char *values)
+{
+    // values: Q, gain, frequency low byte, frequency high byte.
+    if (n != 4 || !values)
+        return QByteArray();
+    QByteArray frame = header();
+    frame.reserve(kFrameHeaderSize + 9);
+    frame.append(low(n + 4));
+    frame.append(low(ch));
+    frame.append(low(code));
+    frame.append(low(band));
+    frame.append(values[0]);
+    frame.append(values[1]);
+    frame.append(values[3]);
+    frame.append(values[2]);
+    unsigned sum = unsigned(ch) + unsigned(code) + unsigned(band);
+    for (int i = 0; i < n; ++i)
+        sum += uchar(values[i]);
+    frame.append(low(int(sum)));
+    return frame;
+}
+
+QByteArray AllData::BuildCopyFrame(int n, int code, const char *bytes)
+{
+    if (n < 0 || (n > 0 && !bytes))
+        return QByteArray();
+    QByteArray frame = header();
+    frame.append(low(n + 2));
+    frame.append(low(code));
+    unsigned sum = unsigned(code);
+    for (int i = 0; i < n; ++i) {
+        frame.append(bytes[i]);
+        sum += uchar(bytes[i]);
+    }
+    frame.append(low(int(sum)));
+    return frame;
+}
+
+QByteArray AllData::BuildCommandFrame(int n, const char *bytes)
+{
+    if (n < 0 || (n > 0 && !bytes))
+        return QByteArray();
+    QByteArray frame = header();
+    frame.append(low(n));
+    frame.append(bytes, n);
+    return frame;
+}
+
+QByteArray AllData::ParamCommand(int type, int ch, int sub, int extra)
+{
+    InputRecord *in = InputRecordOf(ch);
+    FxRecord *fx = FxRecordOf(ch);
+    OutputRecord *out = OutputRecordOf(ch);
+    // Fields 0 and 1 (mute, PFL) sit at the same place in every record.
+    int32_t *anyFields = in ? in->fields() : fx ? fx->fields() : out ? out->fields() : nullptr;
+    Values v;
+
+    switch (type) {
+    case ParamType::Command: {
+        switch (ch) {
+        case CommandByte::Connect:
+        case CommandByte::DataRequest:
+        case CommandByte::StoreScene:
+        case CommandByte::RecallScene:
+        case CommandByte::DataReceived:
+        case CommandByte::EqReset: {
+            const char bytes[2] = {low(ch), low(sub)};
+            return BuildCommandFrame(2, bytes);
+        }
+        case CommandByte::Copy: {
+            // Copies run between inputs 0-32 and between buses 38-46 only;
+            // any other source has no target the mixer would confirm.
+            int target;
+            if (currentChannel >= 0 && currentChannel <= kDigitalChannel && sub >= 0 && sub <= kDigitalChannel)
+                target = sub;
+            else if (currentChannel >= kFirstOutputChannel && currentChannel < kMainChannel && sub >= 0
+                     && sub < kMainChannel - kFirstOutputChannel)
+                target = sub + kFirstOutputChannel;
+            else
+                return QByteArray();
+            const char bytes[2] = {low(currentChannel), low(target)};
+            return BuildCopyFrame(2, CommandByte::Copy, bytes);
+        }
+        default:
+            return QByteArray();
+        }
+    }
+    case ParamType::Mute:
+    case ParamType::Pfl:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, type == ParamType::Mute ? ParamCode::Mute : ParamCode::Pfl,
+                          v << anyFields[type == ParamType::Mute ? 0 : 1]);
+    case ParamType::Fader:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Fader, v << (in ? in->fader : fx ? fx->fader : out->fader));
+    case ParamType::EqBand: {
+        if (sub < 0 || sub >= EqBandCount(ch))
+            return QByteArray();
+        const int32_t *q = in ? in->eqQ : fx ? fx->eqQ : out->eqQ;
+        const int32_t *g = in ? in->eqGain : fx ? fx->eqGain : out->eqGain;
+        const int32_t *f = in ? in->eqFreq : fx ? fx->eqFreq : out->eqFreq;
+        const char values[4] = {low(q[sub]), low(g[sub]), low(f[sub]), low(f[sub] >> 8)};
+        return BuildBandFrame(4, ch, ParamCode::EqBand, sub, values);
+    }
+    case ParamType::EqSwitch:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::EqSwitch, v << (in ? in->eqSwitch : fx ? fx->eqSwitch : out->eqSwitch));
+    case ParamType::Gate:
+        if (!in)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Gate,
+                          v << in->gateThreshold << in->gateAttack << in->gateHold << in->gateRelease);
+    case ParamType::GateSwitch:
+        if (!in)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::GateSwitch, v << in->gateSwitch);
+    case ParamType::Comp:
+    case ParamType::CompSwitch: {
+        // Sub groups and the main output have a compressor of their own. The
+        // aux buses 42-46 have none the mixer would acknowledge: build nothing
+        // rather than a frame whose reply never comes and stalls the link.
+        const bool ownComp = out && (ch < kFirstOutputChannel + 4 || ch == kMainChannel);
+        if (!in && !ownComp)
+            return QByteArray();
+        if (type == ParamType::CompSwitch)
+            return paramFrame(ch, ParamCode::CompSwitch, v << (in ? in->compSwitch : out->compSwitch));
+        if (in)
+            return paramFrame(ch, ParamCode::Comp,
+                              v << in->compThreshold << in->compRatio << in->compAttack << in->compRelease);
+        return paramFrame(ch, ParamCode::Comp,
+                          v << out->compThreshold << out->compRatio << out->compAttack << out->compRelease);
+    }
+    case ParamType::HighCutFreq:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::HighCutFreq,
+                          v.word(in ? in->highCutFreq : fx ? fx->highCutFreq : out->highCutFreq));
+    case ParamType::LowCutFreq:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::LowCutFreq,
+                          v.word(in ? in->lowCutFreq : fx ? fx->lowCutFreq : out->lowCutFreq));
+    case ParamType::HighCutType:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::HighCutType,
+                          v << (in ? in->highCutType : fx ? fx->highCutType : out->highCutType));
+    case ParamType::LowCutType:
+        if (!anyFields)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::LowCutType,
+                          v << (in ? in->lowCutType : fx ? fx->lowCutType : out->lowCutType));
+    case ParamType::Gain:
+        if (!in || ch == kDigitalChannel)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Gain, v << in->gain);
+    case ParamType::Delay:
+        if (isMonoInput(ch))
+            return paramFrame(ch, ParamCode::Delay, v << in->delay);
+        if (!out)
+            return QByteArray();
+        if (sub == 0)
+            return paramFrame(ch, ParamCode::Delay, v << out->delayLeft);
+        return paramFrame(ch, ParamCode::DelayRight, v << out->delayRight);
+    case ParamType::Phase:
+        if (!out)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Phase, v << out->phase);
+    case ParamType::Pan:
+        if (in)
+            return paramFrame(ch, ParamCode::Pan, v << in->pan);
+        if (ch == kMainChannel)
+            return paramFrame(ch, ParamCode::MainPan, v << out->pan);
+        return QByteArray();
+    case ParamType::Phantom48V:
+        if (!in)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Phantom48V, v << in->phantom48V);
+    case ParamType::Band5Shape:
+        if (!in && !fx)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Band5Shape, v << (in ? in->band5Shape : fx->band5Shape));
+    case ParamType::Band1Shape:
+        if (!in && !fx)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Band1Shape, v << (in ? in->band1Shape : fx->band1Shape));
+    case ParamType::SendL:
+        if (!anyFields || ch == kMainChannel)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::SendMain, v << sub << (in ? in->toMainL : fx ? fx->toMain : out->toMainL));
+    case ParamType::SendR:
+        if (fx || !anyFields || ch == kMainChannel)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::SendMain, v << sub << (in ? in->toMainR : out->toMainR));
+    case ParamType::AuxSend:
+    case ParamType::AuxPrePost: {
+        if ((!in && !fx) || sub < 0 || sub > 4)
+            return QByteArray();
+        const bool send = type == ParamType::AuxSend;
+        const int32_t *values = send ? (in ? in->auxSend : fx->auxSend) : (in ? in->auxPrePost : fx->auxPrePost);
+        return paramFrame(ch, send ? ParamCode::AuxSend : ParamCode::AuxPrePost, v << sub << values[sub]);
+    }
+    case ParamType::SubSend:
+        if ((!in && !fx) || sub < 0 || sub > 3)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::SubSend, v << sub << (in ? in->subSend[sub] : fx->subSend[sub]));
+    case ParamType::FxSend:
+        if (!in || sub < 0 || sub > 3)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::FxSend, v << sub << in->fxSend[sub]);
+    case ParamType::Mf:
+        if (!out || ch >= kFirstOutputChannel + 4)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Mf, v << out->mf);
+    case ParamType::RecordDevice:
+        if (ch != kMainChannel)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::RecordDevice, v << recordDevice);
+    case ParamType::PlayDevice:
+        if (ch != kDigitalChannel)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::PlayDevice, v << playDevice);
+    case ParamType::FootSwitch:
+        if (ch == kFirstFxChannel)
+            return paramFrame(ch, ParamCode::FootSwitch, v << footSwitch1);
+        if (ch == kFirstFxChannel + 2)
+            return paramFrame(ch, ParamCode::FootSwitch, v << footSwitch2);
+        return QByteArray();
+    case ParamType::FxPreset:
+        if (!fx)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::FxPreset, v << fx->presetId);
+    case ParamType::FxBlockType:
+        if (!fx || sub < 0 || sub >= kFxBlockCount)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::FxBlockType, v << sub << fx->blockType[sub]);
+    case ParamType::FxBlockParam:
+        if (!fx || sub < 0 || sub >= kFxBlockCount || extra < 0 || extra >= FxRecord::blockSize(sub) - 1)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::FxBlockParam, v << sub << extra << fx->block(sub)[1 + extra]);
+    case ParamType::FxBlockSwitch:
+        if (!fx || sub < 0 || sub >= kFxBlockCount)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::FxBlockSwitch, v << sub << fx->block(sub)[0]);
+    case ParamType::FxStore:
+        if (!fx)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::FxStore, v << sub);
+    case ParamType::Mp3Prev:
+    case ParamType::Mp3Next:
+    case ParamType::Mp3Play:
+    case ParamType::Mp3Record: {
+        if (ch != '1')
+            return QByteArray();
+        const int value = type == ParamType::Mp3Prev ? 3 : type == ParamType::Mp3Next ? 2
+                          : type == ParamType::Mp3Play ? 1 : 4;
+        return paramFrame(ch, ParamCode::Mp3Transport, v << value);
+    }
+    case ParamType::Mp3PlayMode:
+        if (ch != '1')
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Mp3PlayMode, v << mp3PlayMode);
+    case ParamType::MixToMain:
+        if (sub < 0 || sub > 8)
+            return QByteArray();
+        return paramFrame(ch, ParamCode::MixToMain, v << mixToMain[sub]);
+    case ParamType::Scene: {
+        QByteArray frame = header();
+        frame.reserve(kFrameHeaderSize + 2 + sceneBuffer.size());
+        frame.append(low(ch));
+        frame.append(low(sub));
+        frame.append(sceneBuffer);
+        return frame;
+    }
+    case ParamType::FxImport: {
+        fxDataBuffer = BuildFxDataBlock(extra);
+        if (fxDataBuffer.isEmpty())
+            return QByteArray();
+        QByteArray frame = header();
+        frame.reserve(kFrameHeaderSize + 3 + fxDataBuffer.size());
+        frame.append(low(ch));
+        frame.append(low(sub));
+        frame.append(low(extra));
+        frame.append(fxDataBuffer);
+        return frame;
+    }
+    case ParamType::Link:
+        if (!isMonoInput(ch))
+            return QByteArray();
+        return paramFrame(ch, ParamCode::Link, v << in->linkPartner);
+    default:
+        return QByteArray();
+    }
+}
+
+int AllData::ReplyCode(int type, int ch, int sub)
+{
+    switch (type) {
+    case ParamType::Command:
+        return (ch == CommandByte::Connect || ch == CommandByte::DataRequest || ch == CommandByte::EqReset) ? sub : 0;
+    case ParamType::Mute: return ParamCode::Mute;
+    case ParamType::Pfl: return ParamCode::Pfl;
+    case ParamType::Fader: return ParamCode::Fader;
+    case ParamType::EqBand: return ParamCode::EqBand;
+    case ParamType::EqSwitch: return ParamCode::EqSwitch;
+    case ParamType::Gate: return ParamCode::Gate;
+    case ParamType::GateSwitch: return ParamCode::GateSwitch;
+    case ParamType::Comp: return ParamCode::Comp;
+    case ParamType::CompSwitch: return ParamCode::CompSwitch;
+    case ParamType::HighCutFreq: return ParamCode::HighCutFreq;
+    case ParamType::LowCutFreq: return ParamCode::LowCutFreq;
+    case ParamType::HighCutType: return ParamCode::HighCutType;
+    case ParamType::LowCutType: return ParamCode::LowCutType;
+    case ParamType::Gain: return ParamCode::Gain;
+    case ParamType::Delay:
+        return (ch >= kFirstOutputChannel && ch < kChannelCount && sub != 0) ? ParamCode::DelayRight : ParamCode::Delay;
+    case ParamType::Phase: return ParamCode::Phase;
+    case ParamType::Pan: return ch == kMainChannel ? ParamCode::MainPan : ParamCode::Pan;
+    case ParamType::Phantom48V: return ParamCode::Phantom48V;
+    case ParamType::Band5Shape: return ParamCode::Band5Shape;
+    case ParamType::Band1Shape: return ParamCode::Band1Shape;
+    case ParamType::SendL:
+    case ParamType::SendR: return ParamCode::SendMain;
+    case ParamType::AuxSend: return ParamCode::AuxSend;
+    case ParamType::AuxPrePost: return ParamCode::AuxPrePost;
+    case ParamType::SubSend: return ParamCode::SubSend;
+    case ParamType::FxSend: return ParamCode::FxSend;
+    case ParamType::Mf: return ParamCode::Mf;
+    case ParamType::RecordDevice: return ParamCode::RecordDevice;
+    case ParamType::PlayDevice: return ParamCode::PlayDevice;
+    case ParamType::FootSwitch: return ParamCode::FootSwitch;
+    case ParamType::FxPreset: return ParamCode::FxPreset;
+    case ParamType::FxBlockType: return ParamCode::FxBlockType;
+    case ParamType::FxBlockParam: return ParamCode::FxBlockParam;
+    case ParamType::FxBlockSwitch: return ParamCode::FxBlockSwitch;
+    case ParamType::FxStore: return ParamCode::FxStore;
+    case ParamType::Mp3Prev:
+    case ParamType::Mp3Next:
+    case ParamType::Mp3Play:
+    case ParamType::Mp3Record: return ParamCode::Mp3Transport;
+    case ParamType::Mp3PlayMode: return ParamCode::Mp3PlayMode;
+    case ParamType::MixToMain: return ParamCode::MixToMain;
+    case ParamType::Scene: return ParamCode::Scene;
+    case ParamType::FxImport: return ParamCode::FxImport;
+    case ParamType::Link: return ParamCode::Link;
+    default: return 0;
+    }
+}
+
+QByteArray AllData::ExpectedReply(int ch, int type, int sub, int extra)
+{
+    Q_UNUSED(extra);
+    QByteArray reply;
+    reply.reserve(4);
+    reply.append(char(0x65));
+    reply.append(char(0x82));
+    reply.append(low(ch));
+    if ((type & 0xFF) != 0xFF) {
+        reply.append(low(ReplyCode(type, ch, sub)));
+    } else {
+        const char c = low(ch);
+        if (c == char(CommandByte::DataRequest) || c == char(CommandByte::EqReset))
+            reply.append(low(sub));
+    }
+    qCDebug(lcStore) << "data" << reply.toHex(' ');
+    return reply;
+}
+
+// ---------------------------------------------------------------------------
+// Scene block and full data dump
+//
+// One description of the layout drives the writer and the readers, so they
+// agree on every byte. Readers stop at the end of the block they are given:
+// the fields after that point keep their values.
+
+namespace {
+class BlockWriter
+{
+public:
+    explicit BlockWriter(int size) : m_block(size, '\0'), m_data(m_block.data()), m_size(size) {}
+    void byte(int32_t &field) { put(field); }
+    void byte(uint8_t &field) { put(field); }
+    void word(int32_t &field)
+    {
+        put(field >> 8);
+        put(field);
+    }
+    // A value the format repeats: written again, skipped by a reader.
+    void repeat(int32_t value) { put(value); }
+    void skip(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            put(0);
+    }
+    QByteArray take()
+    {
+        m_block.truncate(m_pos);
+        return m_block;
+    }
+
+private:
+    void put(int v)
+    {
+        if (m_pos < m_size)
+            m_data[m_pos++] = char(v & 0xFF);
+    }
+    QByteArray m_block;
+    char *m_data;
+    int m_size;
+    int m_pos = 0;
+};
+
+class BlockReader
+{
+public:
+    explicit BlockReader(const QByteArray &block)
+        : m_data(reinterpret_cast<const uchar *>(block.constData())), m_size(block.size())
+    {
+    }
+    void byte(int32_t &field)
+    {
+        if (m_pos < m_size)
+            field = m_data[m_pos++];
+        else
+            m_pos = m_size;
+    }
+    void byte(uint8_t &field)
+    {
+        if (m_pos < m_size)
+            field = m_data[m_pos++];
+    }
+    void word(int32_t &field)
+    {
+        if (m_pos + 2 <= m_size) {
+            field = m_data[m_pos] * 256 + m_data[m_pos + 1];
+            m_pos += 2;
+        } else {
+            m_pos = m_size;
+        }
+    }
+    void repeat(int32_t) { skip(1); }
+    void skip(int n) { m_pos = (m_size - m_pos < n) ? m_size : m_pos + n; }
+    // One link byte of a dump: 0x64 means not linked, anything else pairs
+    // the input with its neighbour (0 with 1, 2 with 3, ...).
+    void link(int ch)
+    {
+        if (m_pos < m_size)
+            inputRecords[ch].linkPartner = m_data[m_pos++] == 0x64 ? 100 : (ch ^ 1);
+    }
+
+private:
+    const uchar *m_data;
+    int m_size;
+    int m_pos = 0;
+};
+
+template <class C>
+void eqFilters(C &c, int32_t &fader, int32_t &lowCutFreq, int32_t &lowCutType, int32_t &highCutFreq,
+               int32_t &highCutType, int32_t &eqSwitch)
+{
+    c.byte(fader);
+    c.word(lowCutFreq);
+    c.byte(lowCutType);
+    c.word(highCutFreq);
+    c.byte(highCutType);
+    c.byte(eqSwitch);
+}
+
+template <class C, class R>
+void eqBands(C &c, R &r, int bands)
+{
+    for (int b = 0; b < bands; ++b)
+        c.byte(r.eqGain[b]);
+    for (int b = 0; b < bands; ++b)
+        c.byte(r.eqQ[b]);
+    for (int b = 0; b < bands; ++b)
+        c.word(r.eqFreq[b]);
+}
+
+template <class C, class R>
+void fiveBandChannel(C &c, R &r)
+{
+    eqFilters(c, r.fader, r.lowCutFreq, r.lowCutType, r.highCutFreq, r.highCutType, r.eqSwitch);
+    eqBands(c, r, 5);
+    c.byte(r.band1Shape);
+    c.byte(r.band5Shape);
+}
+
+template <class C>
+void outputHead(C &c, OutputRecord &r, int bands)
+{
+    eqFilters(c, r.fader, r.lowCutFreq, r.lowCutType, r.highCutFreq, r.highCutType, r.eqSwitch);
+    eqBands(c, r, bands);
+}
+
+template <class C>
+void compressor(C &c, int32_t &threshold, int32_t &ratio, int32_t &attack, int32_t &release, int32_t &on)
+{
+    c.byte(threshold);
+    c.byte(ratio);
+    c.byte(attack);
+    c.byte(release);
+    c.byte(on);
+}
+
+// The scene layout; in a dump each effect channel block has 11 more bytes.
+template <class C>
+void sceneLayout(C &c, bool dump)
+{
+    for (int ch = 0; ch < kDigitalChannel; ++ch)
+        c.byte(inputRecords[ch].gain);
+    c.byte(inputRecords[kStereoChannel].gain);
+    for (int ch = 0; ch < kDigitalChannel; ++ch)
+        c.byte(inputRecords[ch].phantom48V);
+    for (int k = 0; k < 4; ++k)
+        for (int ch = 0; ch < kInputChannels; ++ch)
+            c.byte(inputRecords[ch].fxSend[k]);
+    for (int k = 0; k < 5; ++k) {
+        for (int ch = 0; ch < kInputChannels; ++ch)
+            c.byte(inputRecords[ch].auxSend[k]);
+        for (int f = 0; f < kFxChannels; ++f)
+            c.byte(fxRecords[f].auxSend[k]);
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (int ch = 0; ch < kInputChannels; ++ch)
+            c.byte(inputRecords[ch].auxPrePost[k]);
+        for (int f = 0; f < kFxChannels; ++f)
+            c.byte(fxRecords[f].auxPrePost[k]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        for (int ch = 0; ch < kInputChannels; ++ch)
+            c.byte(inputRecords[ch].subSend[k]);
+        for (int f = 0; f < kFxChannels; ++f)
+            c.byte(fxRecords[f].subSend[k]);
+    }
+    for (int ch = 0; ch < kInputChannels; ++ch)
+        c.byte(inputRecords[ch].toMainL);
+    for (int f = 0; f < kFxChannels; ++f)
+        c.byte(fxRecords[f].toMain);
+    for (int o = 0; o < 9; ++o)
+        c.byte(outputRecords[o].toMainL);
+    for (int ch = 0; ch < kInputChannels; ++ch)
+        c.byte(inputRecords[ch].toMainR);
+    for (int f = 0; f < kFxChannels; ++f)
+        c.repeat(fxRecords[f].toMain);
+    for (int o = 0; o < 9; ++o)
+        c.byte(outputRecords[o].toMainR);
+    for (int ch = 0; ch < kInputChannels; ++ch)
+        c.byte(inputRecords[ch].pan);
+
+    for (int ch = 0; ch < kInputChannels; ++ch) {
+        InputRecord &r = inputRecords[ch];
+        fiveBandChannel(c, r);
+        c.byte(r.gateThreshold);
+        c.byte(r.gateAttack);
+        c.byte(r.gateHold);
+        c.byte(r.gateRelease);
+        c.byte(r.gateSwitch);
+        compressor(c, r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compSwitch);
+        c.byte(r.delay);
+    }
+    for (int f = 0; f < kFxChannels; ++f) {
+        fiveBandChannel(c, fxRecords[f]);
+        if (dump)
+            c.skip(11);
+    }
+    for (int o = 0; o < 4; ++o) {
+        OutputRecord &r = outputRecords[o];
+        outputHead(c, r, 15);
+        compressor(c, r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compSwitch);
+        c.byte(r.delayLeft);
+        c.byte(r.phase);
+        c.byte(r.mf);
+    }
+    for (int o = 4; o < 9; ++o) {
+        OutputRecord &r = outputRecords[o];
+        outputHead(c, r, 15);
+        c.byte(r.phase);
+    }
+    {
+        OutputRecord &r = outputRecords[9];
+        outputHead(c, r, 31);
+        compressor(c, r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compSwitch);
+        c.byte(r.delayLeft);
+        c.byte(r.delayRight);
+        c.byte(r.phase);
+        c.byte(r.pan);
+    }
+    for (int f = 0; f < kFxChannels; ++f) {
+        FxRecord &r = fxRecords[f];
+        c.byte(r.presetId);
+        for (int b = 0; b < kFxBlockCount; ++b)
+            c.byte(r.blockType[b]);
+        for (int b = 0; b < kFxBlockCount; ++b) {
+            uint8_t *bytes = r.block(b);
+            for (int i = 0; i < FxRecord::blockSize(b); ++i)
+                c.byte(bytes[i]);
+        }
+    }
+}
+
+int32_t &channelField(int ch, int field)
+{
+    if (ch < kFirstFxChannel)
+        return inputRecords[ch].fields()[field];
+    if (ch < kFirstOutputChannel)
+        return fxRecords[ch - kFirstFxChannel].fields()[field];
+    return outputRecords[ch - kFirstOutputChannel].fields()[field];
+}
+} // namespace
+
+QByteArray AllData::PackScene()
+{
+    BlockWriter w(kSceneBlockSize);
+    sceneLayout(w, false);
+    return w.take();
+}
+
+void AllData::UnpackScene(const QByteArray &block)
+{
+    // A scene is all or nothing: a block of another size is not a scene.
+    if (block.size() != kSceneBlockSize)
+        return;
+    BlockReader r(block);
+    sceneLayout(r, false);
+}
+
+void AllData::UnpackAllData(const QByteArray &dump)
+{
+    // The size tells whether the 32 link bytes are present; only a block of
+    // neither size falls back to the variant the handshake reported.
+    bool withLinks;
+    if (dump.size() == kDumpSizeWithLinks)
+        withLinks = true;
+    else if (dump.size() == kDumpSizeWithoutLinks)
+        withLinks = false;
+    else
+        withLinks = deviceVariant == 1;
+
+    BlockReader r(dump);
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        r.byte(channelField(ch, 0)); // mute
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        r.byte(channelField(ch, 1)); // pfl
+    r.byte(lastScene);
+    r.byte(playDevice);
+    r.byte(recordDevice);
+    r.byte(footSwitch1);
+    r.byte(footSwitch2);
+    r.byte(mp3PlayMode);
+    for (int i = 0; i < 9; ++i)
+        r.byte(mixToMain[i]);
+    if (withLinks)
+        for (int ch = 0; ch < kDigitalChannel; ++ch)
+            r.link(ch);
+    sceneLayout(r, true);
+}
+
+// ---------------------------------------------------------------------------
+// Effect preset file and effect data block
+
+namespace {
+const char kFxSectionStart[] = "\xF0\xF1\xF2\x04\x01";
+const char kEqSectionStart[] = "\xF0\xF1\xF2\x01\x05";
+const char kSectionEnd[] = "\xF2\xF1\xF0";
+constexpr int kFxSectionBytes = kFxBlockCount + kFxBlocksBytes; // block types, then the blocks
+constexpr int kEqSectionBytes = 1 + 2 + 1 + 2 + 1 + 1 + 1 + 5 * 4;
+
+void appendWord(QByteArray &b, int v)
+{
+    b.append(low(v >> 8));
+    b.append(low(v));
+}
+
+// Block types, then the five blocks in block-number order.
+void appendEffectBlocks(QByteArray &b, const FxRecord &r)
+{
+    for (int i = 0; i < kFxBlockCount; ++i)
+        b.append(char(r.blockType[i]));
+    for (int n = 0; n < kFxBlockCount; ++n)
+        b.append(reinterpret_cast<const char *>(r.block(n)), FxRecord::blockSize(n));
+}
+
+// The section that follows a start marker, up to the first end marker.
+QByteArray section(const QByteArray &file, const char *startMarker)
+{
+    const int start = file.indexOf(QByteArray::fromRawData(startMarker, 5));
+    if (start < 0)
+        return QByteArray();
+    const int from = start + 5;
+    const int end = file.indexOf(QByteArray::fromRawData(kSectionEnd, 3), from);
+    return file.mid(from, end < 0 ? -1 : end - from);
+}
+
+int clampedIndex(int hz)
+{
+    return qBound(0, AllData::FreqToIndex(hz), int(kFreqIndexMax));
+}
+} // namespace
+
+QByteArray AllData::PackFxPreset()
+{
+    const FxRecord *r = FxRecordOf(currentChannel);
+    if (!r)
+        return QByteArray();
+    QByteArray b;
+    b.reserve(kFxPresetSize);
+    b.append(kFxSectionStart, 5);
+    appendEffectBlocks(b, *r);
+    b.append(kSectionEnd, 3);
+    b.append(kEqSectionStart, 5);
+    b.append(low(r->eqSwitch));
+    appendWord(b, IndexToFreq(r->lowCutFreq));
+    b.append(low(r->lowCutType));
+    appendWord(b, IndexToFreq(r->highCutFreq));
+    b.append(low(r->highCutType));
+    b.append(low(r->band1Shape));
+    b.append(low(r->band5Shape));
+    for (int i = 0; i < 5; ++i) {
+        b.append(low(r->eqGain[i]));
+        b.append(low(r->eqQ[i]));
+        appendWord(b, IndexToFreq(r->eqFreq[i]));
+    }
+    b.append(kSectionEnd, 3);
+    qCDebug(lcStore) << "fx preset" << b.size();
+    return b;
+}
+
+void AllData::UnpackFxPreset(const QByteArray &file)
+{
+    FxRecord *r = FxRecordOf(currentChannel);
+    if (!r || !file.contains(QByteArray::fromRawData(kFxSectionStart, 5)))
+        return;
+
+    // A section too short for its fields is ignored as a whole rather than
+    // half applied.
+    const QByteArray fx = section(file, kFxSectionStart);
+    if (fx.size() >= kFxSectionBytes) {
+        const uchar *p = reinterpret_cast<const uchar *>(fx.constData());
+        for (int i = 0; i < kFxBlockCount; ++i)
+            r->blockType[i] = *p++;
+        for (int n = 0; n < kFxBlockCount; ++n) {
+            memcpy(r->block(n), p, size_t(FxRecord::blockSize(n)));
+            p += FxRecord::blockSize(n);
+        }
+    }
+
+    const QByteArray eq = section(file, kEqSectionStart);
+    if (eq.size() < kEqSectionBytes)
+        return;
+    const uchar *p = reinterpret_cast<const uchar *>(eq.constData());
+    auto word = [&p] {
+        const int v = p[0] * 256 + p[1];
+        p += 2;
+        return v;
+    };
+    r->eqSwitch = *p++;
+    r->lowCutFreq = clampedIndex(word());
+    r->lowCutType = *p++;
+    r->highCutFreq = clampedIndex(word());
+    r->highCutType = *p++;
+    r->band1Shape = *p++;
+    r->band5Shape = *p++;
+    for (int i = 0; i < 5; ++i) {
+        r->eqGain[i] = *p++;
+        r->eqQ[i] = *p++;
+        r->eqFreq[i] = clampedIndex(word());
+    }
+}
+
+QByteArray AllData::BuildFxDataBlock(int channel)
+{
+    const FxRecord *r = FxRecordOf(channel);
+    if (!r)
+        return QByteArray();
+    QByteArray b;
+    b.reserve(kFxDataBlockSize);
+    b.append(char(0xFF));
+    appendEffectBlocks(b, *r);
+    b.append(low(r->eqSwitch));
+    appendWord(b, r->lowCutFreq);
+    b.append(low(r->lowCutType));
+    appendWord(b, r->highCutFreq);
+    b.append(low(r->highCutType));
+    b.append(low(r->band1Shape));
+    b.append(low(r->band5Shape));
+    for (int i = 0; i < 5; ++i) {
+        b.append(low(r->eqGain[i]));
+        b.append(low(r->eqQ[i]));
+        appendWord(b, r->eqFreq[i]);
+    }
+    qCDebug(lcStore) << "fx data" << b.size();
+    return b;
+}
+
+// ---------------------------------------------------------------------------
+// EQ defaults and small helpers
+
+namespace {
+// 31 gains, 31 Qs, then 31 four-digit frequency indices, all hexadecimal.
+const char kEq31Default[] =
+    "78787878787878787878787878787878787878787878787878787878787878"
+    "0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"
+    "00000005000c0014001e002b003c005000690087009b00b400d500ff0131015c"
+    "019501d8022b028f02f30370041304e7054b05cd0677073f083909970b27";
+
+const int kEq15Freqs[15] = {20, 43, 80, 135, 180, 255, 348, 472, 655, 880, 1255, 1485, 1855, 2255, 2455};
+const int kEq5Freqs[5] = {60, 180, 512, 755, 2055};
+} // namespace
+
+const char *AllData::Eq31DefaultText()
+{
+    return kEq31Default;
+}
+
+void AllData::ResetEqBands(int *gains, int *freqs, int *qs, int bandCount)
+{
+    qCDebug(lcStore) << "eq reset" << bandCount;
+    if (!gains || !freqs || !qs)
+        return;
+    switch (bandCount) {
+    case 5:
+        for (int b = 0; b < 5; ++b) {
+            gains[b] = 120;
+            qs[b] = 6;
+            freqs[b] = kEq5Freqs[b];
+        }
+        break;
+    case 15:
+        for (int b = 0; b < 15; ++b) {
+            gains[b] = 120;
+            qs[b] = 10;
+            freqs[b] = kEq15Freqs[b];
+        }
+        break;
+    case 31:
+        for (int b = 0; b < 31; ++b) {
+            gains[b] = 120;
+            qs[b] = 10;
+            freqs[b] = QByteArray::fromRawData(kEq31Default + 124 + 4 * b, 4).toInt(nullptr, 16);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void AllData::InitRecords()
+{
+    static const int kInputFreqs[5] = {50, 550, 1050, 1550, 2050};
+    static const int kBusFreqs[15] = {50, 130, 210, 290, 370, 450, 530, 730, 930, 1130, 1330, 1530, 1730, 1930, 2130};
+    for (InputRecord &r : inputRecords) {
+        r = InputRecord();
+        r.mute = r.pfl = 127;
+        r.lowCutFreq = 20;
+        r.highCutFreq = kFreqIndexMax;
+        r.lowCutType = r.highCutType = 1;
+        for (int b = 0; b < 5; ++b) {
+            r.eqGain[b] = 120;
+            r.eqQ[b] = 3;
+            r.eqFreq[b] = kInputFreqs[b];
+        }
+        r.band1Shape = r.band5Shape = 127;
+        r.pan = 100;
+        r.linkPartner = 100;
+    }
+    for (FxRecord &r : fxRecords) {
+        r = FxRecord();
+        r.mute = r.pfl = 127;
+        r.lowCutFreq = 20;
+        r.highCutFreq = kFreqIndexMax;
+        r.lowCutType = r.highCutType = 1;
+        for (int b = 0; b < 5; ++b) {
+            r.eqGain[b] = 120;
+            r.eqQ[b] = 3;
+            r.eqFreq[b] = kInputFreqs[b];
+        }
+        r.band1Shape = r.band5Shape = 127;
+    }
+    for (int o = 0; o < kOutputChannels; ++o) {
+        OutputRecord &r = outputRecords[o];
+        r = OutputRecord();
+        r.mute = r.pfl = 127;
+        r.pan = 100;
+        r.lowCutFreq = 20;
+        r.highCutFreq = kFreqIndexMax;
+        r.lowCutType = r.highCutType = 1;
+        for (int b = 0; b < 31; ++b) {
+            r.eqGain[b] = 120;
+            r.eqQ[b] = 3;
+        }
+        if (o == kMainChannel - kFirstOutputChannel) {
+            int gains[31], qs[31];
+            ResetEqBands(gains, r.eqFreq, qs, 31);
+        } else {
+            for (int b = 0; b < 15; ++b)
+                r.eqFreq[b] = kBusFreqs[b];
+        }
+    }
+    for (int &m : mixToMain)
+        m = 0;
+}
+
+void AllData::ApplyMainFader()
+{
+    const int mainFader = outputRecords[kMainChannel - kFirstOutputChannel].fader;
+    for (int i = 0; i < 9; ++i) {
+        if (mixToMain[i] != 1)
+            continue;
+        const float x = float(mainFader) * mixGain[i];
+        // A ratio taken while the main fader stood at 0 can be NaN: leave
+        // that bus alone rather than cast NaN to an int.
+        if (x > 250.0f)
+            outputRecords[i].fader = 250;
+        else if (x > -2147483648.0f)
+            outputRecords[i].fader = int(x);
+    }
+}
+
+void AllData::ForceForeground(QWidget *window)
+{
+    if (!window)
+        return;
+#ifdef Q_OS_WIN
+    HWND hwnd = reinterpret_cast<HWND>(window->winId());
+    const DWORD foregroundThread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    const DWORD ownThread = GetCurrentThreadId();
+    AttachThreadInput(ownThread, foregroundThread, TRUE);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    AttachThreadInput(ownThread, foregroundThread, FALSE);
+#else
+    // No cross-process foreground stealing here: ask the window system.
+    window->show();
+    window->raise();
+    window->activateWindow();
+#endif
+}
+
+QFile *AllData::OpenFile(const QString &name, QIODevice::OpenMode mode)
+{
+    auto *file = new QFile(name);
+    // An import must neither create a missing file nor be able to change
+    // one; an export replaces the whole content, so nothing of a longer
+    // old file survives behind the new one.
+    if (mode & QIODevice::WriteOnly)
+        mode |= QIODevice::Truncate;
+    else
+        mode = QIODevice::ReadOnly;
+    file->open(mode);
+    return file;
+}

@@ -1,0 +1,30 @@
+#ifndef METERPAINT_H
+#define METERPAINT_H
+
+#include <QColor>
+
+class QPainter;
+class QWidget;
+
+// Drawing shared by the three level meters. They paint in a logical window
+// of 100 x 540 units stretched over the whole widget.
+namespace MeterPaint {
+
+constexpr int kLogicalWidth = 100;
+constexpr int kLogicalHeight = 540;
+
+// Height of the unlit cover over a bar of height barHeight showing value v
+// in [minValue, maxValue]. The value is clamped into the range here because
+// the range may have changed after the value was stored; an empty or
+// inverted range (or a NaN) shows the bar fully covered.
+double coverHeight(double v, double minValue, double maxValue, double barHeight);
+
+// Opens the logical window and antialiasing on a fresh painter.
+void beginLogical(QPainter &painter);
+
+// The rounded panel behind the bar(s); roundness in percent (relative).
+void drawPanel(QPainter &painter, const QColor &colorBg, double roundness);
+
+} // namespace MeterPaint
+
+#endif // METERPAINT_H
