@@ -1,0 +1,360 @@
+#include "communicationthread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include "devicecheck.h"
+#include "globals.h"
+
+// Constructed in this order before main runs and destroyed in reverse; the
+// worker is joined (shutdown) before that happens.
+QMutex queueMutex;
+QList<QByteArray> replyQueue;
+QList<QByteArray> sendQueue;
+bool readyToSend = false;
+bool linkConnected = false;
+
+CommunicationThread *CommunicationThread::instance = nullptr;
+QThread *CommunicationThread::workerThread = nullptr;
+
+namespace {
+constexpr int kReadIntervalMs = 80;
+constexpr int kSerialTries = 5;
+constexpr int kSerialWaitMs = 200;
+constexpr int kTcpAttempts = 3;
+constexpr int kTcpWaitMs = 1500;
+constexpr int kMissLimit = 100;
+// How long a frame still in the output buffer (the disconnect command) may
+// take to leave before the link is cut.
+constexpr int kFlushWaitMs = 300;
+constexpr quint16 kBridgeVendorId = 0x1A86;
+constexpr quint16 kBridgeProductId = 0x7523;
+
+QByteArray probeBytes()
+{
+    return QByteArray(reinterpret_cast<const char *>(DeviceCheck::kProbe),
+                      int(sizeof DeviceCheck::kProbe));
+}
+} // namespace
+
+CommunicationThread::CommunicationThread() = default;
+
+CommunicationThread::~CommunicationThread()
+{
+    // Normally teardown has already run on the worker; this only catches a
+    // port left open when the worker could not be reached.
+    if (serialPort && serialPort->isOpen())
+        serialPort->close();
+    delete serialPort;
+    delete tcpSocket;
+    delete readTimer;
+}
+
+CommunicationThread *CommunicationThread::getInstance()
+{
+    if (instance)
+        return instance;
+    auto *link = new CommunicationThread;
+    workerThread = new QThread;
+    workerThread->setObjectName(QStringLiteral("link"));
+    link->moveToThread(workerThread);
+    link->readTimer = new QTimer;
+    link->readTimer->setInterval(kReadIntervalMs);
+    link->readTimer->moveToThread(workerThread);
+    workerThread->start(QThread::TimeCriticalPriority);
+    connect(link->readTimer, SIGNAL(timeout()), link, SLOT(timerRead()));
+    instance = link;
+    if (QCoreApplication::instance())
+        qAddPostRoutine(&CommunicationThread::shutdown);
+    return instance;
+}
+
+void CommunicationThread::shutdown()
+{
+    if (!instance)
+        return;
+    if (QThread::currentThread() == workerThread)
+        return; // cannot join ourselves
+    if (workerThread->isRunning()) {
+        QMetaObject::invokeMethod(instance, "teardown", Qt::BlockingQueuedConnection);
+        workerThread->quit();
+        workerThread->wait();
+    }
+    delete instance;
+    instance = nullptr;
+    delete workerThread;
+    workerThread = nullptr;
+}
+
+void CommunicationThread::teardown()
+{
+    Close();
+    delete readTimer;
+    readTimer = nullptr;
+    delete serialPort;
+    serialPort = nullptr;
+    delete tcpSocket;
+    tcpSocket = nullptr;
+}
+
+bool CommunicationThread::isBridgePort(const QString &description, bool hasIds,
+                                       quint16 vendorId, quint16 productId)
+{
+    if (description.contains(QLatin1String("CH340")))
+        return true;
+    return hasIds && vendorId == kBridgeVendorId && productId == kBridgeProductId;
+}
+
+bool CommunicationThread::isBridgePort(const QSerialPortInfo &info)
+{
+    const bool hasIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
+    return isBridgePort(info.description(), hasIds, info.vendorIdentifier(),
+                        info.productIdentifier());
+}
+
+void CommunicationThread::setPortOverride(const QStringList &ports)
+{
+    portOverride = ports;
+}
+
+void CommunicationThread::ScanSerialPorts()
+{
+    candidatePorts.clear();
+    if (!portOverride.isEmpty()) {
+        candidatePorts = portOverride;
+        return;
+    }
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports) {
+        if (isBridgePort(info))
+            candidatePorts.append(info.portName());
+    }
+}
+
+bool CommunicationThread::SerialPortOpen()
+{
+    if (candidatePorts.isEmpty())
+        return false;
+    if (!serialPort)
+        serialPort = new QSerialPort;
+    if (serialPort->isOpen())
+        serialPort->close();
+    const QString name = candidatePorts.takeFirst();
+    qDebug() << "Serial:" << name;
+    serialPort->setPortName(name);
+    if (!serialPort->open(QIODevice::ReadWrite))
+        return false;
+    serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    serialPort->setDataBits(QSerialPort::Data8);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    return true;
+}
+
+bool CommunicationThread::answerIsValid(const QByteArray &answer)
+{
+    if (answer.size() < 2 || quint8(answer.at(0)) != DeviceCheck::kIdentByte)
+        return false;
+    const quint8 variant = quint8(answer.at(1));
+    if (variant == DeviceCheck::kVariant0) {
+        deviceVariant = 0;
+        return true;
+    }
+    if (variant == DeviceCheck::kVariant1) {
+        deviceVariant = 1;
+        return true;
+    }
+    return false;
+}
+
+bool CommunicationThread::SerialPortInit()
+{
+    if (serialPort && serialPort->isOpen())
+        return true;
+    ScanSerialPorts();
+    if (candidatePorts.isEmpty())
+        return false;
+    while (!candidatePorts.isEmpty()) {
+        if (!SerialPortOpen())
+            continue;
+        serialPort->clear();
+        for (int attempt = 0; attempt < kSerialTries; ++attempt) {
+            serialPort->write(probeBytes());
+            serialPort->waitForBytesWritten(kSerialWaitMs);
+            if (serialPort->bytesAvailable() <= 0)
+                serialPort->waitForReadyRead(kSerialWaitMs);
+            const QByteArray answer = serialPort->readAll();
+            if (answerIsValid(answer)) {
+                qDebug() << "Serial successful";
+                return true;
+            }
+        }
+    }
+    if (serialPort && serialPort->isOpen())
+        serialPort->close();
+    return false;
+}
+
+bool CommunicationThread::NetworkInit()
+{
+    if (tcpSocket && tcpSocket->state() != QAbstractSocket::UnconnectedState)
+        tcpSocket->abort();
+    if (!tcpSocket)
+        tcpSocket = new QTcpSocket;
+    // The port is taken as a 16-bit number; text that is no number gives 0.
+    const quint16 port = quint16(networkPort.trimmed().toLongLong() & 0xFFFF);
+    tcpSocket->connectToHost(networkIp, port, QIODevice::ReadWrite,
+                             QAbstractSocket::AnyIPProtocol);
+    qDebug() << "socket" << networkIp << port;
+    bool connected = false;
+    for (int attempt = 0; attempt < kTcpAttempts; ++attempt) {
+        if (tcpSocket->waitForConnected(kTcpWaitMs)) {
+            connected = true;
+            break;
+        }
+        tcpSocket->abort();
+        if (attempt + 1 < kTcpAttempts)
+            tcpSocket->connectToHost(networkIp, port, QIODevice::ReadWrite,
+                                     QAbstractSocket::AnyIPProtocol);
+    }
+    if (!connected)
+        return false;
+
+    QByteArray answer;
+    for (int attempt = 0; attempt < kTcpAttempts; ++attempt) {
+        tcpSocket->write(probeBytes());
+        if (tcpSocket->bytesAvailable() <= 0)
+            tcpSocket->waitForReadyRead(kTcpWaitMs);
+        answer = tcpSocket->readAll();
+        if (answerIsValid(answer))
+            return true;
+    }
+    qDebug() << "network buf" << answer.toHex();
+    // Whatever answered is no mixer: do not leave its connection open.
+    tcpSocket->abort();
+    return false;
+}
+
+void CommunicationThread::init()
+{
+    QIODevice *device = nullptr;
+    int code = -2;
+    if (SerialPortInit()) {
+        qDebug() << "Serial successful!";
+        device = serialPort;
+        code = 2;
+    } else if (NetworkInit()) {
+        qDebug() << "Network successful!";
+        device = tcpSocket;
+        code = 1;
+    } else {
+        qDebug() << "connect Faill!";
+    }
+    {
+        // Flags first, report second: the main window acts on the report at
+        // once and must find the link ready.
+        QMutexLocker lock(&queueMutex);
+        activeDevice = device;
+        readyToSend = true;
+        linkConnected = device != nullptr;
+        expectedReply.clear();
+        missCount = 0;
+    }
+    if (device)
+        readTimer->start(kReadIntervalMs);
+    else
+        readTimer->stop();
+    emit CommunicationCheckout(code);
+}
+
+void CommunicationThread::flushPending()
+{
+    if (!activeDevice)
+        return;
+    if (activeDevice->bytesToWrite() > 0)
+        activeDevice->waitForBytesWritten(kFlushWaitMs);
+}
+
+void CommunicationThread::Close()
+{
+    QMutexLocker lock(&queueMutex);
+    sendQueue.clear();
+    replyQueue.clear();
+    if (activeDevice && activeDevice == serialPort) {
+        flushPending();
+        if (serialPort->isOpen())
+            serialPort->close();
+    } else if (activeDevice && activeDevice == tcpSocket) {
+        qDebug() << "close socket";
+        flushPending();
+        if (tcpSocket->state() != QAbstractSocket::UnconnectedState)
+            tcpSocket->abort();
+        qDebug() << "disconnect";
+    }
+    if (readTimer)
+        readTimer->stop();
+    activeDevice = nullptr;
+    linkConnected = false;
+    // A new link must neither match nor count against the old frame.
+    expectedReply.clear();
+    missCount = 0;
+}
+
+void CommunicationThread::DataWrite()
+{
+    QMutexLocker lock(&queueMutex);
+    if (!readyToSend || sendQueue.isEmpty() || sendQueue.first().isEmpty())
+        return;
+    readyToSend = false;
+    if (activeDevice) {
+        activeDevice->write(sendQueue.first());
+        expectedReply = replyQueue.isEmpty() ? QByteArray() : replyQueue.first();
+        missCount = 0;
+    }
+}
+
+void CommunicationThread::Write(QByteArray bytes)
+{
+    QMutexLocker lock(&queueMutex);
+    if (sendQueue.isEmpty() && activeDevice)
+        activeDevice->write(bytes);
+}
+
+void CommunicationThread::timerRead()
+{
+    if (!activeDevice)
+        return;
+    const QByteArray block = activeDevice->readAll();
+    if (block.isEmpty())
+        return;
+    if (!expectedReply.isEmpty()) {
+        if (!block.contains(expectedReply)) {
+            ++missCount;
+            if (missCount > kMissLimit) {
+                qDebug() << "CheckCount" << missCount;
+                emit CommunicationCheckout(-1);
+            }
+        } else {
+            expectedReply.clear();
+            missCount = 0;
+            {
+                QMutexLocker lock(&queueMutex);
+                if (!sendQueue.isEmpty())
+                    sendQueue.removeFirst();
+                if (!replyQueue.isEmpty())
+                    replyQueue.removeFirst();
+                readyToSend = true;
+            }
+            emit CommunicationCheckout(5);
+            DataWrite();
+        }
+    }
+    emit ReadyRead(block);
+}

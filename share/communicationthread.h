@@ -1,0 +1,92 @@
+#ifndef COMMUNICATIONTHREAD_H
+#define COMMUNICATIONTHREAD_H
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+
+class QIODevice;
+class QSerialPort;
+class QSerialPortInfo;
+class QTcpSocket;
+class QThread;
+class QTimer;
+
+// The link globals shared with the main window. queueMutex guards the other
+// four; every reader and writer takes it.
+extern QMutex queueMutex;
+extern QList<QByteArray> replyQueue;
+extern QList<QByteArray> sendQueue;
+extern bool readyToSend;
+extern bool linkConnected;
+
+// The one connection to the mixer. It lives on a worker thread of its own;
+// all slots run there and are reached through queued connections.
+class CommunicationThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~CommunicationThread() override;
+
+    // Returns the link object, creating it and its worker thread on the
+    // first call. Call on the GUI thread only.
+    static CommunicationThread *getInstance();
+
+    // Ends the link on the worker thread, then stops and joins the worker.
+    // Runs by itself when the application object is destroyed, so the
+    // worker never outlives the link globals.
+    static void shutdown();
+
+    // The USB serial bridge the mixer uses: the description names the chip,
+    // or (where the description comes from the USB ID database) the vendor
+    // and product IDs are the chip's.
+    static bool isBridgePort(const QSerialPortInfo &info);
+    static bool isBridgePort(const QString &description, bool hasIds,
+                             quint16 vendorId, quint16 productId);
+
+    // Ports tried instead of the scan, in order; an empty list restores the
+    // scan. For bridges the scan cannot list (a pseudo-terminal in tests).
+    // Worker thread only: call it through a queued invocation.
+    Q_INVOKABLE void setPortOverride(const QStringList &ports);
+
+    void ScanSerialPorts();
+    bool SerialPortOpen();
+
+signals:
+    void CommunicationCheckout(int code);
+    void ReadyRead(QByteArray block);
+
+public slots:
+    void init();
+    bool NetworkInit();
+    bool SerialPortInit();
+    void Close();
+    void DataWrite();
+    void Write(QByteArray bytes);
+    void timerRead();
+
+private slots:
+    void teardown();
+
+private:
+    CommunicationThread();
+    static bool answerIsValid(const QByteArray &answer);
+    void flushPending();
+
+    QSerialPort *serialPort = nullptr;
+    QTcpSocket *tcpSocket = nullptr;
+    QIODevice *activeDevice = nullptr;
+    QByteArray expectedReply;
+    int missCount = 0;
+    QTimer *readTimer = nullptr;
+    QStringList candidatePorts;
+    QStringList portOverride;
+
+    static CommunicationThread *instance;
+    static QThread *workerThread;
+};
+
+#endif // COMMUNICATIONTHREAD_H

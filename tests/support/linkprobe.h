@@ -1,0 +1,38 @@
+#ifndef LINKPROBE_H
+#define LINKPROBE_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class CommunicationThread;
+
+// Collects what the link reports, on the thread that owns the probe (the
+// test's main thread), through queued connections, as the main window does.
+class LinkProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LinkProbe(CommunicationThread *link, QObject *parent = nullptr);
+
+    // What the producer (the main window) does: queue a pair under the
+    // mutex while linked, and wake the link when nothing is in flight.
+    static bool queuePair(CommunicationThread *link, const QByteArray &reply, const QByteArray &frame);
+    static int queuedCount();
+
+    void clear();
+    int count(int code) const { return codes.count(code); }
+
+    QList<int> codes;
+    QList<QByteArray> blocks;
+    QStringList events;       // "code N" and "block" in arrival order
+    bool flagsSetWhenUp = false; // linkConnected and readyToSend seen on code 1/2
+
+public slots:
+    void onCheckout(int code);
+    void onReadyRead(QByteArray block);
+};
+
+#endif // LINKPROBE_H

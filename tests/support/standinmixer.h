@@ -1,0 +1,147 @@
+#ifndef STANDINMIXER_H
+#define STANDINMIXER_H
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QIODevice;
+class QTcpServer;
+class QTimer;
+
+// A stand-in for the mixer, for tests and for trying the program by hand.
+// It parses every frame with its own parser (independent of the program's
+// frame builders), checks checksums, keeps its own model of the mixer and
+// answers with the mixer's reply patterns, one write per reply. It can be
+// told to misbehave. Runs on the thread that creates it.
+class StandInMixer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class FrameKind { Param, Band, Copy, Command, SceneBlock, FxImportBlock, Identity, Bad };
+    enum class Handshake { Normal, Wrong, Short, Silent };
+    enum class DumpMode { Normal, Overrun, Short };
+
+    struct ReceivedFrame {
+        qint64 nsecs = 0; // since the stand-in was created
+        FrameKind kind = FrameKind::Bad;
+        QByteArray bytes;
+        bool checksumOk = true;
+    };
+
+    explicit StandInMixer(int variant = 0, QObject *parent = nullptr);
+    ~StandInMixer() override;
+
+    // Listens on 127.0.0.1 (port 0: any free port). Returns false on error.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    // Opens a serial device (a pty end) at 115200 8N1 instead.
+    bool openSerial(const QString &path);
+    void closeTransport();
+    bool hasPeer() const;
+
+    int variant() const { return deviceVariant; }
+    void setVariant(int v) { deviceVariant = v; }
+    void setHandshake(Handshake h) { handshake = h; }
+    void setSilent(bool s) { silent = s; }
+    void dropNextAcks(int count) { acksToDrop = count; }
+    void splitNextReply(int delayMs = 300) { splitDelay = delayMs; splitNext = true; }
+    // The next reply goes out embedded between these bytes, in one write.
+    void wrapNextReply(const QByteArray &before, const QByteArray &after);
+    void setDumpMode(DumpMode m) { dumpMode = m; }
+    void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
+    // Status block period once the program has connected; 0 turns it off.
+    void setKeepAliveInterval(int ms);
+    void setVerbose(bool v) { verbose = v; }
+
+    // Reports the mixer sends by itself.
+    void sendSyncList(const QList<QByteArray> &entries); // each: ch, code, values...
+    void sendDeviceQuery();
+    void sendDisconnectReport();
+    void sendStatusBlock();
+    void sendRaw(const QByteArray &bytes);
+
+    const QList<ReceivedFrame> &frames() const { return received; }
+    QList<ReceivedFrame> framesOf(FrameKind kind) const;
+    void clearFrames() { received.clear(); strayBytes.clear(); errors.clear(); }
+    QByteArray stray() const { return strayBytes; }
+    QStringList errorList() const { return errors; }
+    int handshakesAnswered() const { return handshakes; }
+    // The clock of the time stamps in frames().
+    qint64 clockNsecs() const { return clock.nsecsElapsed(); }
+    bool programConnected() const { return connectedFlag; }
+
+    // The model, as the dump lays it out.
+    QByteArray buildDump() const;      // without 65 82 31 FF, size by variant
+    QByteArray buildScene() const;     // 3353 bytes
+    QByteArray buildFxModule(int ch) const; // 76 bytes, ch 34-37
+    int value(int ch, int code, int sub = 0) const;
+
+    // Frame helpers for tests, built here from the layouts.
+    static QByteArray header();
+    static QByteArray paramFrame(int ch, int code, const QByteArray &values);
+    static QByteArray commandFrame(int command, int value);
+    static QByteArray reply(int ch, int code = -1);
+
+signals:
+    void frameReceived(int index);
+    void peerConnected();
+
+private slots:
+    void onNewConnection();
+    void onReadyRead();
+    void onKeepAlive();
+
+private:
+    struct Strip;
+    void attach(QIODevice *dev);
+    void parse();
+    void record(FrameKind kind, const QByteArray &bytes, bool ok);
+    void handleFrame(FrameKind kind, const QByteArray &f);
+    void applyParam(int ch, int code, const QByteArray &values);
+    void sendReply(const QByteArray &bytes);
+    void writeOut(const QByteArray &bytes);
+    template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
+    template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
+    void unpackScene(const QByteArray &block);
+    void unpackModule(int ch, const QByteArray &block);
+    void resetEq(int ch);
+
+    int deviceVariant;
+    Handshake handshake = Handshake::Normal;
+    DumpMode dumpMode = DumpMode::Normal;
+    bool silent = false;
+    int acksToDrop = 0;
+    bool splitNext = false;
+    int splitDelay = 300;
+    QByteArray wrapBefore, wrapAfter;
+    bool wrapNext = false;
+    int dspReadyDelay = 400;
+    bool verbose = false;
+    bool connectedFlag = false;
+    int handshakes = 0;
+    int meterPhase = 0;
+
+    QTcpServer *server = nullptr;
+    QIODevice *io = nullptr;
+    QTimer *keepAlive = nullptr;
+    int keepAliveMs = 1000;
+    QByteArray inbuf;
+    QByteArray strayBytes;
+    QStringList errors;
+    QList<ReceivedFrame> received;
+    QElapsedTimer clock;
+
+    // The mixer model: one strip per channel plus the globals of the dump.
+    Strip *strips;
+    quint8 lastScene = 0, playDevice = 0, recordDevice = 0, foot1 = 0, foot2 = 0, mp3Mode = 0;
+    quint8 mixToMain[9] = {};
+    QHash<int, QByteArray> storedScenes;
+    QHash<int, QByteArray> storedPresets; // (ch << 8 | slot) -> module
+};
+
+#endif // STANDINMIXER_H

@@ -1,0 +1,411 @@
+// The device link against the stand-in mixer, over TCP on 127.0.0.1 and
+// over a pseudo-terminal pair made by socat.
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "communicationthread.h"
+#include "globals.h"
+#include "linkprobe.h"
+#include "standinmixer.h"
+
+using Frame = StandInMixer::FrameKind;
+
+namespace {
+constexpr int kWait = 15000; // generous: the silent handshake alone takes 4.5 s
+const QByteArray kMuteFrame = StandInMixer::paramFrame(5, 0x02, QByteArray(1, '\x7F'));
+const QByteArray kMuteReply = StandInMixer::reply(5, 0x02);
+const QByteArray kFaderFrame = StandInMixer::paramFrame(7, 0x01, QByteArray(1, '\x40'));
+const QByteArray kFaderReply = StandInMixer::reply(7, 0x01);
+const QByteArray kIdentity("\x57\x30", 2);
+} // namespace
+
+class TestCommunicationThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    CommunicationThread *link = nullptr;
+    LinkProbe *probe = nullptr;
+
+    void invoke(const char *slot)
+    {
+        QMetaObject::invokeMethod(link, slot, Qt::QueuedConnection);
+    }
+    void closeLink()
+    {
+        QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection);
+    }
+    // Starts the link towards the stand-in and waits for its report.
+    int connectTo(quint16 port)
+    {
+        networkIp = QStringLiteral("127.0.0.1");
+        networkPort = QString::number(port);
+        probe->clear();
+        invoke("init");
+        if (!QTest::qWaitFor([this] { return !probe->codes.isEmpty(); }, kWait))
+            return 0;
+        return probe->codes.first();
+    }
+    bool waitForFrames(StandInMixer &m, Frame kind, int n)
+    {
+        return QTest::qWaitFor([&] { return m.framesOf(kind).size() >= n; }, kWait);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        link = CommunicationThread::getInstance();
+        QVERIFY(link);
+        QCOMPARE(CommunicationThread::getInstance(), link);
+        probe = new LinkProbe(link, this);
+    }
+
+    void cleanup()
+    {
+        closeLink();
+        probe->clear();
+        QMutexLocker lock(&queueMutex);
+        QVERIFY(sendQueue.isEmpty());
+        QVERIFY(replyQueue.isEmpty());
+        QVERIFY(!linkConnected);
+    }
+
+    void handshake_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("code");
+        QTest::newRow("variant 0") << 0 << int(StandInMixer::Handshake::Normal) << 1;
+        QTest::newRow("variant 1") << 1 << int(StandInMixer::Handshake::Normal) << 1;
+        QTest::newRow("wrong answer") << 0 << int(StandInMixer::Handshake::Wrong) << -2;
+        QTest::newRow("one byte only") << 1 << int(StandInMixer::Handshake::Short) << -2;
+        QTest::newRow("silent peer") << 0 << int(StandInMixer::Handshake::Silent) << -2;
+    }
+    void handshake()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, mode);
+        QFETCH(int, code);
+        StandInMixer mixer(variant);
+        mixer.setKeepAliveInterval(0);
+        mixer.setHandshake(StandInMixer::Handshake(mode));
+        QVERIFY(mixer.listen());
+        deviceVariant = 1 - variant;
+        QCOMPARE(connectTo(mixer.port()), code);
+        QMutexLocker lock(&queueMutex);
+        QCOMPARE(linkConnected, code == 1);
+        QVERIFY(readyToSend);
+        lock.unlock();
+        if (code == 1) {
+            QCOMPARE(deviceVariant, variant);
+            // The flags were set before the report went out.
+            QVERIFY(probe->flagsSetWhenUp);
+            QVERIFY(mixer.hasPeer());
+        } else {
+            // A peer that is no mixer is not left connected.
+            QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
+        }
+    }
+
+    void portText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("above 65535 keeps the low 16 bits") << QStringLiteral("+65536") << 1;
+        QTest::newRow("not a number") << QStringLiteral("mixer") << -2;
+    }
+    void portText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        networkIp = QStringLiteral("127.0.0.1");
+        networkPort = text == QLatin1String("+65536") ? QString::number(65536 + mixer.port()) : text;
+        probe->clear();
+        invoke("init");
+        QTRY_VERIFY_WITH_TIMEOUT(!probe->codes.isEmpty(), kWait);
+        QCOMPARE(probe->codes.first(), code);
+    }
+
+    void refusedPort()
+    {
+        quint16 port = 0;
+        {
+            StandInMixer gone(0);
+            QVERIFY(gone.listen());
+            port = gone.port();
+        } // closed again: nothing listens there now
+        QCOMPARE(connectTo(port), -2);
+        QMutexLocker lock(&queueMutex);
+        QVERIFY(!linkConnected);
+    }
+
+    void oneFrameInFlight()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        QTest::qWait(600); // several read ticks: the second frame must wait
+        QCOMPARE(mixer.framesOf(Frame::Param).size(), 1);
+        QCOMPARE(mixer.framesOf(Frame::Param).first().bytes, kMuteFrame);
+        QCOMPARE(LinkProbe::queuedCount(), 2);
+        QCOMPARE(probe->count(5), 0);
+
+        // The late reply releases the next frame, which is then acknowledged.
+        mixer.sendRaw(kMuteReply);
+        QVERIFY(waitForFrames(mixer, Frame::Param, 2));
+        QCOMPARE(mixer.framesOf(Frame::Param).at(1).bytes, kFaderFrame);
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 2, kWait);
+        QCOMPARE(LinkProbe::queuedCount(), 0);
+        QCOMPARE(mixer.value(5, 0x02), 0x7F);
+        QCOMPARE(mixer.value(7, 0x01), 0x40);
+        QVERIFY(mixer.errorList().isEmpty());
+    }
+
+    void replyInsideLargerBlock()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        const QByteArray before = QByteArray("\x39\xB5\x00", 3) + QByteArray(70, '\x10');
+        const QByteArray after = StandInMixer::paramFrame(3, 0x19, QByteArray("\x02\xC8", 2));
+        mixer.wrapNextReply(before, after);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
+        const QByteArray whole = before + kMuteReply + after;
+        QTRY_VERIFY_WITH_TIMEOUT(probe->blocks.join().contains(whole), kWait);
+        // The status code comes first, then the whole block for the parser.
+        const int codeAt = probe->events.indexOf(QStringLiteral("code 5"));
+        QVERIFY(codeAt >= 0);
+        QCOMPARE(probe->events.value(codeAt + 1), QStringLiteral("block"));
+        QVERIFY(probe->blocks.last().contains(kMuteReply));
+    }
+
+    void splitReplyIsNotMatched()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        mixer.splitNextReply(1500);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QTRY_VERIFY_WITH_TIMEOUT(probe->blocks.join().size() >= kMuteReply.size(), kWait);
+        QCOMPARE(probe->blocks.size(), 2);
+        QCOMPARE(probe->count(5), 0);
+        QCOMPARE(LinkProbe::queuedCount(), 1);
+    }
+
+    // The 100th non-matching read says nothing, the 101st reports -1 and so
+    // does each further one; a fresh link then starts from nothing.
+    void missCounterAndReconnect()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        for (int i = 1; i <= 102; ++i) {
+            const int before = probe->blocks.size();
+            // Sent only after the previous one was read, so each is one read.
+            mixer.sendRaw(QByteArray("\x65\x82\x05", 3));
+            QVERIFY2(QTest::qWaitFor([&] { return probe->blocks.size() > before; }, kWait),
+                     qPrintable(QStringLiteral("read %1").arg(i)));
+            if (i == 100)
+                QCOMPARE(probe->count(-1), 0);
+        }
+        QCOMPARE(probe->count(-1), 2);
+        QCOMPARE(probe->count(5), 0);
+
+        closeLink();
+        QCOMPARE(connectTo(mixer.port()), 1);
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
+        QCOMPARE(probe->count(-1), 0);
+        QCOMPARE(mixer.framesOf(Frame::Param).last().bytes, kFaderFrame);
+    }
+
+    void writeOutsideQueue()
+    {
+        StandInMixer mixer(1);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
+        QTest::qWait(500);
+        QVERIFY(mixer.framesOf(Frame::Identity).isEmpty()); // dropped while a frame is queued
+
+        mixer.sendRaw(kMuteReply);
+        QTRY_COMPARE_WITH_TIMEOUT(LinkProbe::queuedCount(), 0, kWait);
+        QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
+        QVERIFY(waitForFrames(mixer, Frame::Identity, 1));
+        QCOMPARE(mixer.framesOf(Frame::Identity).first().bytes, kIdentity);
+    }
+
+    void closeEmptiesQueues()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        closeLink();
+        {
+            QMutexLocker lock(&queueMutex);
+            QVERIFY(sendQueue.isEmpty());
+            QVERIFY(replyQueue.isEmpty());
+            QVERIFY(!linkConnected);
+        }
+        QVERIFY(!LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
+        // A late reply of the old frame reaches nobody; the next link's
+        // first frame goes out and is matched on its own reply.
+        QCOMPARE(connectTo(mixer.port()), 1);
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
+        QCOMPARE(mixer.framesOf(Frame::Param).size(), 2);
+    }
+
+    // A pending frame (the disconnect command) still leaves before Close
+    // cuts the link.
+    void closeFlushesPendingFrame()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        const QByteArray disconnect = StandInMixer::commandFrame(0x30, 0x00);
+        QVERIFY(LinkProbe::queuePair(link, StandInMixer::reply(0x30), disconnect));
+        closeLink();
+        QVERIFY(waitForFrames(mixer, Frame::Command, 1));
+        QCOMPARE(mixer.framesOf(Frame::Command).first().bytes, disconnect);
+    }
+
+    void bridgePort_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("hasIds");
+        QTest::addColumn<int>("vid");
+        QTest::addColumn<int>("pid");
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("named") << "USB-SERIAL CH340" << false << 0 << 0 << true;
+        QTest::newRow("ids only") << "USB2.0-Serial" << true << 0x1A86 << 0x7523 << true;
+        QTest::newRow("other product") << "USB2.0-Serial" << true << 0x1A86 << 0x5523 << false;
+        QTest::newRow("other vendor") << "USB Serial" << true << 0x0403 << 0x7523 << false;
+        QTest::newRow("name is case-sensitive") << "usb ch340" << false << 0 << 0 << false;
+        QTest::newRow("nothing known") << "" << false << 0 << 0 << false;
+    }
+    void bridgePort()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, hasIds);
+        QFETCH(int, vid);
+        QFETCH(int, pid);
+        QFETCH(bool, bridge);
+        QCOMPARE(CommunicationThread::isBridgePort(description, hasIds, quint16(vid), quint16(pid)), bridge);
+    }
+
+    void serialOverPty()
+    {
+        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        if (socat.isEmpty())
+            QSKIP("socat is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString programEnd = dir.filePath(QStringLiteral("program"));
+        const QString mixerEnd = dir.filePath(QStringLiteral("mixer"));
+        QProcess pair;
+        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + programEnd,
+                           QStringLiteral("pty,raw,echo=0,link=") + mixerEnd});
+        QVERIFY(pair.waitForStarted(kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(programEnd) && QFileInfo::exists(mixerEnd), kWait);
+
+        StandInMixer mixer(1);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY2(mixer.openSerial(mixerEnd), qPrintable(mixer.errorList().join('\n')));
+        QMetaObject::invokeMethod(link, "setPortOverride", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QStringList, QStringList{programEnd}));
+        deviceVariant = 0;
+        networkPort = QStringLiteral("0"); // TCP must not be the one that answers
+        probe->clear();
+        invoke("init");
+        QTRY_VERIFY_WITH_TIMEOUT(!probe->codes.isEmpty(), kWait);
+        QCOMPARE(probe->codes.first(), 2);
+        QVERIFY(probe->flagsSetWhenUp);
+        QCOMPARE(deviceVariant, 1);
+        QCOMPARE(mixer.handshakesAnswered(), 1);
+
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
+        QCOMPARE(mixer.framesOf(Frame::Param).first().bytes, kMuteFrame);
+
+        // A second init while the port is open reports 2 without a handshake.
+        probe->clear();
+        invoke("init");
+        QTRY_VERIFY_WITH_TIMEOUT(!probe->codes.isEmpty(), kWait);
+        QCOMPARE(probe->codes.first(), 2);
+        QCOMPARE(mixer.handshakesAnswered(), 1);
+
+        closeLink();
+        QMetaObject::invokeMethod(link, "setPortOverride", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QStringList, QStringList()));
+        mixer.closeTransport();
+        pair.terminate();
+        pair.waitForFinished(kWait);
+    }
+
+    void silentPtyFallsBackToTcp()
+    {
+        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        if (socat.isEmpty())
+            QSKIP("socat is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString programEnd = dir.filePath(QStringLiteral("program"));
+        const QString mixerEnd = dir.filePath(QStringLiteral("mixer"));
+        QProcess pair;
+        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + programEnd,
+                           QStringLiteral("pty,raw,echo=0,link=") + mixerEnd});
+        QVERIFY(pair.waitForStarted(kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(programEnd) && QFileInfo::exists(mixerEnd), kWait);
+        StandInMixer serialSide(0);
+        serialSide.setHandshake(StandInMixer::Handshake::Wrong);
+        QVERIFY(serialSide.openSerial(mixerEnd));
+        StandInMixer tcpSide(0);
+        tcpSide.setKeepAliveInterval(0);
+        QVERIFY(tcpSide.listen());
+        QMetaObject::invokeMethod(link, "setPortOverride", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QStringList, QStringList{programEnd}));
+        QCOMPARE(connectTo(tcpSide.port()), 1);
+        QCOMPARE(serialSide.handshakesAnswered(), 5); // five tries on the port
+        closeLink();
+        QMetaObject::invokeMethod(link, "setPortOverride", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QStringList, QStringList()));
+        serialSide.closeTransport();
+        pair.terminate();
+        pair.waitForFinished(kWait);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommunicationThread)
+#include "tst_communicationthread.moc"
