@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 
-#include "configfile.h"
+#include "configvalue.h"
 #include "globals.h"
 #include "ui_networkdialog.h"
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTranslator>
 
-#include "configfile.h"
+#include "configvalue.h"
 #include "mainwindow.h"
 
 int readLanguageSetting()
