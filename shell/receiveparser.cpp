@@ -52,6 +52,7 @@ ReceiveParser::ReceiveParser(ReceiveParserHost *h)
     sceneDonePattern = bytes({0x65, 0x82, 0xFF, 0x32});
     reloadPattern = bytes({0x65, 0x82, 0x34});
     dumpStartPattern = bytes({0x65, 0x82, 0x31, 0xFF});
+    dspReadyPattern = bytes({0x65, 0x82, 0x7F});
     syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
 }
 
@@ -104,10 +105,16 @@ void ReceiveParser::parse(const QByteArray &block)
         host->writeRaw(answer);
     }
 
-    if (!block.contains(mp3StatusPattern) && block.size() >= 2 && u8(block, 0) == 0x65 && u8(block, 1) == 0x82)
+    const bool startsWithReply = block.size() >= 2 && u8(block, 0) == 0x65 && u8(block, 1) == 0x82;
+    if (!block.contains(mp3StatusPattern) && startsWithReply) {
         pathA(block);
-    else
-        pathB(block);
+        return;
+    }
+    // The DSP report at the start of a block that also holds a status
+    // block: without it the window would stay disabled behind the overlay.
+    if (block.startsWith(dspReadyPattern))
+        host->dspReady();
+    pathB(block);
 }
 
 void ReceiveParser::pathA(const QByteArray &block)

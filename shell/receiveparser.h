@@ -48,6 +48,7 @@ private:
     QByteArray sceneDonePattern;
     QByteArray reloadPattern;
     QByteArray dumpStartPattern;
+    QByteArray dspReadyPattern;
     QByteArray syncHeaderPattern;
     QByteArray dumpBuffer;
     bool collecting = false;

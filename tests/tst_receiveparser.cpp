@@ -140,6 +140,7 @@ private slots:
         row("A10 effect data, other channel", {hex("6582263c4c") + fx76}, {});
         row("A11 effect stored", {hex("65822240")}, {"fx stored"});
         row("A12 DSP ready", {hex("65827f")}, {"dsp ready"});
+        row("DSP ready before a status block", {hex("65827f") + mp3Block(true)}, {"dsp ready", "mp3 2 meters"});
         row("A13 anything else", {hex("65825050")}, {});
         row("A nothing after 65 82", {hex("6582")}, {});
         row("A sync list, then the confirmation",
