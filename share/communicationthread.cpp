@@ -284,16 +284,17 @@ void CommunicationThread::flushPending()
 
 void CommunicationThread::Close()
 {
+    // Let a frame still in the output buffer (the disconnect command) leave
+    // first; the wait is bounded and runs without the mutex.
+    flushPending();
     QMutexLocker lock(&queueMutex);
     sendQueue.clear();
     replyQueue.clear();
     if (activeDevice && activeDevice == serialPort) {
-        flushPending();
         if (serialPort->isOpen())
             serialPort->close();
     } else if (activeDevice && activeDevice == tcpSocket) {
         qDebug() << "close socket";
-        flushPending();
         if (tcpSocket->state() != QAbstractSocket::UnconnectedState)
             tcpSocket->abort();
         qDebug() << "disconnect";

@@ -301,6 +301,32 @@ private slots:
         QCOMPARE(mixer.framesOf(Frame::Command).first().bytes, disconnect);
     }
 
+    // At exit the link is closed on its worker and the worker joined; the
+    // pending disconnect command still reaches the mixer.
+    void shutdownJoinsWorker()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        const QByteArray disconnect = StandInMixer::commandFrame(0x30, 0x00);
+        QVERIFY(LinkProbe::queuePair(link, StandInMixer::reply(0x30), disconnect));
+        CommunicationThread::shutdown();
+        QVERIFY(waitForFrames(mixer, Frame::Command, 1));
+        QCOMPARE(mixer.framesOf(Frame::Command).first().bytes, disconnect);
+        QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
+        {
+            QMutexLocker lock(&queueMutex);
+            QVERIFY(!linkConnected);
+            QVERIFY(sendQueue.isEmpty());
+        }
+        // The rest of the tests run on a fresh link object.
+        delete probe;
+        link = CommunicationThread::getInstance();
+        QVERIFY(link);
+        probe = new LinkProbe(link, this);
+    }
+
     void bridgePort_data()
     {
         QTest::addColumn<QString>("description");

@@ -218,8 +218,12 @@ void StandInMixer::record(FrameKind kind, const QByteArray &bytes, bool ok)
     f.bytes = bytes;
     f.checksumOk = ok;
     received << f;
-    if (verbose)
-        qInfo().noquote() << "received" << int(kind) << (ok ? "" : "BAD CHECKSUM") << bytes.toHex(' ');
+    if (verbose) {
+        static const char *const names[] = {"param", "band", "copy", "command", "scene block",
+                                            "effect import", "identity", "bad"};
+        qInfo().noquote() << "received" << names[int(kind)] << (ok ? "" : "BAD CHECKSUM")
+                          << bytes.left(24).toHex(' ') << (bytes.size() > 24 ? "..." : "");
+    }
     emit frameReceived(received.size() - 1);
 }
 

@@ -3,13 +3,82 @@
 //   standin_mixer [--port N] [--variant 0|1] [--serial PATH]
 //                 [--keepalive MS] [--quiet]
 //
+// Commands on standard input (one a line; "help" lists them) send the
+// mixer's own reports or make it misbehave.
+//
 // It listens on 127.0.0.1 only. Point the program at it with the network
 // dialog (address 127.0.0.1, the port given here) and connect.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include "standinmixer.h"
+
+namespace {
+const char kHelp[] =
+    "commands:\n"
+    "  status                 send one status block (levels, MP3 state, meters)\n"
+    "  query                  send the identity query\n"
+    "  disconnect             send the disconnect report\n"
+    "  sync CH CODE V [V...]  send one sync-list frame (decimal bytes)\n"
+    "  drop N                 do not acknowledge the next N frames\n"
+    "  silent on|off          stop or resume sending anything\n"
+    "  split                  split the next reply across two writes\n"
+    "  dump normal|overrun|short\n"
+    "  handshake normal|wrong|short|silent\n"
+    "  quit\n";
+
+void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
+{
+    const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (w.isEmpty())
+        return;
+    const QString cmd = w.first().toLower();
+    const QString arg = w.value(1).toLower();
+    if (cmd == QLatin1String("status")) {
+        mixer.sendStatusBlock();
+    } else if (cmd == QLatin1String("query")) {
+        mixer.sendDeviceQuery();
+    } else if (cmd == QLatin1String("disconnect")) {
+        mixer.sendDisconnectReport();
+    } else if (cmd == QLatin1String("sync") && w.size() >= 4) {
+        QByteArray entry;
+        for (int i = 1; i < w.size(); ++i) {
+            bool ok = false;
+            const uint v = w.at(i).toUInt(&ok);
+            if (!ok || v > 255) {
+                out << "bytes are 0-255\n";
+                return;
+            }
+            entry.append(char(v));
+        }
+        mixer.sendSyncList({entry});
+    } else if (cmd == QLatin1String("drop")) {
+        mixer.dropNextAcks(qMax(0, arg.toInt()));
+    } else if (cmd == QLatin1String("silent")) {
+        mixer.setSilent(arg == QLatin1String("on"));
+    } else if (cmd == QLatin1String("split")) {
+        mixer.splitNextReply();
+    } else if (cmd == QLatin1String("dump")) {
+        mixer.setDumpMode(arg == QLatin1String("overrun") ? StandInMixer::DumpMode::Overrun
+                          : arg == QLatin1String("short") ? StandInMixer::DumpMode::Short
+                                                          : StandInMixer::DumpMode::Normal);
+    } else if (cmd == QLatin1String("handshake")) {
+        mixer.setHandshake(arg == QLatin1String("wrong")    ? StandInMixer::Handshake::Wrong
+                           : arg == QLatin1String("short")  ? StandInMixer::Handshake::Short
+                           : arg == QLatin1String("silent") ? StandInMixer::Handshake::Silent
+                                                            : StandInMixer::Handshake::Normal);
+    } else if (cmd == QLatin1String("quit")) {
+        QCoreApplication::quit();
+    } else {
+        out << kHelp;
+    }
+    out.flush();
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -65,6 +134,18 @@ int main(int argc, char **argv)
         }
         err << "stand-in mixer (variant " << variant << ") on 127.0.0.1:" << mixer.port() << '\n';
     }
+    err << "type help for commands\n";
     err.flush();
+
+    QTextStream in(stdin);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        const QString line = in.readLine();
+        if (line.isNull()) { // end of input: keep serving
+            input.setEnabled(false);
+            return;
+        }
+        runCommand(mixer, line, err);
+    });
     return app.exec();
 }
