@@ -1,5 +1,5 @@
-#ifndef CONFIGFILE_H
-#define CONFIGFILE_H
+#ifndef CONFIGVALUE_H
+#define CONFIGVALUE_H
 #include <QString>
 int ReadConfigValue(const QString &file, const QString &key, QString &value);
 int WriteConfigValue(const QString &file, const QString &key, const QString &value);
