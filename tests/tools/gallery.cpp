@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "chartgallery.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dlistview.h"
@@ -191,6 +192,7 @@ const std::function<void()> kSections[] = {
     spinAndCombo,
     meters,
     levelBar,
+    [] { renderChartGallery(outputDir.absolutePath()); },
 };
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "chartgallery.h"
+
+#include <QDir>
+#include <QPixmap>
+
+#include <cmath>
+
+#include "chartview.h"
+
+namespace {
+
+EqCurveBlock flatBlock(int bands)
+{
+    EqCurveBlock b;
+    for (int i = 0; i < 31; ++i) {
+        b.freq[i] = 1000;
+        b.gain[i] = 0;
+        b.q[i] = 1;
+        b.shape[i] = 0;
+    }
+    b.lowCutFreq = 20;
+    b.highCutFreq = 20000;
+    b.lowCutType = 0;
+    b.highCutType = 0;
+    b.bandCount = bands;
+    return b;
+}
+
+EqCurveBlock inputBlock()
+{
+    EqCurveBlock b = flatBlock(5);
+    const float freq[5] = {120, 400, 1000, 3500, 9000};
+    const float gain[5] = {4, -6, 3.14f, 7, -3};
+    const float q[5] = {0.7f, 2, 2, 1.2f, 0.7f};
+    for (int i = 0; i < 5; ++i) {
+        b.freq[i] = freq[i];
+        b.gain[i] = gain[i];
+        b.q[i] = q[i];
+    }
+    b.shape[0] = 127;
+    b.shape[4] = 127;
+    b.lowCutFreq = 60;
+    b.lowCutType = 1;
+    b.highCutFreq = 14000;
+    b.highCutType = 4;
+    return b;
+}
+
+void save(Chartview &chart, const QDir &dir, const QString &name)
+{
+    if (!chart.grab().save(dir.filePath(name), "PNG"))
+        qWarning("[chartgallery] cannot write %s", qPrintable(dir.filePath(name)));
+}
+
+} // namespace
+
+void renderChartGallery(const QString &outDir)
+{
+    QDir dir(outDir);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        qWarning("[chartgallery] cannot create %s", qPrintable(outDir));
+        return;
+    }
+    const int savedSelection = chartSelection;
+
+    Chartview chart;
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.resize(670, 210);
+    chart.show();
+    chart.setCutHandlesEnabled(true);
+
+    chart.setDrawEnabled(false);
+    chart.setCurveBlock(inputBlock());
+    chart.setDrawEnabled(true);
+    chart.selectItem(2);
+    save(chart, dir, QStringLiteral("chart_5bands_selected.png"));
+
+    chart.selectItem(-1);
+    chart.setBypass(true);
+    save(chart, dir, QStringLiteral("chart_bypass.png"));
+    chart.setBypass(false);
+
+    EqCurveBlock wide = flatBlock(31);
+    for (int i = 0; i < 31; ++i) {
+        wide.freq[i] = float(20 * std::pow(1000.0, (i + 0.5) / 31));
+        wide.gain[i] = float(6 * std::sin(i * 0.7));
+        wide.q[i] = 4.3f;
+    }
+    wide.lowCutFreq = 45;
+    wide.lowCutType = 7;
+    chart.resize(1200, 300);
+    chart.setCurveBlock(wide);
+    save(chart, dir, QStringLiteral("chart_31bands_lowcut.png"));
+
+    EqCurveBlock bus = flatBlock(15);
+    for (int i = 0; i < 15; ++i) {
+        bus.freq[i] = float(25 * std::pow(2.0, i * 0.65));
+        bus.gain[i] = float((i % 3 - 1) * 4.5);
+        bus.q[i] = 1.4f;
+    }
+    bus.lowCutFreq = 35;
+    bus.lowCutType = 3;
+    bus.highCutFreq = 8000;
+    bus.highCutType = 6;
+    chart.resize(670, 210);
+    chart.setCurveBlock(bus);
+    chart.selectItem(200);
+    save(chart, dir, QStringLiteral("chart_15bands_highcut.png"));
+
+    chartSelection = savedSelection;
+}

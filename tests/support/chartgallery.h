@@ -1,0 +1,15 @@
+#ifndef CHARTGALLERY_H
+#define CHARTGALLERY_H
+
+#include <QString>
+
+// Renders the EQ graph in a few typical states and saves each as a PNG in
+// outDir (created if missing), for a person to look at:
+//   chart_5bands_selected.png  five input bands, both cuts, band 3 selected
+//   chart_bypass.png           the same block with the EQ bypassed
+//   chart_31bands_lowcut.png   31 bands with a steep low cut near 20 Hz
+//   chart_15bands_highcut.png  fifteen bands, the high-cut handle selected
+// Failures to write are reported on the debug log.
+void renderChartGallery(const QString &outDir);
+
+#endif // CHARTGALLERY_H

@@ -1,0 +1,1011 @@
+#include "chartview.h"
+
+#include "alldata.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+int chartSelection = -1;
+
+namespace {
+
+const QColor areaColour(255, 0, 0, 80);
+const QColor curveColour(0, 255, 0);
+const double kLn20 = std::log(20.0);
+const double kLn1000 = std::log(1000.0);
+
+// Below this the curve formulas divide by (nearly) zero; the stored Q is kept,
+// only the drawing uses the floor.
+const double kMinDrawQ = 0.1;
+
+// Coordinates beyond this are not drawn: they only come from absurd gains the
+// pages may store unchecked, and would overflow the integer hit rectangles.
+const double kMaxCoordinate = 1.0e6;
+
+bool drawable(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < kMaxCoordinate;
+}
+
+float clampHz(float hz, int lo, int hi, float fallback)
+{
+    if (!std::isfinite(hz))
+        return fallback;
+    return std::min(std::max(hz, float(lo)), float(hi));
+}
+
+int truncToInt(double v)
+{
+    return int(std::trunc(v));
+}
+
+QFont labelFont(int pointSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Norasi"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    font.setItalic(false);
+    return font;
+}
+
+QFont pixelFont(double pixels)
+{
+    QFont font(QStringLiteral("Norasi"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, truncToInt(pixels)));
+    return font;
+}
+
+QString freqLabel(int hz)
+{
+    if (hz > 999)
+        return QString::number(hz / 1000) + QLatin1Char('K');
+    return QString::number(hz);
+}
+
+// The gain as the pages show it: on the 0.1 dB step of the gain index.
+float gainOnIndexStep(float db)
+{
+    // The index conversion truncates to int, which is undefined for NaN and
+    // for values far beyond an int; a page may store any gain unchecked.
+    if (!std::isfinite(db))
+        return db;
+    const float limited = std::min(std::max(db, -1.0e6f), 1.0e6f);
+    return AllData::IndexToDb(AllData::DbToIndex(limited));
+}
+
+} // namespace
+
+Chartview::Chartview(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<GEQ_Param>("GEQ_Param");
+    std::fill(std::begin(eqBlock.freq), std::end(eqBlock.freq), 0.0f);
+    std::fill(std::begin(eqBlock.gain), std::end(eqBlock.gain), 0.0f);
+    std::fill(std::begin(eqBlock.q), std::end(eqBlock.q), 0.0f);
+    std::fill(std::begin(eqBlock.shape), std::end(eqBlock.shape), 0);
+    eqBlock.lowCutFreq = 0;
+    eqBlock.highCutFreq = 0;
+    eqBlock.lowCutType = 0;
+    eqBlock.highCutType = 0;
+    eqBlock.bandCount = -1;
+    initBandColours();
+    resize(670, 210);
+}
+
+// ---------------------------------------------------------------------------
+// Block and filter types
+
+void Chartview::setCurveBlock(EqCurveBlock block)
+{
+    eqBlock = block;
+    eqBlock.bandCount = std::min(std::max(eqBlock.bandCount, -1), 31);
+    for (int b = 0; b < eqBlock.bandCount; ++b)
+        eqBlock.freq[b] = clampHz(eqBlock.freq[b], bandFreqMin, bandFreqMax, float(bandFreqMin));
+    eqBlock.lowCutFreq = clampHz(eqBlock.lowCutFreq, lowCutMin, lowCutMax, float(lowCutMin));
+    eqBlock.highCutFreq = clampHz(eqBlock.highCutFreq, highCutMin, highCutMax, float(highCutMax));
+    // The handles of the old block are gone: a press must test afresh.
+    clearHits();
+    redrawAll();
+}
+
+EqCurveBlock Chartview::curveBlock() const
+{
+    return eqBlock;
+}
+
+void Chartview::setLowCutType(int type)
+{
+    eqBlock.lowCutType = type;
+    setCutStages(type, 0);
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
+}
+
+void Chartview::setHighCutType(int type)
+{
+    eqBlock.highCutType = type;
+    setCutStages(type, 1);
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
+}
+
+void Chartview::setBandShape(int band, int shape)
+{
+    if (band < 0 || band > 4)
+        return;
+    eqBlock.shape[band] = shape;
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
+}
+
+void Chartview::setCutStages(int type, int which)
+{
+    static const float table[10][4] = {
+        {0, 0, 0, 0},
+        {0.707f, 0, 0, 0},
+        {0.577f, 0, 0, 0},
+        {0.5f, 0, 0, 0},
+        {1.306f, 0.5412f, 0, 0},
+        {0.577f, 0.577f, 0, 0},
+        {0.707f, 0.707f, 0, 0},
+        {2.536f, 0.9f, 0.601f, 0.51f},
+        {0.577f, 0.577f, 0.577f, 0.577f},
+        {0.5412f, 1.306f, 0.5412f, 1.306f},
+    };
+    if (type < 0 || type > 9)
+        return;
+    float *stages = nullptr;
+    if (which == 0)
+        stages = lowCutStageQ;
+    else if (which == 1)
+        stages = highCutStageQ;
+    else
+        return;
+    std::copy(std::begin(table[type]), std::end(table[type]), stages);
+}
+
+// ---------------------------------------------------------------------------
+// Responses
+
+float Chartview::peakingResponse(double f, double f0, double q, double a)
+{
+    // H(s) = (s^2 + s A/Q + 1) / (s^2 + s/(A Q) + 1), s = j f/f0
+    const double w = f / f0;
+    const double re = 1.0 - w * w;
+    const double numIm = w * a / q;
+    const double denIm = w / (a * q);
+    return float(10.0 * std::log10((re * re + numIm * numIm) / (re * re + denIm * denIm)));
+}
+
+float Chartview::lowShelfResponse(double f, double f0, double q, double a)
+{
+    // H(s) = A (s^2 + (sqrt A / Q) s + A) / (A s^2 + (sqrt A / Q) s + 1)
+    const double w = f / f0;
+    const double im = std::sqrt(a) / q * w;
+    const double numRe = a - w * w;
+    const double denRe = 1.0 - a * w * w;
+    return float(20.0 * std::log10(a)
+                 + 10.0 * std::log10((numRe * numRe + im * im) / (denRe * denRe + im * im)));
+}
+
+float Chartview::highShelfResponse(double f, double f0, double q, double a)
+{
+    // H(s) = A (A s^2 + (sqrt A / Q) s + 1) / (s^2 + (sqrt A / Q) s + A)
+    const double w = f / f0;
+    const double im = std::sqrt(a) / q * w;
+    const double numRe = 1.0 - a * w * w;
+    const double denRe = a - w * w;
+    return float(20.0 * std::log10(a)
+                 + 10.0 * std::log10((numRe * numRe + im * im) / (denRe * denRe + im * im)));
+}
+
+float Chartview::highPassResponse(double f, double fc, double q)
+{
+    const double w = fc / f;
+    const double re = 1.0 - w * w;
+    const double im = w / q;
+    return float(20.0 * std::log10(1.0 / std::sqrt(re * re + im * im)));
+}
+
+float Chartview::lowPassResponse(double f, double fc, double q)
+{
+    const double w = f / fc;
+    const double re = 1.0 - w * w;
+    const double im = w / q;
+    return float(20.0 * std::log10(1.0 / std::sqrt(re * re + im * im)));
+}
+
+float Chartview::cutResponse(double f) const
+{
+    float total = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (lowCutStageQ[k] != 0)
+            total += highPassResponse(f, eqBlock.lowCutFreq, lowCutStageQ[k]);
+        if (highCutStageQ[k] != 0)
+            total += lowPassResponse(f, eqBlock.highCutFreq, highCutStageQ[k]);
+    }
+    return total;
+}
+
+float Chartview::bandResponse(int band, double f, double a) const
+{
+    const double q = eqBlock.q[band] >= kMinDrawQ ? double(eqBlock.q[band]) : kMinDrawQ;
+    const double f0 = eqBlock.freq[band];
+    if (band == 0 && eqBlock.shape[0] == 127)
+        return lowShelfResponse(f, f0, q, a);
+    if (band == 4 && eqBlock.shape[4] == 127)
+        return highShelfResponse(f, f0, q, a);
+    return peakingResponse(f, f0, q, a);
+}
+
+double Chartview::bandSampleFreq(int i)
+{
+    const double f = std::ldexp(15.625, i / 24) * std::pow(2.0, (i % 24) / 24.0);
+    return std::min(f, 20000.0);
+}
+
+double Chartview::sumSampleFreq(int i)
+{
+    const double f = std::ldexp(15.625, i / 72) * std::pow(2.0, (i % 72) / 72.0);
+    return std::min(f, 20000.0);
+}
+
+void Chartview::buildBandCurve(int band)
+{
+    bandPoints.clear();
+    const double a = std::pow(10.0, eqBlock.gain[band] / 40.0);
+    for (int i = 8; i <= 252; ++i) {
+        const double f = bandSampleFreq(i);
+        const double y = yOfDb(bandResponse(band, f, a));
+        if (!drawable(y))
+            continue;
+        bandPoints.append(QPointF(float(xOfFreq(f)), y));
+    }
+}
+
+void Chartview::buildSumCurve()
+{
+    sumPoints.clear();
+    const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
+    double a[31];
+    for (int b = 0; b < bands; ++b)
+        a[b] = std::pow(10.0, eqBlock.gain[b] / 40.0);
+    for (int i = 27; i <= 743; ++i) {
+        const double f = sumSampleFreq(i);
+        float total = 0;
+        for (int b = 0; b < bands; ++b)
+            total += bandResponse(b, f, a[b]);
+        total += cutResponse(f);
+        const double y = yOfDb(total);
+        if (!drawable(y))
+            continue;
+        sumPoints.append(QPointF(xOfFreq(f), y));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+void Chartview::recomputeGeometry()
+{
+    plotX = marginLeft + 5;
+    plotY = marginTop + 5;
+    plotWidth = widgetWidth - marginLeft - marginRight - 10;
+    plotHeight = widgetHeight - marginTop - marginBottom - 10;
+    plotRight = truncToInt(plotX + plotWidth);
+    yScale = plotHeight / float(std::abs(dbTop) + std::abs(dbBottom));
+    xScale = float(plotWidth / 3 / std::log(10.0));
+    zeroDbY = 12 * yScale + plotY;
+    infoPos.setY(33 * yScale + plotY);
+    drawGrid();
+    emit RangeChange();
+}
+
+bool Chartview::hasPlot() const
+{
+    return widgetWidth >= 0 && xScale > 0 && yScale > 0;
+}
+
+double Chartview::xOfFreq(double f) const
+{
+    return (std::log(f) - kLn20) * xScale + plotX;
+}
+
+double Chartview::freqOfX(double x) const
+{
+    return std::exp((x - plotX) / xScale + kLn20);
+}
+
+double Chartview::yOfDb(double g) const
+{
+    return (12 - g) * yScale + plotY;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void Chartview::initBandColours()
+{
+    static const QColor first[15] = {
+        QColor(170, 0, 0),   QColor(0, 85, 0),     QColor(170, 0, 127),
+        QColor(0, 0, 127),   QColor(85, 0, 0),     QColor(85, 0, 255),
+        QColor(170, 85, 0),  QColor(170, 85, 127), QColor(255, 85, 0),
+        QColor(0, 170, 127), QColor(85, 170, 0),   QColor(85, 170, 127),
+        QColor(129, 129, 0), QColor(61, 91, 45),   QColor(94, 62, 94),
+    };
+    for (int i = 0; i < 31; ++i)
+        bandColour[i] = first[i % 15];
+}
+
+void Chartview::drawGrid()
+{
+    QPixmap picture(std::max(0, truncToInt(widgetWidth)), std::max(0, truncToInt(widgetHeight)));
+    if (picture.isNull()) {
+        gridPixmap = picture;
+        return;
+    }
+    picture.fill(QColor(25, 25, 25));
+    if (!hasPlot()) {
+        // Too small for a plot: the background alone.
+        gridPixmap = picture;
+        return;
+    }
+
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(labelFont(labelFontSize));
+
+    const QPen labelPen(Qt::white, 0.5);
+    const QPen strongPen(Qt::white, 0.8);
+    const QPen faintPen(QColor(255, 255, 255, 100), 0.8);
+    const int left = truncToInt(plotX);
+    const int right = truncToInt(plotX + plotWidth);
+    const int top = truncToInt(plotY);
+
+    float offset = 0;
+    float yB = plotY;
+    for (int level = dbTop; level >= dbBottom; level -= 3) {
+        const float y = plotY + offset;
+        yB = y;
+        const bool strong = level == 0 || level == 12 || level == -24;
+        const bool labelled = strong || level == 6 || level == -6 || level == -12 || level == -18;
+        p.setPen(strong ? strongPen : faintPen);
+        p.drawLine(left, truncToInt(y), right, truncToInt(y));
+        if (labelled) {
+            p.setPen(labelPen);
+            p.drawText(QRectF(plotX - labelWidth, y - labelFontSize, labelWidth, 2 * labelFontSize),
+                       Qt::AlignHCenter | Qt::AlignTop, QString::number(level));
+        }
+        offset += 3 * yScale;
+    }
+
+    const int bottom = truncToInt(yB);
+    const int labelTop = truncToInt(yB + 2);
+    p.setPen(strongPen);
+    p.drawText(QRect(truncToInt(plotX - 15), labelTop, 30, 15), Qt::AlignCenter, QStringLiteral("20"));
+    p.drawLine(left, top, left, bottom);
+    plotBottom = bottom;
+
+    static const int lines[] = {30,   40,   50,   60,   70,   80,   90,   100,  200,
+                                300,  400,  500,  600,  700,  800,  900,  1000, 2000,
+                                3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000};
+    for (int hz : lines) {
+        const int dx = truncToInt((std::log(double(hz)) - kLn20) * xScale);
+        if (hz == 50 || hz == 100 || hz == 200 || hz == 500 || hz == 1000 || hz == 2000
+            || hz == 5000 || hz == 10000) {
+            p.setPen(strongPen);
+            p.drawText(QRect(truncToInt(plotX + dx - 15), labelTop, 30, 15), Qt::AlignCenter,
+                       freqLabel(hz));
+        }
+        p.setPen(faintPen);
+        p.drawLine(truncToInt(plotX + dx), top, truncToInt(plotX + dx), bottom);
+    }
+    const int dx = truncToInt(kLn1000 * xScale);
+    p.setPen(strongPen);
+    p.drawText(QRect(truncToInt(plotX + dx - 15), labelTop, 30, 15), Qt::AlignCenter, freqLabel(20000));
+    p.drawLine(right, top, right, bottom);
+    p.end();
+
+    gridPixmap = picture;
+}
+
+void Chartview::redrawAll()
+{
+    if (!drawEnabled)
+        return;
+    setCutStages(eqBlock.lowCutType, 0);
+    setCutStages(eqBlock.highCutType, 1);
+    viewPixmap = gridPixmap;
+    if (eqBlock.bandCount == -1 || !hasPlot() || viewPixmap.isNull()) {
+        update();
+        return;
+    }
+    const int bands = std::min(eqBlock.bandCount, 31);
+
+    QPainter p(&viewPixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int b = 0; b < bands; ++b) {
+        buildBandCurve(b);
+        drawBandArea(p);
+    }
+    buildSumCurve();
+    drawSumCurve(p);
+    for (int b = 0; b < bands; ++b)
+        drawBandHandle(p, b, false, 2);
+    drawCutHandle(p, 0, false, 2);
+    drawCutHandle(p, 1, false, 2);
+    if (bypass)
+        drawBypass(p);
+    p.end();
+    update();
+}
+
+void Chartview::rebuildBaseLayer(int excluded)
+{
+    basePixmap = gridPixmap;
+    if (!hasPlot() || basePixmap.isNull())
+        return;
+    const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
+    QPainter p(&basePixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int b = 0; b < bands; ++b) {
+        if (b == excluded)
+            continue;
+        buildBandCurve(b);
+        drawBandArea(p);
+    }
+}
+
+void Chartview::redrawSelection()
+{
+    if (!drawEnabled)
+        return;
+    const int s = chartSelection;
+    // The base layer is built on a press or a selection; after a resize made
+    // while drawing was off it may still have the old size (or none at all).
+    if (basePixmap.size() != gridPixmap.size())
+        rebuildBaseLayer(s);
+    viewPixmap = basePixmap;
+    if (eqBlock.bandCount == -1 || !hasPlot() || viewPixmap.isNull()) {
+        update();
+        return;
+    }
+    const int bands = std::min(eqBlock.bandCount, 31);
+    const bool isBand = bandSelected();
+
+    QPainter p(&viewPixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (isBand) {
+        buildBandCurve(s);
+        drawBandArea(p);
+    }
+    buildSumCurve();
+    drawSumCurve(p);
+    for (int b = 0; b < bands; ++b) {
+        if (!(isBand && b == s))
+            drawBandHandle(p, b, false, 2);
+    }
+    if (s == 100) {
+        drawCutHandle(p, 1, false, 2);
+        drawCutHandle(p, 0, true, 2);
+    } else if (s == 200) {
+        drawCutHandle(p, 0, false, 2);
+        drawCutHandle(p, 1, true, 2);
+    } else {
+        drawCutHandle(p, 0, false, 2);
+        drawCutHandle(p, 1, false, 2);
+    }
+    if (isBand)
+        drawBandHandle(p, s, true, 2);
+    drawInfo(p);
+    if (bypass)
+        drawBypass(p);
+    p.end();
+    update();
+}
+
+void Chartview::drawBandArea(QPainter &p)
+{
+    QPainterPath path;
+    double px = -1;
+    double lastY = zeroDbY;
+    const double zero = zeroDbY;
+    for (const QPointF &pt : qAsConst(bandPoints)) {
+        const double x = pt.x();
+        const double y = pt.y();
+        lastY = y;
+        if (px <= plotX) {
+            if (y == zero) {
+                path.moveTo(x, y);
+            } else {
+                path.moveTo(plotX, zero);
+                path.lineTo(x, y);
+            }
+            px = x;
+        } else if (x <= px) {
+            continue;
+        } else {
+            path.lineTo(x, std::min(std::max(y, double(plotY)), double(plotBottom)));
+            px = x;
+        }
+    }
+    if (bandPoints.isEmpty())
+        return;
+    if (lastY != zero)
+        path.lineTo(plotRight, zero);
+    p.setPen(Qt::transparent);
+    p.setBrush(QBrush(areaColour, Qt::Dense3Pattern));
+    p.drawPath(path);
+}
+
+void Chartview::drawSumCurve(QPainter &p)
+{
+    p.setPen(QPen(curveColour, 2));
+    p.setBrush(Qt::NoBrush);
+    segment.clear();
+    bool hasPending = false;
+    float pendingX = 0;
+    bool below = true;
+    double px = -1;
+    const double top = plotY;
+    const double bottom = plotBottom;
+    for (const QPointF &pt : qAsConst(sumPoints)) {
+        const double x = pt.x();
+        const double y = pt.y();
+        if (px <= plotX) {
+            if (y > bottom) {
+                pendingX = float(x);
+                hasPending = true;
+                below = true;
+            } else if (y < top) {
+                pendingX = float(x);
+                hasPending = true;
+                below = false;
+            } else {
+                segment.clear();
+                if (hasPending)
+                    segment.append(QPointF(pendingX, below ? bottom : top));
+                segment.append(QPointF(x, y));
+                px = x;
+                hasPending = false;
+            }
+            continue;
+        }
+        if (y >= bottom) {
+            pendingX = float(x);
+            hasPending = true;
+            if (!segment.isEmpty()) {
+                segment.append(QPointF(x, bottom));
+                p.drawPolyline(segment.constData(), segment.size());
+                segment.clear();
+            }
+            below = true;
+        } else if (y <= top) {
+            pendingX = float(x);
+            hasPending = true;
+            if (!segment.isEmpty()) {
+                segment.append(QPointF(x, top));
+                p.drawPolyline(segment.constData(), segment.size());
+                segment.clear();
+            }
+            below = false;
+        } else {
+            if (segment.isEmpty() && hasPending) {
+                segment.append(QPointF(pendingX, below ? bottom : top));
+                hasPending = false;
+            } else {
+                segment.append(QPointF(x, y));
+            }
+            if (x >= plotRight)
+                break;
+        }
+    }
+    if (!segment.isEmpty())
+        p.drawPolyline(segment.constData(), segment.size());
+}
+
+void Chartview::drawBandHandle(QPainter &p, int band, bool selected, int ringWidth)
+{
+    const float x = float((std::log(std::trunc(double(eqBlock.freq[band]))) - kLn20) * xScale + plotX);
+    const double y = (12 - double(eqBlock.gain[band])) * yScale + plotY;
+    if (!drawable(x) || !drawable(y)) {
+        bandRect[band] = QRectF();
+        return;
+    }
+    bandRect[band] = QRectF(truncToInt(x) - 11, truncToInt(y) - 11, 22, 22);
+    if (selected) {
+        p.setPen(QPen(QColor(0, 255, 0), ringWidth));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(x - 11, y - 11, 22, 22));
+    }
+    const QRectF disc(x - 8, y - 8, 16, 16);
+    p.setPen(QPen(Qt::white));
+    p.setBrush(bandColour[band]);
+    p.drawEllipse(disc);
+    p.setFont(labelFont(8));
+    p.setPen(QPen(Qt::white));
+    p.drawText(disc, Qt::AlignCenter, QString::number(band + 1));
+}
+
+void Chartview::drawCutHandle(QPainter &p, int which, bool selected, int ringWidth)
+{
+    QRectF &rect = which == 0 ? lowCutRect : highCutRect;
+    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
+    if (!visible || eqBlock.bandCount < which) {
+        // A handle that is not on screen must not be hit either.
+        rect = QRectF();
+        return;
+    }
+    const double y = dbTop * yScale + plotY;
+    const float freq = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+    const float x = float((std::log(double(freq)) - kLn20) * xScale + plotX);
+    if (!drawable(x) || !drawable(y)) {
+        rect = QRectF();
+        return;
+    }
+    const QPointF centre(x, y);
+    QRadialGradient gradient(centre, 8);
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(0.895735, which == 0 ? QColor(Qt::red) : QColor(0, 255, 0));
+    gradient.setColorAt(1, QColor(0, 0, 0, 0));
+    if (selected) {
+        p.setPen(QPen(QColor(0, 255, 0), ringWidth));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(x - 11, y - 11, 22, 22));
+    }
+    p.setPen(QPen(Qt::white));
+    p.setBrush(gradient);
+    p.drawEllipse(QRectF(x - 8, y - 8, 16, 16));
+    rect = QRectF(x - 10, y - 10, 20, 20);
+}
+
+QString Chartview::infoText() const
+{
+    const int s = chartSelection;
+    if (bandSelected()) {
+        return QStringLiteral("F:") + QString::number(truncToInt(eqBlock.freq[s]))
+            + QStringLiteral("  G:") + QString::number(gainOnIndexStep(eqBlock.gain[s]), 'f', 1)
+            + QStringLiteral("  Q:") + QString::number(eqBlock.q[s], 'f', 1);
+    }
+    if (s == 100)
+        return QStringLiteral("F:") + QString::number(truncToInt(eqBlock.lowCutFreq));
+    if (s == 200)
+        return QStringLiteral("F:") + QString::number(truncToInt(eqBlock.highCutFreq));
+    return QString();
+}
+
+void Chartview::drawInfo(QPainter &p)
+{
+    if (chartSelection < 0)
+        return;
+    const QString text = infoText();
+    if (text.isEmpty())
+        return;
+    infoPos.setX(std::log(1.25) * xScale + plotX);
+    p.setFont(pixelFont(3 * yScale));
+    p.setPen(QPen(Qt::white));
+    p.drawText(infoPos, text);
+}
+
+void Chartview::drawBypass(QPainter &p)
+{
+    p.setFont(pixelFont(12 * yScale));
+    p.setPen(QPen(Qt::white));
+    p.drawText(QRectF(plotX, plotY, plotWidth, plotHeight), Qt::AlignCenter, QStringLiteral("EQ BYPASS"));
+}
+
+void Chartview::paintEvent(QPaintEvent *)
+{
+    if (viewPixmap.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, viewPixmap);
+}
+
+void Chartview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    widgetWidth = event->size().width();
+    widgetHeight = event->size().height();
+    clearHits();
+    recomputeGeometry();
+    redrawAll();
+    if (chartSelection != -1 && drawEnabled) {
+        rebuildBaseLayer(chartSelection);
+        redrawSelection();
+    }
+    emit sizeChange();
+}
+
+// ---------------------------------------------------------------------------
+// Page interface
+
+bool Chartview::bandSelected() const
+{
+    return chartSelection >= 0 && chartSelection < eqBlock.bandCount && chartSelection < 31;
+}
+
+int Chartview::selectedItem() const
+{
+    return chartSelection;
+}
+
+void Chartview::selectItem(int item)
+{
+    chartSelection = item;
+    if (!drawEnabled)
+        return;
+    if (item == -1) {
+        redrawAll();
+    } else {
+        rebuildBaseLayer(item);
+        redrawSelection();
+    }
+}
+
+void Chartview::setSelectedFreq(float hz)
+{
+    if (!bandSelected())
+        return;
+    // Limit before truncating: the conversion of a huge or NaN value to int is undefined.
+    setBandFreq(chartSelection, truncToInt(clampHz(hz, bandFreqMin, bandFreqMax, float(bandFreqMin))));
+    redrawSelection();
+}
+
+void Chartview::setSelectedGain(float db)
+{
+    if (!bandSelected())
+        return;
+    eqBlock.gain[chartSelection] = db;
+    redrawSelection();
+}
+
+void Chartview::setSelectedQ(float value)
+{
+    if (!bandSelected())
+        return;
+    eqBlock.q[chartSelection] = value;
+    redrawSelection();
+}
+
+void Chartview::setCutHandlesEnabled(bool on)
+{
+    cutHandlesEnabled = on;
+}
+
+void Chartview::setLowCutVisible(bool on)
+{
+    lowCutVisible = on;
+}
+
+void Chartview::setHighCutVisible(bool on)
+{
+    highCutVisible = on;
+}
+
+void Chartview::setDrawEnabled(bool on)
+{
+    if (!on) {
+        drawEnabled = false;
+        return;
+    }
+    drawEnabled = true;
+    chartSelection = -1;
+    clearHits();
+    if (widgetWidth != -1)
+        redrawAll();
+}
+
+void Chartview::setBypass(bool on)
+{
+    bypass = on;
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
+}
+
+int Chartview::setCutFromSlider(int which, int pos)
+{
+    if (chartSelection < 100 || chartSelection > 200)
+        return 0;
+    if (which != 0 && which != 1)
+        return 0;
+    // The slider spans the three decades of the plot; the mapping needs no
+    // geometry, so it also works before the graph has been laid out.
+    pos = std::min(std::max(pos, 0), 1000);
+    int hz;
+    if (pos == 0)
+        hz = 20;
+    else if (pos == 1000)
+        hz = 20000;
+    else
+        hz = truncToInt(20.0 * std::pow(1000.0, pos / 1000.0));
+    setCutFreq(which, hz);
+    redrawSelection();
+    return truncToInt(which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq);
+}
+
+int Chartview::cutHandlePos(int which) const
+{
+    if (which != 0 && which != 1)
+        return 0;
+    const double f = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+    if (!(f > 20))
+        return 0;
+    // ln(f / 20) rather than ln f - ln 20, so that 20 kHz gives exactly 1000.
+    const double pos = 1000.0 * std::log(f / 20.0) / kLn1000;
+    return std::min(truncToInt(std::min(pos, 1000.0)), 1000);
+}
+
+void Chartview::setBandFreq(int band, int hz)
+{
+    if (band < 0 || band >= eqBlock.bandCount || band >= 31)
+        return;
+    eqBlock.freq[band] = float(std::min(std::max(hz, bandFreqMin), bandFreqMax));
+}
+
+void Chartview::setCutFreq(int which, int hz)
+{
+    if (which == 0)
+        eqBlock.lowCutFreq = float(std::min(std::max(hz, lowCutMin), lowCutMax));
+    else if (which == 1)
+        eqBlock.highCutFreq = float(std::min(std::max(hz, highCutMin), highCutMax));
+}
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+void Chartview::clearHits()
+{
+    hitCandidates.clear();
+    hitUnion = QRectF();
+}
+
+int Chartview::hitTest(const QPointF &p)
+{
+    hitCandidates.clear();
+    if (hitUnion.width() > 0 && hitUnion.height() > 0)
+        hitUnion.setWidth(0);
+    const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
+    for (int b = 0; b < bands; ++b) {
+        if (bandRect[b].contains(p)) {
+            hitCandidates.append(b);
+            growHitRect(bandRect[b]);
+        }
+    }
+    if (cutHandlesEnabled) {
+        if (lowCutRect.contains(p)) {
+            hitCandidates.append(100);
+            growHitRect(lowCutRect);
+        }
+        if (highCutRect.contains(p)) {
+            hitCandidates.append(200);
+            growHitRect(highCutRect);
+        }
+    }
+    if (hitCandidates.isEmpty())
+        return -1;
+    return hitCandidates.takeLast();
+}
+
+void Chartview::growHitRect(const QRectF &r)
+{
+    if (hitUnion.width() <= 0 || hitUnion.height() <= 0) {
+        hitUnion = r;
+        return;
+    }
+    if (r.left() < hitUnion.left())
+        hitUnion.setLeft(r.left());
+    else if (r.top() < hitUnion.top())
+        hitUnion.setTop(r.top());
+    else if (r.right() > hitUnion.right())
+        hitUnion.setRight(r.right());
+    else if (r.bottom() > hitUnion.bottom())
+        hitUnion.setBottom(r.bottom());
+}
+
+void Chartview::mousePressEvent(QMouseEvent *event)
+{
+    // Without a plot there is nothing to hit or to drag.
+    if (!hasPlot())
+        return;
+    pressed = true;
+    pressPos = event->localPos().toPoint();
+    const QPointF p(pressPos);
+    if (!hitCandidates.isEmpty() && hitUnion.contains(p))
+        chartSelection = hitCandidates.takeLast();
+    else
+        chartSelection = hitTest(p);
+    rebuildBaseLayer(chartSelection);
+    emit selectChang(chartSelection);
+    if (chartSelection == -1) {
+        redrawAll();
+        handleGrabbed = false;
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        handleGrabbed = true;
+        if (bandSelected())
+            pressQ = eqBlock.q[chartSelection];
+        redrawSelection();
+    }
+}
+
+void Chartview::mouseReleaseEvent(QMouseEvent *)
+{
+    pressed = false;
+}
+
+void Chartview::mouseMoveEvent(QMouseEvent *event)
+{
+    const int s = chartSelection;
+    if (!pressed || !handleGrabbed || s == -1 || !hasPlot())
+        return;
+    const QPoint pos = event->localPos().toPoint();
+    const int x = pos.x();
+    const int y = pos.y();
+    const Qt::MouseButtons buttons = event->buttons();
+
+    if (buttons == Qt::LeftButton) {
+        if (bandSelected()) {
+            const float g = 12 - (y - plotY) / yScale;
+            int hz;
+            if (x <= plotX)
+                hz = 20;
+            else if (x >= plotX + plotWidth)
+                hz = 20000;
+            else
+                hz = truncToInt(freqOfX(x));
+            setBandFreq(s, hz);
+            eqBlock.gain[s] = std::min(std::max(g, -12.0f), 12.0f);
+            redrawSelection();
+            GEQ_Param param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)};
+            emit valueChange(param);
+        } else if (s == 100 || s == 200) {
+            const int which = s == 200 ? 1 : 0;
+            const float current = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+            if (x <= plotX) {
+                if (current == 20)
+                    return;
+                setCutFreq(which, 20);
+            } else if (x >= plotX + plotWidth) {
+                if (current == 20000)
+                    return;
+                setCutFreq(which, 20000);
+            } else {
+                setCutFreq(which, truncToInt(freqOfX(x)));
+            }
+            redrawSelection();
+            const float stored = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+            GEQ_Param param{0, 0, qint16(truncToInt(stored)), qint16(s)};
+            emit valueChange(param);
+        }
+    } else if (buttons == Qt::RightButton) {
+        if (!bandSelected())
+            return;
+        const int dx = x - pressPos.x();
+        if (std::abs(dx) > 1) {
+            // A Q stored unchecked by a page may be NaN; the drag still ends in range.
+            const float q = pressQ + dx / 10.0f;
+            eqBlock.q[s] = q >= 0.3f ? std::min(q, 15.0f) : 0.3f;
+        }
+        redrawSelection();
+        GEQ_Param param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)};
+        emit valueChange(param);
+    }
+}

@@ -1,0 +1,187 @@
+#ifndef CHARTVIEW_H
+#define CHARTVIEW_H
+
+#include <QColor>
+#include <QList>
+#include <QMetaType>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+#include <QWidget>
+#include <QtGlobal>
+
+class QPainter;
+
+// The parameters the EQ graph draws: one channel's bands and cut filters.
+// Passed and returned by value; 129 fields of 32 bits in this order.
+struct EqCurveBlock
+{
+    float freq[31];    // Hz: centre of a peaking band, corner of a shelf
+    float gain[31];    // dB
+    float q[31];
+    qint32 shape[31];  // 127 = shelf (band 0 low shelf, band 4 high shelf)
+    float lowCutFreq;  // Hz
+    float highCutFreq; // Hz
+    qint32 lowCutType; // 0..9
+    qint32 highCutType;
+    qint32 bandCount;  // 0..31; -1 = nothing loaded
+};
+static_assert(sizeof(EqCurveBlock) == 129 * 4, "EqCurveBlock is 129 fields of 32 bits");
+
+// One edit made with the mouse on the graph, sent with valueChange.
+struct GEQ_Param
+{
+    float gain;  // dB
+    float q;
+    qint16 freq; // whole Hz
+    qint16 band; // 0..30 a band, 100 low cut, 200 high cut
+};
+Q_DECLARE_METATYPE(GEQ_Param)
+
+// The selected item, shared by every graph: -1 none, a band number,
+// 100 the low-cut handle, 200 the high-cut handle.
+extern int chartSelection;
+
+class Chartview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Chartview(QWidget *parent = nullptr);
+
+    void setCurveBlock(EqCurveBlock block);
+    EqCurveBlock curveBlock() const;
+    void setLowCutType(int type);
+    void setHighCutType(int type);
+    void setBandShape(int band, int shape);
+
+    int selectedItem() const;
+    void selectItem(int item);
+    void setSelectedFreq(float hz);
+    void setSelectedGain(float db);
+    void setSelectedQ(float value);
+    void setCutHandlesEnabled(bool on);
+    void setLowCutVisible(bool on);
+    void setHighCutVisible(bool on);
+    void setDrawEnabled(bool on);
+    void setBypass(bool on);
+    int setCutFromSlider(int which, int pos);
+    int cutHandlePos(int which) const;
+
+    // Responses in dB of one band and of one cut stage (analogue prototypes).
+    static float peakingResponse(double f, double f0, double q, double a);
+    static float lowShelfResponse(double f, double f0, double q, double a);
+    static float highShelfResponse(double f, double f0, double q, double a);
+    static float highPassResponse(double f, double fc, double q);
+    static float lowPassResponse(double f, double fc, double q);
+    float cutResponse(double f) const;
+
+    static double bandSampleFreq(int i);
+    static double sumSampleFreq(int i);
+
+signals:
+    void valueChange(GEQ_Param param);
+    void RangeChange();
+    void selectChang(int item);
+    void sizeChange();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class TestChartview;
+
+    // Geometry and curves
+    void recomputeGeometry();
+    bool hasPlot() const;
+    void setCutStages(int type, int which);
+    float bandResponse(int band, double f, double a) const;
+    void buildBandCurve(int band);
+    void buildSumCurve();
+    double xOfFreq(double f) const;
+    double freqOfX(double x) const;
+    double yOfDb(double g) const;
+
+    // Drawing
+    void initBandColours();
+    void drawGrid();
+    void redrawAll();
+    void rebuildBaseLayer(int excluded);
+    void redrawSelection();
+    void drawBandArea(QPainter &p);
+    void drawSumCurve(QPainter &p);
+    void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
+    void drawCutHandle(QPainter &p, int which, bool selected, int ringWidth);
+    QString infoText() const;
+    void drawInfo(QPainter &p);
+    void drawBypass(QPainter &p);
+
+    // Interaction
+    bool bandSelected() const;
+    void setBandFreq(int band, int hz);
+    void setCutFreq(int which, int hz);
+    int hitTest(const QPointF &p);
+    void growHitRect(const QRectF &r);
+    void clearHits();
+
+    EqCurveBlock eqBlock;
+    float widgetWidth = -1;
+    float widgetHeight = -1;
+    float marginLeft = 20;
+    float marginRight = 10;
+    float marginTop = 10;
+    float marginBottom = 15;
+    int dbTop = 12;
+    int dbBottom = -24;
+    float plotX = 0;
+    float plotY = 0;
+    float plotWidth = 0;
+    float plotHeight = 0;
+    int plotRight = 0;
+    int plotBottom = 0;
+    float xScale = 0;
+    float yScale = 0;
+    float zeroDbY = 0;
+    QPointF infoPos;
+    float lowCutStageQ[4] = {0, 0, 0, 0};
+    float highCutStageQ[4] = {0, 0, 0, 0};
+    int bandFreqMin = 20;
+    int bandFreqMax = 20000;
+    int lowCutMin = 20;
+    int lowCutMax = 20000;
+    int highCutMin = 20;
+    int highCutMax = 20000;
+    QVector<QPointF> bandPoints;
+    QVector<QPointF> sumPoints;
+
+    QPixmap gridPixmap;
+    QPixmap basePixmap;
+    QPixmap viewPixmap;
+    QColor bandColour[31];
+    QRectF bandRect[31];
+    QRectF lowCutRect;
+    QRectF highCutRect;
+    bool drawEnabled = true;
+    bool bypass = false;
+    bool lowCutVisible = true;
+    bool highCutVisible = true;
+    QVector<QPointF> segment;
+    int labelFontSize = 8;
+    int labelWidth = 20;
+
+    bool pressed = false;
+    bool handleGrabbed = false;
+    QPoint pressPos;
+    float pressQ = 0;
+    bool cutHandlesEnabled = false;
+    QList<int> hitCandidates;
+    QRectF hitUnion;
+};
+
+#endif // CHARTVIEW_H
