@@ -102,6 +102,9 @@ private slots:
         QProcess first;
         startProgram(first, dir);
         QVERIFY2(waitUntilListening(dir, first), first.readAll().constData());
+        // Only the same user may connect.
+        const QFile::Permissions perms = QFileInfo(dir.filePath(QStringLiteral("WexanKelv"))).permissions();
+        QVERIFY(!(perms & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
         QByteArray firstOutput;
         // The probe above made one connection; let the first settle.
         waitForOutput(first, firstOutput, "[activateWindow]", 3000);
