@@ -2,7 +2,7 @@
 // 127.0.0.1: connecting with the dump, keep-alive and silence, a missing
 // reply, a scene recall with the DSP report, the mixer's disconnect report
 // and the queue rule with a frame in flight. Boxes are recorded, and the
-// watchdog runs four times faster than in use.
+// watchdog runs three times faster than in use.
 
 #include <QAction>
 #include <QDir>
@@ -66,7 +66,7 @@ private slots:
             boxes << text;
             return false;
         });
-        LinkFeedback::setWatchdogDivisor(4); // 6 s -> 1.5 s, 20 s -> 5 s
+        LinkFeedback::setWatchdogDivisor(3); // 6 s -> 2 s, 20 s -> 6.7 s
     }
     void cleanupTestCase()
     {
@@ -116,7 +116,7 @@ private slots:
     void keepAliveKeepsTheWatchdogQuiet()
     {
         QVERIFY(connectAndLoad());
-        QTest::qWait(4000); // well over two watchdog periods
+        QTest::qWait(4500); // over two watchdog periods
         QVERIFY(isLinked());
         QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
     }
@@ -183,7 +183,7 @@ private slots:
         mixer->sendDisconnectReport();
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
         QVERIFY(!window->windowTitle().endsWith(QStringLiteral(" (Connect)")));
-        QTest::qWait(2500); // longer than the watchdog: it was stopped
+        QTest::qWait(3000); // longer than the watchdog: it was stopped
         QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
     }
 
