@@ -326,6 +326,16 @@ private slots:
         QVERIFY(window->isEnabled());
         QCOMPARE(queued(), QList<QByteArray>{StandInMixer::commandFrame(0x39, 0x7F)});
         QCOMPARE(watchdog()->interval(), 6000);
+
+        // A dump collected from pieces while the DSP re-initialises.
+        window->CommunicationData(hex("65823403"));
+        window->CommunicationData(hex("658231ff") + QByteArray(1000, 0));
+        QVERIFY(!busy->isVisibleTo(window.get()));
+        window->CommunicationData(QByteArray(kDumpSizeWithoutLinks - 1000, 0));
+        QVERIFY(busy->isVisibleTo(window.get()));
+        QCOMPARE(busy->text(), QString::fromUtf8("数据更新完成,正在初始化DSP，请稍等。1"));
+        QCOMPARE(watchdog()->interval(), 20000);
+        QVERIFY(boxes.isEmpty());
     }
 
     void blocksOfAClosedLinkAreIgnored()
