@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QEvent>
@@ -19,7 +20,9 @@
 #include "configvalue.h"
 #include "dabout.h"
 #include "globals.h"
+#include "commandqueue.h"
 #include "load_save.h"
+#include "mainwindowlink.h"
 #include "mainview.h"
 #include "networkdialog.h"
 #include "resources.h"
@@ -208,10 +211,14 @@ MainWindow::MainWindow(QWidget *parent)
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
     connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), mainView,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
+
+    linkSide = new MainWindowLink(this);
 }
 
 MainWindow::~MainWindow()
 {
+    delete linkSide;
+    linkSide = nullptr;
     delete ui;
 }
 
@@ -326,25 +333,12 @@ void MainWindow::sendCommand(int type, int ch, int sub)
     WriteData(reply, frame);
 }
 
-// The outgoing queue in its simple form: pairs are dropped while no link is
-// up, otherwise appended under the queue lock, and the worker is woken when
-// no frame awaits its reply.
+// Every command ends here: queued beside the reply that acknowledges it,
+// replacing a waiting command for the same parameter (CommandQueue).
 void MainWindow::WriteData(QByteArray flag, QByteArray data)
 {
-    if (data.isEmpty())
-        return; // the link cannot match a reply to an empty frame
     bool wake = false;
-    {
-        QMutexLocker locker(&queueMutex);
-        if (!linkConnected) {
-            qDebug() << "no Active";
-            return;
-        }
-        sendQueue.append(data);
-        replyQueue.append(flag);
-        wake = readyToSend;
-    }
-    if (wake)
+    if (CommandQueue::enqueue(flag, data, &wake) && wake)
         emit CommunicationWrite();
 }
 
@@ -487,39 +481,38 @@ void MainWindow::activateWindow()
 }
 
 // ---------------------------------------------------------------------------
-// Link: connect, disconnect and exit in their simple form; the link status,
-// the watchdog and the receive parser are filled in by the next slice.
+// Link: the bodies live in MainWindowLink.
 
 void MainWindow::deviceMenu(QAction *action)
 {
-    if (action == ui->action_C) {
-        emit CommunicationStart();
-    } else if (action == ui->action_D) {
-        sendCommand(ParamType::Command, CommandByte::Connect, 0x00);
-        connected = 0;
-        Mp3ShowMode(false);
-        emit CommunicationClose();
-    } else if (action == ui->action_E) {
-        close();
-    }
+    if (linkSide)
+        linkSide->deviceMenu(action);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (linkSide)
+        linkSide->closeRequested(event);
+    else
+        event->accept();
 }
 
 void MainWindow::CommunicationDetection()
 {
-    watchdogTimer->stop();
+    if (linkSide)
+        linkSide->watchdogExpired();
 }
 
 void MainWindow::CommunicationCheckout(int status)
 {
-    if (status == 1 || status == 2) {
-        // The link is up: ask the mixer to take the connection.
-        sendCommand(ParamType::Command, CommandByte::Connect, 0x7F);
-    }
+    if (linkSide)
+        linkSide->checkout(status);
 }
 
 void MainWindow::CommunicationData(QByteArray data)
 {
-    Q_UNUSED(data)
+    if (linkSide)
+        linkSide->received(data);
 }
 
 // ---------------------------------------------------------------------------

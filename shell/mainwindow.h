@@ -14,6 +14,7 @@ class QToolButton;
 class QTranslator;
 
 class Load_Save;
+class MainWindowLink;
 class MainView;
 class SelectView;
 
@@ -72,8 +73,14 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The link side of the window (commands, status codes, watchdog,
+    // received blocks) lives in MainWindowLink.
+    friend class MainWindowLink;
+    MainWindowLink *linkSide = nullptr;
+
     // Builds one command pair and hands it to the queue.
     void sendCommand(int type, int ch, int sub);
     void setMp3ButtonLook(QToolButton *button, const QString &picture, const QString &hover);

@@ -490,11 +490,10 @@ private slots:
             QCOMPARE(mp3PlayMode, values[i]);
             QCOMPARE(mode->toolTip(), QString::fromUtf8(tips[i]));
             QVERIFY(mode->styleSheet().contains(QStringLiteral("image/") + QLatin1String(pictures[i]) + QLatin1Char(')')));
+            // Each click queues the new mode; a waiting one is replaced.
+            QMutexLocker locker(&queueMutex);
+            QCOMPARE(quint8(sendQueue.last().at(9)), quint8(values[i]));
         }
-        QMutexLocker locker(&queueMutex);
-        QCOMPARE(sendQueue.size(), 4);
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(quint8(sendQueue.at(i).at(9)), quint8(values[i]));
     }
 
     void transportPictures()

@@ -1,0 +1,71 @@
+#ifndef MAINWINDOWLINK_H
+#define MAINWINDOWLINK_H
+
+#include <QByteArray>
+#include <QString>
+
+#include "receiveparser.h"
+#include "receiveparserhost.h"
+
+class MainWindow;
+class QAction;
+class QCloseEvent;
+
+// The side of the main window that faces the mixer: the outgoing commands,
+// the link status codes, the watchdog, the busy overlay and what the
+// receive parser's messages do to the window.
+class MainWindowLink : public ReceiveParserHost
+{
+public:
+    // As the window sees the link: a late status code or block from a link
+    // that is already down changes nothing.
+    enum class State { Down, Opening, Open };
+
+    explicit MainWindowLink(MainWindow *window);
+
+    void checkout(int code);
+    void watchdogExpired();
+    void deviceMenu(QAction *action);
+    void closeRequested(QCloseEvent *event);
+    void received(const QByteArray &block);
+
+    void showBusyMessage(const QString &text);
+    void hideBusyMessage();
+    void refreshEditChecks();
+
+    State state() const { return linkState; }
+    ReceiveParser &parser() { return receiveParser; }
+
+    // ReceiveParserHost
+    void reportStatus(int code) override;
+    void writeRaw(const QByteArray &bytes) override;
+    void connectionConfirmed(bool logLine) override;
+    void disconnectReport() override;
+    void dumpApplied(bool collected) override;
+    void reread() override;
+    void sceneStored() override;
+    void sceneRecallDone() override;
+    void copyDone() override;
+    void eqReset(int channel) override;
+    void fxDataApplied(int module) override;
+    void fxStored() override;
+    void dspReady() override;
+    void syncEntry(const StatusBlocks::SyncEntry &entry) override;
+    void mp3Status(const StatusBlocks::Mp3Status &status, bool metersApplied) override;
+
+private:
+    void sendCommand(int command, int value);
+    void startWatchdog(int ms);
+    void linkDown(int code, const QString &message);
+    void levelBarsToZero();
+    void metersToZero();
+    void refreshShownPage();
+    void applyMenuChecks();
+    QString plainTitle() const;
+
+    MainWindow *w;
+    ReceiveParser receiveParser;
+    State linkState = State::Down;
+};
+
+#endif // MAINWINDOWLINK_H

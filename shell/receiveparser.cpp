@@ -1,0 +1,313 @@
+#include "receiveparser.h"
+
+#include <QLoggingCategory>
+#include <QMutexLocker>
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "devicecheck.h"
+#include "globals.h"
+#include "receiveparserhost.h"
+#include "statusblocks.h"
+
+// Off by default: blocks arrive every 80 ms.
+Q_LOGGING_CATEGORY(lcReceive, "mixer.receive", QtInfoMsg)
+
+namespace {
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b.append(char(v));
+    return b;
+}
+
+inline int u8(const QByteArray &b, int i)
+{
+    return static_cast<unsigned char>(b.at(i));
+}
+
+// The byte that follows the last occurrence of pattern, or -1 when the
+// block ends right after it.
+int byteAfterLast(const QByteArray &block, const QByteArray &pattern)
+{
+    const int at = block.lastIndexOf(pattern) + pattern.size();
+    return at < block.size() ? u8(block, at) : -1;
+}
+} // namespace
+
+ReceiveParser::ReceiveParser(ReceiveParserHost *h)
+    : host(h)
+{
+    mp3StatusPattern = bytes({0x39, 0xB5, 0x00});
+    deviceQueryPattern = QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
+    for (int m = 0; m < 4; ++m) {
+        fxDataPatterns[m] = bytes({0x65, 0x82, 0x22 + m, 0x3C});
+        fxStoredPatterns[m] = bytes({0x65, 0x82, 0x22 + m, 0x40});
+    }
+    sceneStoredPattern = bytes({0x65, 0x82, 0x33});
+    connectPattern = bytes({0x65, 0x82, 0x30});
+    copyDonePattern = bytes({0x65, 0x82, 0x41});
+    eqResetPattern = bytes({0x65, 0x82, 0x43});
+    sceneDonePattern = bytes({0x65, 0x82, 0xFF, 0x32});
+    reloadPattern = bytes({0x65, 0x82, 0x34});
+    dumpStartPattern = bytes({0x65, 0x82, 0x31, 0xFF});
+    dspReadyPattern = bytes({0x65, 0x82, 0x7F});
+    syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
+}
+
+int ReceiveParser::expectedDumpSize()
+{
+    return deviceVariant == 1 ? kDumpSizeWithLinks : kDumpSizeWithoutLinks;
+}
+
+void ReceiveParser::resetDump()
+{
+    dumpBuffer.clear();
+    collecting = false;
+}
+
+void ReceiveParser::parse(const QByteArray &block)
+{
+    qCDebug(lcReceive) << "[receive]" << block.size();
+    if (block.isEmpty())
+        return;
+
+    // A dump being collected takes the whole block.
+    if (collecting) {
+        dumpBuffer.append(block);
+        const int n = dumpBuffer.size();
+        const int expected = expectedDumpSize();
+        if (n > expected) {
+            // Cleared before the report: its message box runs an event loop
+            // that parses further blocks.
+            resetDump();
+            host->reportStatus(-3);
+        } else if (n == expected) {
+            const QByteArray dump = dumpBuffer;
+            resetDump();
+            applyDump(dump, true);
+        }
+        return;
+    }
+
+    // The dump's reply at the start of a block: everything after it is dump
+    // data, whatever bytes they happen to hold, and may be none yet.
+    if (block.startsWith(dumpStartPattern)) {
+        startDump(block.mid(dumpStartPattern.size()));
+        return;
+    }
+
+    if (block.contains(deviceQueryPattern)) {
+        QByteArray answer;
+        answer.append(char(DeviceCheck::kIdentByte));
+        answer.append(char(deviceVariant == 1 ? DeviceCheck::kVariant1 : DeviceCheck::kVariant0));
+        host->writeRaw(answer);
+    }
+
+    const bool startsWithReply = block.size() >= 2 && u8(block, 0) == 0x65 && u8(block, 1) == 0x82;
+    if (!block.contains(mp3StatusPattern) && startsWithReply) {
+        pathA(block);
+        return;
+    }
+    // The DSP report at the start of a block that also holds a status
+    // block: without it the window would stay disabled behind the overlay.
+    if (block.startsWith(dspReadyPattern))
+        host->dspReady();
+    pathB(block);
+}
+
+void ReceiveParser::pathA(const QByteArray &block)
+{
+    QByteArray r = block;
+    const int sync = block.indexOf(syncHeaderPattern);
+    if (sync >= 0) {
+        const QByteArray s = block.mid(sync);
+        int rest = 0;
+        syncList(s, &rest);
+        r = s.mid(rest);
+    }
+    const QByteArray p = r.mid(2);
+    if (p.isEmpty())
+        return;
+    const int p0 = u8(p, 0);
+    const int p1 = p.size() > 1 ? u8(p, 1) : -1; // -1: not in the block
+
+    if (p0 == 0x30) {
+        if (p1 == 0x7F)
+            host->connectionConfirmed(true);
+    } else if (p0 == 0x31 && p1 == 0xFF) {
+        startDump(p.mid(2));
+    } else if (p0 == 0x34) {
+        host->reread();
+    } else if (p0 == 0x33) {
+        host->sceneStored();
+    } else if (p0 == 0x41) {
+        copyDone();
+    } else if (p0 == 0x43) {
+        if (p1 >= 0)
+            eqReset(p1);
+    } else if (p1 == 0x32) {
+        sceneRecallDone();
+    } else if (p1 == 0x3C) {
+        if (p0 >= 0x22 && p0 <= 0x25)
+            fxData(p0 - 0x22, p.mid(2));
+    } else if (p1 == 0x40) {
+        host->fxStored();
+    } else if (p0 == 0x7F) {
+        host->dspReady();
+    }
+}
+
+void ReceiveParser::pathB(const QByteArray &block)
+{
+    if (block.contains(connectPattern)) {
+        const int value = byteAfterLast(block, connectPattern);
+        if (value == 0x7F)
+            host->connectionConfirmed(false);
+        else if (value == 0x00)
+            host->disconnectReport();
+        return;
+    }
+    if (block.contains(reloadPattern)) {
+        host->reread();
+        return;
+    }
+    if (block.contains(eqResetPattern)) {
+        const int channel = byteAfterLast(block, eqResetPattern);
+        if (channel >= 0)
+            eqReset(channel);
+        return;
+    }
+    if (block.contains(sceneStoredPattern)) {
+        host->sceneStored();
+        return;
+    }
+    if (block.contains(copyDonePattern)) {
+        copyDone();
+        return;
+    }
+    if (block.contains(sceneDonePattern)) {
+        sceneRecallDone();
+        return;
+    }
+    for (const QByteArray &pattern : fxStoredPatterns) {
+        if (block.contains(pattern)) {
+            host->fxStored();
+            return;
+        }
+    }
+    for (int m = 0; m < 4; ++m) {
+        const int at = block.lastIndexOf(fxDataPatterns[m]);
+        if (at >= 0) {
+            fxData(m, block.mid(at + fxDataPatterns[m].size()));
+            return;
+        }
+    }
+    const int sync = block.indexOf(syncHeaderPattern);
+    if (sync >= 0) {
+        syncList(block.mid(sync), nullptr);
+        return;
+    }
+    const int mp3 = block.lastIndexOf(mp3StatusPattern);
+    if (mp3 >= 0)
+        mp3Status(block.mid(mp3 + mp3StatusPattern.size()));
+}
+
+void ReceiveParser::startDump(const QByteArray &data)
+{
+    if (data.size() == kDumpSizeWithLinks || data.size() == kDumpSizeWithoutLinks) {
+        resetDump();
+        applyDump(data, false);
+        return;
+    }
+    dumpBuffer = data;
+    collecting = true;
+}
+
+void ReceiveParser::applyDump(const QByteArray &dump, bool collected)
+{
+    AllData::UnpackAllData(dump);
+    host->dumpApplied(collected);
+}
+
+void ReceiveParser::sceneRecallDone()
+{
+    // A stray acknowledgement without a scene sent from a file.
+    if (sceneBuffer.size() != kSceneBlockSize)
+        return;
+    AllData::UnpackScene(sceneBuffer);
+    host->sceneRecallDone();
+}
+
+void ReceiveParser::copyDone()
+{
+    const int c = currentChannel;
+    const int t = copyTarget;
+    if (c >= 0 && c <= kDigitalChannel && t >= 0 && t < kInputChannels) {
+        InputRecord &to = inputRecords[t];
+        const InputRecord kept = to;
+        to = inputRecords[c];
+        to.mute = kept.mute;
+        to.pfl = kept.pfl;
+        to.fader = kept.fader;
+        to.linkPartner = kept.linkPartner;
+    } else if (c >= kFirstOutputChannel && c < kMainChannel && t >= 0 && t < kOutputChannels) {
+        OutputRecord &to = outputRecords[t];
+        const OutputRecord kept = to;
+        to = outputRecords[c - kFirstOutputChannel];
+        to.mute = kept.mute;
+        to.pfl = kept.pfl;
+        to.fader = kept.fader;
+    }
+    host->copyDone();
+}
+
+void ReceiveParser::eqReset(int c)
+{
+    if (InputRecord *in = AllData::InputRecordOf(c)) {
+        AllData::ResetEqBands(in->eqGain, in->eqFreq, in->eqQ, 5);
+        if (InputRecord *partner = in->linkPartner != 100 ? AllData::InputRecordOf(in->linkPartner) : nullptr)
+            AllData::ResetEqBands(partner->eqGain, partner->eqFreq, partner->eqQ, 5);
+    } else if (FxRecord *fx = AllData::FxRecordOf(c)) {
+        AllData::ResetEqBands(fx->eqGain, fx->eqFreq, fx->eqQ, 5);
+    } else if (OutputRecord *out = AllData::OutputRecordOf(c)) {
+        AllData::ResetEqBands(out->eqGain, out->eqFreq, out->eqQ, AllData::EqBandCount(c));
+    }
+    host->eqReset(c);
+}
+
+void ReceiveParser::fxData(int module, const QByteArray &afterPattern)
+{
+    // A length byte, then the data; a length of 128 or more, or beyond the
+    // block, takes what is there.
+    QByteArray data;
+    if (!afterPattern.isEmpty()) {
+        const int length = u8(afterPattern, 0);
+        data = afterPattern.mid(1);
+        if (length < 128 && length <= data.size())
+            data.truncate(length);
+    }
+    StatusBlocks::parseFxData(module, data);
+    host->fxDataApplied(module);
+}
+
+void ReceiveParser::syncList(const QByteArray &s, int *rest)
+{
+    QVector<StatusBlocks::SyncEntry> entries;
+    StatusBlocks::decodeSyncList(s, &entries, rest);
+    for (const StatusBlocks::SyncEntry &e : entries)
+        host->syncEntry(e);
+}
+
+void ReceiveParser::mp3Status(const QByteArray &s)
+{
+    const StatusBlocks::Mp3Status status = StatusBlocks::decodeMp3Status(s);
+    bool link;
+    {
+        QMutexLocker locker(&queueMutex);
+        link = linkConnected;
+    }
+    const bool meters = link && StatusBlocks::applyMeters(s, status.meterOffset);
+    host->mp3Status(status, meters);
+}

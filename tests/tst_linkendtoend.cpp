@@ -1,0 +1,232 @@
+// The real main window and link against the stand-in mixer over TCP on
+// 127.0.0.1: connecting with the dump, keep-alive and silence, a missing
+// reply, a scene recall with the DSP report, the mixer's disconnect report
+// and the queue rule with a frame in flight. Boxes are recorded, and the
+// watchdog runs three times faster than in use.
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "globals.h"
+#include "linkfeedback.h"
+#include "mainwindow.h"
+#include "standinmixer.h"
+
+namespace {
+const int kWait = 20000;
+using Kind = StandInMixer::FrameKind;
+
+bool isLinked()
+{
+    QMutexLocker locker(&queueMutex);
+    return linkConnected;
+}
+} // namespace
+
+class TestLinkEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString startDir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<StandInMixer> mixer;
+    QStringList boxes;
+
+    QAction *action(const char *name) { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+    QList<QByteArray> commands() const
+    {
+        QList<QByteArray> out;
+        for (const auto &f : mixer->framesOf(Kind::Command))
+            out << f.bytes;
+        return out;
+    }
+    bool connectAndLoad()
+    {
+        action("action_C")->trigger();
+        return QTest::qWaitFor([this] { return boxes.contains(QString::fromUtf8("数据更新完成!")); }, kWait);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        startDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QDir().mkpath(QStringLiteral("translations"));
+        LinkFeedback::setRecorder([this](int, const QString &text) {
+            boxes << text;
+            return false;
+        });
+        LinkFeedback::setWatchdogDivisor(3); // 6 s -> 2 s, 20 s -> 6.7 s
+    }
+    void cleanupTestCase()
+    {
+        LinkFeedback::setRecorder(nullptr);
+        LinkFeedback::setWatchdogDivisor(1);
+        QDir::setCurrent(startDir);
+    }
+    void init()
+    {
+        boxes.clear();
+        AllData::InitRecords();
+        mixer.reset(new StandInMixer(0));
+        QVERIFY(mixer->listen());
+        mixer->setKeepAliveInterval(250);
+        window.reset(new MainWindow);
+        networkIp = QStringLiteral("127.0.0.1");
+        networkPort = QString::number(mixer->port());
+    }
+    void cleanup()
+    {
+        if (isLinked())
+            action("action_D")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        window.reset();
+        mixer.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void connectLoadsTheDump()
+    {
+        QVERIFY(connectAndLoad());
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        QCOMPARE(commands(), (QList<QByteArray>{StandInMixer::commandFrame(0x30, 0x7F),
+                                                StandInMixer::commandFrame(0x31, 0xFF),
+                                                StandInMixer::commandFrame(0x39, 0x7F)}));
+        QVERIFY(window->isEnabled());
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral(" (Connect)")));
+        // The records hold the stand-in's model.
+        const QByteArray dump = mixer->buildDump();
+        for (int ch = 0; ch < 34; ++ch)
+            QCOMPARE(inputRecords[ch].mute, int(quint8(dump.at(ch))));
+        QCOMPARE(inputRecords[5].fader, mixer->value(5, 0x01));
+        QVERIFY(mixer->errorList().isEmpty());
+        QVERIFY(mixer->stray().isEmpty());
+    }
+
+    void keepAliveKeepsTheWatchdogQuiet()
+    {
+        QVERIFY(connectAndLoad());
+        QTest::qWait(4500); // over two watchdog periods
+        QVERIFY(isLinked());
+        QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
+    }
+
+    void silenceClosesTheLink()
+    {
+        QVERIFY(connectAndLoad());
+        mixer->setSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("通信超时，请检查相应的接口!")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        QVERIFY(window->isEnabled());
+        QVERIFY(!window->windowTitle().endsWith(QStringLiteral(" (Connect)")));
+        QCOMPARE(boxes.count(QString::fromUtf8("通信超时，请检查相应的接口!")), 1);
+    }
+
+    void missingReplyClosesTheLink()
+    {
+        QVERIFY(connectAndLoad());
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                QMutexLocker locker(&queueMutex);
+                return sendQueue.isEmpty() && readyToSend;
+            }(),
+            kWait);
+        mixer->setKeepAliveInterval(40); // a non-empty read on every tick
+        mixer->dropNextAcks(1);
+        mixer->clearFrames();
+        inputRecords[3].fader = 77;
+        window->WriteData(AllData::ExpectedReply(3, ParamType::Fader, -1, -1),
+                          AllData::ParamCommand(ParamType::Fader, 3, -1, -1));
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("通信超时，请检查相应的接口!")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        QCOMPARE(mixer->framesOf(Kind::Param).size(), 1); // sent once, never repeated
+        QCOMPARE(boxes.count(QString::fromUtf8("通信超时，请检查相应的接口!")), 1);
+    }
+
+    void sceneRecallWaitsForTheDsp()
+    {
+        QVERIFY(connectAndLoad());
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        mixer->clearFrames();
+        mixer->setDspReadyDelay(1500);
+        mixer->setKeepAliveInterval(0); // the mixer is busy with its DSP
+        QLabel *busy = window->findChild<QLabel *>(QStringLiteral("busyLabel"));
+        window->WriteData(AllData::ExpectedReply(CommandByte::RecallScene, ParamType::Command, 3, -1),
+                          AllData::ParamCommand(ParamType::Command, CommandByte::RecallScene, 3, -1));
+        QTRY_VERIFY_WITH_TIMEOUT(busy->isVisibleTo(window.get()), kWait);
+        QVERIFY(busy->text().startsWith(QString::fromUtf8("数据更新完成,正在初始化DSP，请稍等。")));
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->isVisibleTo(window.get()), kWait);
+        mixer->setKeepAliveInterval(250);
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        QCOMPARE(commands(), (QList<QByteArray>{StandInMixer::commandFrame(0x34, 3),
+                                                StandInMixer::commandFrame(0x31, 0xFF),
+                                                StandInMixer::commandFrame(0x39, 0x7F)}));
+        QVERIFY(window->isEnabled());
+        QVERIFY(isLinked());
+        QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
+    }
+
+    void disconnectReport()
+    {
+        QVERIFY(connectAndLoad());
+        mixer->sendDisconnectReport();
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        QVERIFY(!window->windowTitle().endsWith(QStringLiteral(" (Connect)")));
+        QTest::qWait(3000); // longer than the watchdog: it was stopped
+        QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
+    }
+
+    void noEditLostWithAFrameInFlight()
+    {
+        QVERIFY(connectAndLoad());
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        mixer->clearFrames();
+        auto fader = [this](int value) {
+            inputRecords[7].fader = value;
+            window->WriteData(AllData::ExpectedReply(7, ParamType::Fader, -1, -1),
+                              AllData::ParamCommand(ParamType::Fader, 7, -1, -1));
+            return AllData::ParamCommand(ParamType::Fader, 7, -1, -1);
+        };
+        auto band = [this](int b, int gain) {
+            inputRecords[7].eqGain[b] = gain;
+            window->WriteData(AllData::ExpectedReply(7, ParamType::EqBand, b, -1),
+                              AllData::ParamCommand(ParamType::EqBand, 7, b, -1));
+            return AllData::ParamCommand(ParamType::EqBand, 7, b, -1);
+        };
+        // One GUI step: the first frame is in flight, the rest wait.
+        const QByteArray f10 = fader(10);
+        const QByteArray b0 = band(0, 100);
+        const QByteArray b1 = band(1, 110);
+        fader(20);
+        fader(30);
+        const QByteArray f40 = fader(40);
+        QTRY_COMPARE_WITH_TIMEOUT(mixer->frames().size(), 4, kWait);
+        QList<QByteArray> got;
+        for (const auto &f : mixer->frames())
+            got << f.bytes;
+        QCOMPARE(got, (QList<QByteArray>{f10, b0, b1, f40}));
+        QTRY_COMPARE_WITH_TIMEOUT(mixer->value(7, 0x01), 40, kWait);
+        QCOMPARE(mixer->value(7, 0x0B, 0), 100);
+        QCOMPARE(mixer->value(7, 0x0B, 1), 110);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                QMutexLocker locker(&queueMutex);
+                return sendQueue.isEmpty() && readyToSend;
+            }(),
+            kWait);
+    }
+};
+
+QTEST_MAIN(TestLinkEndToEnd)
+#include "tst_linkendtoend.moc"

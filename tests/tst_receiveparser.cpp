@@ -1,0 +1,305 @@
+// The receive parser driven block by block without a link: a table of
+// blocks and the actions they must cause, then the record changes of the
+// copy and EQ reset acknowledgements and of a dump.
+
+#include <QMutexLocker>
+#include <QtTest>
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "devicecheck.h"
+#include "globals.h"
+#include "receiveparser.h"
+#include "receiveparserhost.h"
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray filled(int n, char value = 0x01)
+{
+    return QByteArray(n, value);
+}
+
+// One sync frame: header, length, channel, code, values, checksum.
+QByteArray syncFrame(int ch, int code, const QByteArray &values)
+{
+    QByteArray f(frameHeader, kFrameHeaderSize);
+    f.append(char(values.size() + 3));
+    f.append(char(ch));
+    f.append(char(code));
+    f.append(values);
+    int sum = ch + code;
+    for (char c : values)
+        sum += static_cast<unsigned char>(c);
+    f.append(char(sum & 0xFF));
+    return f;
+}
+
+// An MP3 status block (pattern included) of status 2 with empty names and,
+// when meters is true, the 56 meter bytes.
+QByteArray mp3Block(bool meters)
+{
+    QByteArray b = hex("39b500") + hex("4030010200030001000a0064") + hex("00") + hex("00");
+    if (meters)
+        b.append(filled(56, 0x22));
+    return b;
+}
+
+class RecordingHost : public ReceiveParserHost
+{
+public:
+    QStringList log;
+    ReceiveParser *parser = nullptr;
+
+    void reportStatus(int code) override
+    {
+        // The dump must already be dropped when the report's box opens.
+        log << QStringLiteral("status %1 buffer %2").arg(code).arg(parser->collectingDump() ? 1 : 0);
+    }
+    void writeRaw(const QByteArray &bytes) override { log << QStringLiteral("write ") + QString::fromLatin1(bytes.toHex()); }
+    void connectionConfirmed(bool logLine) override { log << (logLine ? QStringLiteral("confirmed log") : QStringLiteral("confirmed")); }
+    void disconnectReport() override { log << QStringLiteral("disconnect"); }
+    void dumpApplied(bool collected) override { log << (collected ? QStringLiteral("dump collected") : QStringLiteral("dump")); }
+    void reread() override { log << QStringLiteral("reread"); }
+    void sceneStored() override { log << QStringLiteral("scene stored"); }
+    void sceneRecallDone() override { log << QStringLiteral("scene done"); }
+    void copyDone() override { log << QStringLiteral("copy done"); }
+    void eqReset(int channel) override { log << QStringLiteral("eq reset %1").arg(channel); }
+    void fxDataApplied(int module) override { log << QStringLiteral("fx data %1").arg(module); }
+    void fxStored() override { log << QStringLiteral("fx stored"); }
+    void dspReady() override { log << QStringLiteral("dsp ready"); }
+    void syncEntry(const StatusBlocks::SyncEntry &e) override
+    {
+        log << QStringLiteral("sync %1 %2 %3 %4 %5 %6 %7")
+                   .arg(e.channel).arg(e.code).arg(e.d[0]).arg(e.d[1]).arg(e.d[2]).arg(e.d[3]).arg(e.d[4]);
+    }
+    void mp3Status(const StatusBlocks::Mp3Status &s, bool meters) override
+    {
+        log << QStringLiteral("mp3 %1%2").arg(s.status).arg(meters ? QStringLiteral(" meters") : QString());
+    }
+};
+
+void setLink(bool up)
+{
+    QMutexLocker locker(&queueMutex);
+    linkConnected = up;
+}
+
+} // namespace
+
+class TestReceiveParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        AllData::InitRecords();
+        deviceVariant = 0;
+        sceneBuffer.clear();
+        currentChannel = 0;
+        copyTarget = -1;
+        setLink(true);
+    }
+    void cleanup() { setLink(false); }
+
+    void blocks_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("blocks"); // an empty block: the link went down
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("withScene");
+        QTest::addColumn<QStringList>("expected");
+
+        const QByteArray dumpStart = hex("658231ff");
+        const QByteArray scene = filled(kSceneBlockSize, 0);
+        const QByteArray fx76 = filled(kFxDataBlockSize, 0x05);
+        const QByteArray query(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
+        auto row = [](const char *name, QList<QByteArray> blocks, QStringList expected, int variant = 0,
+                      bool withScene = false) {
+            QTest::newRow(name) << blocks << variant << withScene << expected;
+        };
+
+        // Path A: the block begins with 65 82 and holds no MP3 status block.
+        row("A1 connection confirmed", {hex("6582307f")}, {"confirmed log"});
+        row("A2 connect, other value", {hex("65823000")}, {});
+        row("A3 dump in one block", {dumpStart + filled(3444)}, {"dump"});
+        row("A3 dump of the other size in one block", {dumpStart + filled(3540)}, {"dump"});
+        row("A4 re-read", {hex("65823405")}, {"reread"});
+        row("A5 scene stored", {hex("65823301")}, {"scene stored"});
+        row("A6 copy done", {hex("65824101")}, {"copy done"});
+        row("A7 EQ reset", {hex("65824305")}, {"eq reset 5"});
+        row("A7 EQ reset without its channel byte", {hex("658243")}, {});
+        row("A8 scene recall done", {hex("6582ff32")}, {"scene done"}, 0, true);
+        row("A8 whatever P0", {hex("65823132")}, {"scene done"}, 0, true);
+        row("A8 stray, no scene sent", {hex("6582ff32")}, {});
+        row("A9 effect data", {hex("6582233c4c") + fx76}, {"fx data 1"});
+        row("A10 effect data, other channel", {hex("6582263c4c") + fx76}, {});
+        row("A11 effect stored", {hex("65822240")}, {"fx stored"});
+        row("A12 DSP ready", {hex("65827f")}, {"dsp ready"});
+        row("DSP ready before a status block", {hex("65827f") + mp3Block(true)}, {"dsp ready", "mp3 2 meters"});
+        row("A13 anything else", {hex("65825050")}, {});
+        row("A nothing after 65 82", {hex("6582")}, {});
+        row("A sync list, then the confirmation",
+            {hex("6582") + syncFrame(5, 2, hex("7f")) + hex("6582307f")}, {"sync 5 2 127 0 0 0 0", "confirmed log"});
+        row("A sync list followed by nothing", {hex("6582") + syncFrame(5, 2, hex("7f")) + syncFrame(3, 25, hex("02c8"))},
+            {"sync 5 2 127 0 0 0 0", "sync 3 25 2 200 0 0 0"});
+
+        // Path B: anything else; the first pattern found decides.
+        row("B1 confirmed after a status block", {mp3Block(true) + hex("6582307f")}, {"confirmed"});
+        row("B1 disconnect report", {mp3Block(true) + hex("65823000")}, {"disconnect"});
+        row("B1 value byte missing", {mp3Block(false) + hex("658230")}, {});
+        row("B1 other value", {hex("006582300a")}, {});
+        row("B2 re-read", {hex("0065823401")}, {"reread"});
+        row("B3 EQ reset", {hex("006582432f")}, {"eq reset 47"});
+        row("B3 EQ reset without its channel byte", {hex("00658243")}, {});
+        row("B4 scene stored", {hex("00658233")}, {"scene stored"});
+        row("B5 copy done", {hex("00658241")}, {"copy done"});
+        row("B6 scene recall done", {hex("006582ff32")}, {"scene done"}, 0, true);
+        row("B7 effect stored", {hex("0065822440")}, {"fx stored"});
+        row("B8 effect data", {hex("006582253c4c") + fx76}, {"fx data 3"});
+        row("B8 effect data, length beyond the block", {hex("006582243cff") + fx76}, {"fx data 2"});
+        row("B9 sync list", {hex("00") + syncFrame(40, 1, hex("fa"))}, {"sync 40 1 250 0 0 0 0"});
+        row("B10 status block", {mp3Block(true)}, {"mp3 2 meters"});
+        row("B10 status block, first bytes 65 82", {hex("6582") + mp3Block(false)}, {"mp3 2"});
+        row("B10 status block cut short", {hex("39b50040")}, {"mp3 0"});
+        row("B11 nothing known", {hex("010203")}, {});
+        row("identity query, then re-read", {query + hex("658234")}, {"write 5730", "reread"});
+        row("identity query, variant 1", {query}, {"write 5731"}, 1);
+
+        // The full dump.
+        row("dump in pieces", {dumpStart + filled(1000), filled(1000), filled(1000), filled(444)}, {"dump collected"});
+        row("dump in pieces, variant 1", {dumpStart + filled(2000), filled(1540)}, {"dump collected"}, 1);
+        row("dump overrun", {dumpStart + filled(1000), filled(1000), filled(1000), filled(445), hex("65823405")},
+            {"status -3 buffer 0", "reread"});
+        row("dump start at the end of a block", {dumpStart, filled(3444)}, {"dump collected"});
+        row("dump piece holding 39 B5 00", {dumpStart + hex("39b500") + filled(997), filled(2444)}, {"dump collected"});
+        row("dump in one block holding 39 B5 00", {dumpStart + hex("39b500") + filled(3441)}, {"dump"});
+        row("dump first part too long", {dumpStart + filled(3600), hex("00")}, {"status -3 buffer 0"});
+        row("blocks after a dump are parsed", {dumpStart + filled(3444), hex("658234")}, {"dump", "reread"});
+        row("stale dump dropped when the link went down",
+            {dumpStart + filled(1000), QByteArray(), hex("6582307f")}, {"confirmed log"});
+    }
+
+    void blocks()
+    {
+        QFETCH(QList<QByteArray>, blocks);
+        QFETCH(int, variant);
+        QFETCH(bool, withScene);
+        QFETCH(QStringList, expected);
+        deviceVariant = variant;
+        if (withScene)
+            sceneBuffer = AllData::PackScene();
+        RecordingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        for (const QByteArray &b : blocks) {
+            if (b.isEmpty())
+                parser.resetDump();
+            else
+                parser.parse(b);
+        }
+        QCOMPARE(host.log, expected);
+        QVERIFY(!parser.collectingDump());
+    }
+
+    void dumpWritesTheRecords()
+    {
+        RecordingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        QByteArray dump = filled(kDumpSizeWithoutLinks, 0);
+        inputRecords[3].mute = 0;
+        dump[3] = char(0x7F);   // mute of input 4
+        dump[48 + 40] = char(1); // PFL of group 3
+        parser.parse(hex("658231ff") + dump.left(10));
+        QCOMPARE(inputRecords[3].mute, 0); // nothing applied before the whole dump is in
+        parser.parse(dump.mid(10));
+        QCOMPARE(host.log, QStringList{"dump collected"});
+        QCOMPARE(inputRecords[3].mute, 0x7F);
+        QCOMPARE(outputRecords[2].pfl, 1);
+    }
+
+    void eqResetOfALinkedInput()
+    {
+        RecordingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        inputRecords[5].linkPartner = 4;
+        for (int ch : {3, 4, 5}) {
+            for (int b = 0; b < 5; ++b)
+                inputRecords[ch].eqGain[b] = 7;
+        }
+        parser.parse(hex("65824305"));
+        QCOMPARE(host.log, QStringList{"eq reset 5"});
+        QVERIFY(inputRecords[5].eqGain[0] != 7);
+        QCOMPARE(inputRecords[4].eqGain[0], inputRecords[5].eqGain[0]);
+        QCOMPARE(inputRecords[3].eqGain[0], 7);
+
+        // A partner outside the inputs is not followed.
+        inputRecords[6].linkPartner = 90;
+        parser.parse(hex("65824306"));
+        outputRecords[9].eqGain[30] = 7;
+        parser.parse(hex("6582432f"));
+        QVERIFY(outputRecords[9].eqGain[30] != 7);
+        parser.parse(hex("65824330")); // no such channel: nothing changes
+        QCOMPARE(host.log.size(), 4);
+    }
+
+    void copyDone_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("input 2 to input 8") << 1 << 7 << true;
+        QTest::newRow("group 3 to group 2") << 40 << 1 << true;
+        QTest::newRow("stereo input") << 33 << 1 << false;
+        QTest::newRow("effect channel") << 35 << 1 << false;
+        QTest::newRow("main output") << 47 << 1 << false;
+        QTest::newRow("target not set") << 1 << -1 << false;
+        QTest::newRow("input target beyond the inputs") << 1 << 34 << false;
+        QTest::newRow("bus target beyond the buses") << 40 << 10 << false;
+    }
+
+    void copyDone()
+    {
+        QFETCH(int, current);
+        QFETCH(int, target);
+        QFETCH(bool, copies);
+        currentChannel = current;
+        copyTarget = target;
+        const InputRecord inputsBefore = inputRecords[7];
+        const OutputRecord groupBefore = outputRecords[1];
+        if (current < 33) {
+            inputRecords[current].delay = 99;
+            inputRecords[current].mute = 0x7F;
+            inputRecords[current].fader = 200;
+        } else if (current >= 38) {
+            outputRecords[current - 38].phase = 1;
+            outputRecords[current - 38].fader = 200;
+        }
+        RecordingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        parser.parse(hex("65824101"));
+        QCOMPARE(host.log, QStringList{"copy done"});
+        if (current < 33 && copies) {
+            QCOMPARE(inputRecords[target].delay, 99);
+            QCOMPARE(inputRecords[target].mute, inputsBefore.mute);
+            QCOMPARE(inputRecords[target].fader, inputsBefore.fader);
+            QCOMPARE(inputRecords[target].linkPartner, inputsBefore.linkPartner);
+        } else if (current >= 38 && current < 47 && copies) {
+            QCOMPARE(outputRecords[target].phase, 1);
+            QCOMPARE(outputRecords[target].fader, groupBefore.fader);
+        } else {
+            QCOMPARE(inputRecords[7].delay, inputsBefore.delay);
+            QCOMPARE(outputRecords[1].phase, groupBefore.phase);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiveParser)
+#include "tst_receiveparser.moc"
