@@ -77,9 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(mixEditGroup, SIGNAL(triggered(QAction*)), this, SLOT(action_Edit(QAction*)));
 
     mainView = new MainView(ui->widget_mainView);
-    mainView->setObjectName(QStringLiteral("mainView"));
     selectView = new SelectView(ui->widget_mainView);
-    selectView->setObjectName(QStringLiteral("selectView"));
     pageStack = new QStackedLayout(ui->widget_mainView);
     pageStack->setContentsMargins(0, 0, 0, 0);
     pageStack->addWidget(mainView);

@@ -84,10 +84,15 @@ void MainWindowLink::checkout(int code)
 {
     switch (code) {
     case 2:
-    case 1:
+    case 1: {
         qDebug() << (code == 2 ? "serial" : "network");
-        w->linkIconLabel->setPixmap(QPixmap(code == 2 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
-                                                      : QStringLiteral(":/new/prefix1/image/Wifi-128.png")));
+        // The pictures are larger than the status bar: shown unscaled, only
+        // a slice of them would be visible.
+        const QPixmap icon(code == 2 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+                                     : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+        const int side = w->linkIconLabel->maximumHeight();
+        w->linkIconLabel->setPixmap(
+            icon.isNull() ? icon : icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         linkState = State::Open;
         receiveParser.resetDump();
         sendCommand(CommandByte::Connect, 0x7F);
@@ -95,6 +100,7 @@ void MainWindowLink::checkout(int code)
         // leave the window disabled for ever.
         startWatchdog(6000);
         break;
+    }
     case 5:
         if (linkState == State::Open)
             startWatchdog(6000);

@@ -2,12 +2,19 @@
 # Starts the program under a virtual X server, waits for its main window and
 # saves what a user sees, once in English and once in Chinese:
 #   tests/out/screenshot-en.png, tests/out/screenshot-ch.png
+# Then, in English, connects the program over TCP to the stand-in mixer on
+# 127.0.0.1 through its Control menu, as a user would, and saves the overview
+# page after the dump, with the notice and once it is closed:
+#   tests/out/screenshot-link-notice-en.png, tests/out/screenshot-link-en.png
 # Usage: bash tests/screenshot.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 program="$PWD/$build/shell/mixeredit"
+standin="$PWD/$build/tools/standin_mixer"
 [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
+[ -x "$standin" ] || { echo "not built: $standin" >&2; exit 1; }
+command -v xdotool >/dev/null || { echo "xdotool is missing (tools/install-deps.sh)" >&2; exit 1; }
 out="$PWD/tests/out"
 mkdir -p "$out"
 
@@ -15,6 +22,7 @@ work="$(mktemp -d)"
 xpid=""
 cleanup() {
   [ -n "${apid:-}" ] && kill "$apid" 2>/dev/null || true
+  [ -n "${spid:-}" ] && kill "$spid" 2>/dev/null || true
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -49,3 +57,70 @@ shoot() { # language number, output name
 }
 shoot 1 en
 shoot 0 ch
+
+# Waits until a window whose title matches this regular expression exists;
+# prints its id.
+window_named() { # regex, tries of 50 ms
+  local id=""
+  for _ in $(seq "$2"); do
+    id="$(xdotool search --name "$1" 2>/dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$apid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+shoot_link() {
+  local dir="$work/link"
+  mkdir -p "$dir/translations"
+  # The stand-in picks a free port and names it on its first line.
+  "$standin" --port 0 --variant 1 --keepalive 1000 --quiet </dev/null >"$dir/standin.log" 2>&1 &
+  spid=$!
+  local port=""
+  for _ in $(seq 200); do
+    port="$(sed -n 's/.*on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$dir/standin.log" | head -1)"
+    [ -n "$port" ] && break
+    sleep 0.05
+  done
+  [ -n "$port" ] || { echo "the stand-in mixer did not start:" >&2; cat "$dir/standin.log" >&2; exit 1; }
+  printf '[config]\nlanguage=1\nIP=127.0.0.1\nPORT=%s\n' "$port" > "$dir/translations/user.ini"
+  (cd "$dir" && TMPDIR="$dir" QT_QPA_PLATFORM=xcb exec "$program") >"$dir/log" 2>&1 &
+  apid=$!
+  local id
+  id="$(window_named '^Kelv-Mixer Control V5\.0\.0$' 200)" || { echo "no main window:" >&2; cat "$dir/log" >&2; exit 1; }
+  # Without a window manager nothing maximises the window: give it the screen.
+  xdotool windowsize --sync "$id" 1600 900
+  # The pointer rests on the empty part of the status bar, not on a button.
+  xdotool mousemove 1100 888
+  sleep 1
+  # Control menu, first entry (Connect), by keyboard. No serial adapter
+  # here, so the link falls through to TCP.
+  xdotool windowfocus --sync "$id"
+  xdotool key --clearmodifiers alt
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  # Once the dump is in, the title says so and the notice opens.
+  window_named '^Kelv-Mixer Control V5\.0\.0 \(Connect\)$' 400 >/dev/null || { echo "the program did not connect:" >&2; cat "$dir/log" >&2; exit 1; }
+  local notice
+  notice="$(window_named '^Kelv-Mixer$' 400)" || { echo "no notice after the dump:" >&2; cat "$dir/log" >&2; exit 1; }
+  sleep 1.5 # a status block or two for the meters
+  import -window root "$out/screenshot-link-notice-en.png"
+  echo "saved $out/screenshot-link-notice-en.png"
+  xdotool windowfocus --sync "$notice"
+  xdotool key Return
+  for _ in $(seq 100); do
+    xdotool search --name '^Kelv-Mixer$' >/dev/null 2>&1 || break
+    sleep 0.05
+  done
+  sleep 1.5
+  import -window "$id" "$out/screenshot-link-en.png"
+  echo "saved $out/screenshot-link-en.png"
+  kill "$apid"; wait "$apid" 2>/dev/null || true
+  apid=""
+  kill "$spid"; wait "$spid" 2>/dev/null || true
+  spid=""
+}
+shoot_link

@@ -926,7 +926,7 @@ private slots:
         QDir().mkpath(QStringLiteral("translations"));
         window.reset(new MainWindow(nullptr));
         QEvent change(QEvent::LanguageChange);
-        view = window->findChild<MainView *>(QStringLiteral("mainView"));
+        view = window->findChild<MainView *>();
         QVERIFY(view);
         QCoreApplication::sendEvent(view, &change);
         window->show();

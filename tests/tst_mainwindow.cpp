@@ -258,7 +258,14 @@ private slots:
         auto *host = window->findChild<QWidget *>(QStringLiteral("widget_mainView"));
         auto *stack = qobject_cast<QStackedLayout *>(host->layout());
         QVERIFY(stack);
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("selectView"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("SelectView"));
+        // The pages keep the names their forms give them: their style sheets
+        // select them by it for the dark grey background.
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            const QString selector = QStringLiteral("QWidget#") + page->objectName();
+            QVERIFY2(page->styleSheet().contains(selector), qPrintable(page->objectName()));
+        }
         QVERIFY(window->findChild<QLabel *>(QStringLiteral("busyLabel"))->isHidden());
         for (const char *name : {"prevButton", "playButton", "nextButton", "playModeButton", "recordButton",
                                  "fileCountLabel", "timeLabel", "songLabel", "folderLabel"})
@@ -537,17 +544,17 @@ private slots:
         startWindow(QStringLiteral("0"));
         auto *stack = qobject_cast<QStackedLayout *>(window->findChild<QWidget *>(QStringLiteral("widget_mainView"))->layout());
         window->enterInterface(5);
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("mainView"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("MainView"));
         QCOMPARE(currentChannel, 5);
         window->enterInterface(5);
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("mainView"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("MainView"));
         window->interfaceMenu(action("action_Select"));
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("selectView"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("SelectView"));
         window->interfaceMenu(action("action_Param"));
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("mainView"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("MainView"));
         QCOMPARE(currentChannel, 5);
         window->enterSelectWindow();
-        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("selectView"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("SelectView"));
 
         // Not connected: a page's request to disable the window is ignored.
         window->interfaceEnabled(false);

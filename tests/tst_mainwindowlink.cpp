@@ -204,7 +204,10 @@ private slots:
         QCOMPARE(queued(), QList<QByteArray>{StandInMixer::commandFrame(0x30, 0x7F)});
         QVERIFY(watchdog()->isActive());
         QCOMPARE(watchdog()->interval(), 6000);
-        QVERIFY(!label("linkIconLabel")->pixmap(Qt::ReturnByValue).isNull());
+        const QPixmap icon = label("linkIconLabel")->pixmap(Qt::ReturnByValue);
+        QVERIFY(!icon.isNull());
+        // Wholly inside the status bar's row, not a slice of a large picture.
+        QVERIFY(icon.height() <= label("linkIconLabel")->maximumHeight());
     }
 
     void statusCodes()

@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
   qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
   fonts-wqy-microhei
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool
   socat
   clang-14 libclang-rt-14-dev
 )
