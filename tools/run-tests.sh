@@ -8,22 +8,46 @@ bash tools/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 status=0
+passed=0
+failed=0
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+
+# Runs ctest in the given build folder and adds its counts to the totals.
+run_ctest() {
+  local rc=0
+  (cd "$1" && ctest --output-on-failure --parallel "$jobs" --timeout 600) 2>&1 | tee "$log" || rc=1
+  local line
+  line="$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -1)"
+  if [ -n "$line" ]; then
+    local f t
+    f="$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')"
+    t="$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')"
+    passed=$((passed + t - f))
+    failed=$((failed + f))
+  else
+    failed=$((failed + 1))
+  fi
+  return $rc
+}
 
 echo "=== plain build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
-(cd build && ctest --output-on-failure --parallel "$jobs") || status=1
+run_ctest build || status=1
 
 echo "=== sanitizer build (ASan + UBSan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIXER_SANITIZE=ON
 cmake --build build-asan --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && ctest --output-on-failure --parallel "$jobs") || status=1
+run_ctest build-asan || status=1
 
 if [ -x tools/run-fuzz.sh ] || [ -f tools/run-fuzz.sh ]; then
   echo "=== short fuzz runs"
   bash tools/run-fuzz.sh --brief || status=1
 fi
 
+if [ $status -ne 0 ] && [ $failed -eq 0 ]; then failed=1; fi
+echo "Total: $passed passed, $failed failed"
 exit $status
