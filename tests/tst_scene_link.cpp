@@ -23,20 +23,12 @@
 #include "load_save.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
+#include "recordsnapshot.h"
 #include "standinmixer.h"
 
 namespace {
 using Frame = StandInMixer::FrameKind;
 const int kWait = 20000;
-
-QByteArray recordsSnapshot()
-{
-    QByteArray s;
-    s.append(reinterpret_cast<const char *>(inputRecords), sizeof(inputRecords));
-    s.append(reinterpret_cast<const char *>(fxRecords), sizeof(fxRecords));
-    s.append(reinterpret_cast<const char *>(outputRecords), sizeof(outputRecords));
-    return s;
-}
 
 bool isLinked()
 {

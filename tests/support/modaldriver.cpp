@@ -101,11 +101,7 @@ void ModalDriver::poll()
         // A step took it but it did not close: give up on it after a while.
         if (++stalledPolls < 200)
             return;
-        ++unexpected;
-        if (auto *d = qobject_cast<QDialog *>(w))
-            d->done(QDialog::Rejected);
-        else
-            w->close();
+        closeUnexpected(w);
         return;
     }
     stalledPolls = 0;
@@ -115,6 +111,11 @@ void ModalDriver::poll()
         steps.removeFirst();
         return;
     }
+    closeUnexpected(w);
+}
+
+void ModalDriver::closeUnexpected(QWidget *w)
+{
     ++unexpected;
     if (auto *d = qobject_cast<QDialog *>(w))
         d->done(QDialog::Rejected);
