@@ -65,13 +65,24 @@ private:
         dialog->modeButton(id)->click();
         QVERIFY(!dialog->isVisible());
     }
-    // While the mixer sends its dump and initialises its DSP it sends no
-    // status blocks (one in the middle of the dump would spoil it), and it
-    // reports the DSP ready well after the dump.
+    // While the mixer sends its dump or initialises its DSP it sends no
+    // status blocks: one in the middle of the dump would spoil it, and one
+    // in the same read as the DSP report would hide the report. It reports
+    // its DSP ready well after the dump. Kept short: without status blocks
+    // the watchdog runs out.
     void mixerBusy(bool isBusy)
     {
         mixer->setKeepAliveInterval(isBusy ? 0 : 250);
         mixer->setDspReadyDelay(isBusy ? 1500 : 400);
+    }
+    // The busy overlay comes with the dump or the scene and goes with the
+    // DSP report; then the mixer sends its status blocks again.
+    bool throughDsp()
+    {
+        const bool shown = QTest::qWaitFor([this] { return busy->isVisibleTo(window.get()); }, kWait);
+        const bool hidden = shown && QTest::qWaitFor([this] { return !busy->isVisibleTo(window.get()); }, kWait);
+        mixerBusy(false);
+        return hidden;
     }
     // The link is idle again and the mixer has finished with its DSP.
     bool settled()
@@ -147,9 +158,7 @@ private slots:
         // and reports its DSP ready.
         mixerBusy(true);
         press("action_load", 4);
-        QTRY_VERIFY_WITH_TIMEOUT(busy->isVisibleTo(window.get()), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!busy->isVisibleTo(window.get()), kWait);
-        mixerBusy(false);
+        QVERIFY(throughDsp());
         QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Frame::Command).size(), 4, kWait);
         QVERIFY(settled());
         QCOMPARE(lastScene, 5);
@@ -206,15 +215,17 @@ private slots:
         mixerBusy(true);
         mixer->sendRaw(StandInMixer::reply(0x34));
         QTRY_VERIFY_WITH_TIMEOUT(AllData::PackScene() == mixer->buildScene(), kWait);
-        QVERIFY(recordsSnapshot() != recordsBefore);
         QVERIFY(busy->isVisibleTo(window.get()));
+        QVERIFY(recordsSnapshot() != recordsBefore);
         mixer->sendRaw(QByteArray("\x65\x82\x7F", 3)); // its DSP is ready
-        QVERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->isVisibleTo(window.get()), kWait);
         mixerBusy(false);
+        QVERIFY(settled());
 
         // Import the file: sent as one scene block, confirmed by the mixer,
         // applied by the parser.
         mixer->clearFrames();
+        mixerBusy(true);
         {
             ModalDriver driver;
             driver.chooseFile(file);
@@ -225,6 +236,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Frame::SceneBlock).size(), 1, kWait);
         QCOMPARE(mixer->framesOf(Frame::SceneBlock).first().bytes.mid(8, kSceneBlockSize), exported);
         QTRY_COMPARE_WITH_TIMEOUT(AllData::PackScene(), exported, kWait);
+        QVERIFY(throughDsp());
         QVERIFY(settled());
         QCOMPARE(mixer->buildScene(), exported);
         QVERIFY(window->isEnabled());
