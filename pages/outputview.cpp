@@ -2,19 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSlider>
 
 #include "alldata.h"
+#include "eqpage.h"
 #include "globals.h"
-
-namespace {
-// Band gain sliders and the cut widgets are found by name, so the page
-// works with whatever part of its form is in place.
-QWidget *bandSlider(QWidget *page, int band)
-{
-    return page->findChild<QWidget *>(QStringLiteral("horizontalSlider_DB%1").arg(band + 1));
-}
-} // namespace
 
 OutputView::OutputView(Chartview *chartView, QWidget *parent)
     : QWidget(parent)
@@ -45,25 +36,8 @@ void OutputView::loadEq()
     const OutputRecord *r = record();
     if (!r || !chart)
         return;
-    EqCurveBlock block = chart->curveBlock();
-    const int n = bandCount();
-    for (int b = 0; b < n; ++b) {
-        block.freq[b] = float(AllData::IndexToFreq(r->eqFreq[b]));
-        block.gain[b] = AllData::IndexToDb(r->eqGain[b]);
-        block.q[b] = r->eqQ[b] / 10.0f;
-        block.shape[b] = 0;
-    }
-    block.lowCutFreq = float(AllData::IndexToFreq(r->lowCutFreq));
-    block.highCutFreq = float(AllData::IndexToFreq(r->highCutFreq));
-    block.lowCutType = r->lowCutType;
-    block.highCutType = r->highCutType;
-    block.bandCount = n;
-    chart->setDrawEnabled(false);
-    chart->setCurveBlock(block);
-    // The cut filters' stages follow their types.
-    chart->setLowCutType(r->lowCutType);
-    chart->setHighCutType(r->highCutType);
-    chart->setDrawEnabled(true);
+    EqCurveBlock block = EqPage::curveOf(chart, *r, bandCount());
+    EqPage::showCurve(chart, block);
 }
 
 void OutputView::sendPair(int type, int sub)
@@ -102,7 +76,7 @@ void OutputView::selectBand(int band)
 {
     if (band < 0 || band >= bandCount())
         return;
-    if (QWidget *slider = bandSlider(this, band))
+    if (QWidget *slider = EqPage::bandSlider(this, band))
         slider->setFocus();
 }
 
@@ -139,14 +113,7 @@ void OutputView::updateCutLabels()
         return;
     const bool wasReady = ready;
     ready = false;
-    if (auto *label = findChild<QLabel *>(QStringLiteral("label_LCut")))
-        label->setText(QString::number(AllData::IndexToFreq(r->lowCutFreq)) + QStringLiteral("Hz"));
-    if (auto *label = findChild<QLabel *>(QStringLiteral("label_HCut")))
-        label->setText(QString::number(AllData::IndexToFreq(r->highCutFreq)) + QStringLiteral("Hz"));
-    if (auto *slider = findChild<QSlider *>(QStringLiteral("horizontalSlider_LCut")))
-        slider->setValue(chart->cutHandlePos(0));
-    if (auto *slider = findChild<QSlider *>(QStringLiteral("horizontalSlider_HCut")))
-        slider->setValue(chart->cutHandlePos(1));
+    EqPage::showCutLabels(this, chart, r->lowCutFreq, r->highCutFreq);
     ready = wasReady;
 }
 

@@ -1,19 +1,8 @@
 #include "stereoview.h"
 
-#include <QLabel>
-#include <QSlider>
-
 #include "alldata.h"
+#include "eqpage.h"
 #include "globals.h"
-
-namespace {
-// Band gain sliders and the cut widgets are found by name, so the page
-// works with whatever part of its form is in place.
-QWidget *bandSlider(QWidget *page, int band)
-{
-    return page->findChild<QWidget *>(QStringLiteral("horizontalSlider_DB%1").arg(band + 1));
-}
-} // namespace
 
 StereoView::StereoView(Chartview *chartView, QWidget *parent)
     : QWidget(parent)
@@ -42,27 +31,10 @@ void StereoView::loadEq()
     const InputRecord *r = record();
     if (!r || !chart)
         return;
-    EqCurveBlock block = chart->curveBlock();
-    const int n = bandCount();
-    for (int b = 0; b < n; ++b) {
-        block.freq[b] = float(AllData::IndexToFreq(r->eqFreq[b]));
-        block.gain[b] = AllData::IndexToDb(r->eqGain[b]);
-        block.q[b] = r->eqQ[b] / 10.0f;
-        block.shape[b] = 0;
-    }
+    EqCurveBlock block = EqPage::curveOf(chart, *r, bandCount());
     block.shape[0] = r->band1Shape;
     block.shape[4] = r->band5Shape;
-    block.lowCutFreq = float(AllData::IndexToFreq(r->lowCutFreq));
-    block.highCutFreq = float(AllData::IndexToFreq(r->highCutFreq));
-    block.lowCutType = r->lowCutType;
-    block.highCutType = r->highCutType;
-    block.bandCount = n;
-    chart->setDrawEnabled(false);
-    chart->setCurveBlock(block);
-    // The cut filters' stages follow their types.
-    chart->setLowCutType(r->lowCutType);
-    chart->setHighCutType(r->highCutType);
-    chart->setDrawEnabled(true);
+    EqPage::showCurve(chart, block);
 }
 
 void StereoView::sendPair(int type, int sub)
@@ -100,7 +72,7 @@ void StereoView::selectBand(int band)
 {
     if (band < 0 || band >= bandCount())
         return;
-    if (QWidget *slider = bandSlider(this, band))
+    if (QWidget *slider = EqPage::bandSlider(this, band))
         slider->setFocus();
 }
 
@@ -137,14 +109,7 @@ void StereoView::updateCutLabels()
         return;
     const bool wasReady = ready;
     ready = false;
-    if (auto *label = findChild<QLabel *>(QStringLiteral("label_LCut")))
-        label->setText(QString::number(AllData::IndexToFreq(r->lowCutFreq)) + QStringLiteral("Hz"));
-    if (auto *label = findChild<QLabel *>(QStringLiteral("label_HCut")))
-        label->setText(QString::number(AllData::IndexToFreq(r->highCutFreq)) + QStringLiteral("Hz"));
-    if (auto *slider = findChild<QSlider *>(QStringLiteral("horizontalSlider_LCut")))
-        slider->setValue(chart->cutHandlePos(0));
-    if (auto *slider = findChild<QSlider *>(QStringLiteral("horizontalSlider_HCut")))
-        slider->setValue(chart->cutHandlePos(1));
+    EqPage::showCutLabels(this, chart, r->lowCutFreq, r->highCutFreq);
     ready = wasReady;
 }
 

@@ -100,24 +100,24 @@ void Load_Save::showEvent(QShowEvent *event)
 void Load_Save::Mode(int id)
 {
     if (mode == kRecallMode && id >= 0 && id < kSceneCount) {
-        const int scene = id + 1;
-        lastScene = scene;
-        const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::RecallScene, scene, -1);
-        const QByteArray reply = AllData::ExpectedReply(CommandByte::RecallScene, ParamType::Command, scene, -1);
-        if (!frame.isEmpty())
-            emit CommunicationWrite(reply, frame);
+        lastScene = id + 1;
+        sendSceneCommand(CommandByte::RecallScene, id + 1);
     } else if (mode == kRecallMode && id == kPcButton) {
         importScene();
     } else if (mode == kStoreMode && id >= 0 && id < kSceneCount) {
-        const int scene = id + 1;
-        const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::StoreScene, scene, -1);
-        const QByteArray reply = AllData::ExpectedReply(CommandByte::StoreScene, ParamType::Command, scene, -1);
-        if (!frame.isEmpty())
-            emit CommunicationWrite(reply, frame);
+        sendSceneCommand(CommandByte::StoreScene, id + 1);
     } else if (mode == kStoreMode && id == kPcButton) {
         exportScene();
     }
     close();
+}
+
+void Load_Save::sendSceneCommand(int command, int scene)
+{
+    const QByteArray frame = AllData::ParamCommand(ParamType::Command, command, scene, -1);
+    const QByteArray reply = AllData::ExpectedReply(command, ParamType::Command, scene, -1);
+    if (!frame.isEmpty())
+        emit CommunicationWrite(reply, frame);
 }
 
 void Load_Save::importScene()

@@ -44,6 +44,8 @@ private slots:
     void Mode(int id);
 
 private:
+    // Store or recall of scene 1-100: one command pair for the link.
+    void sendSceneCommand(int command, int scene);
     void importScene();
     void exportScene();
 

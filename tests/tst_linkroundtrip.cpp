@@ -38,7 +38,7 @@ private:
     QByteArray readAfter(const QByteArray &pattern, int size)
     {
         QByteArray all;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             all = probe->blocks.join();
             const int at = all.indexOf(pattern);
             return at >= 0 && all.size() - at - pattern.size() >= size;

@@ -15,6 +15,7 @@
 #include "globals.h"
 #include "load_save.h"
 #include "modaldriver.h"
+#include "recordsnapshot.h"
 #include "tabletranslator.h"
 
 namespace {
@@ -50,20 +51,7 @@ void scrambleRecords(quint32 seed)
 
 bool recordsEqual(const QByteArray &snapshot)
 {
-    QByteArray now;
-    now.append(reinterpret_cast<const char *>(inputRecords), sizeof(inputRecords));
-    now.append(reinterpret_cast<const char *>(fxRecords), sizeof(fxRecords));
-    now.append(reinterpret_cast<const char *>(outputRecords), sizeof(outputRecords));
-    return now == snapshot;
-}
-
-QByteArray recordsSnapshot()
-{
-    QByteArray s;
-    s.append(reinterpret_cast<const char *>(inputRecords), sizeof(inputRecords));
-    s.append(reinterpret_cast<const char *>(fxRecords), sizeof(fxRecords));
-    s.append(reinterpret_cast<const char *>(outputRecords), sizeof(outputRecords));
-    return s;
+    return recordsSnapshot() == snapshot;
 }
 
 } // namespace

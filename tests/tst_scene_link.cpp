@@ -1,32 +1,46 @@
-// The scene dialog against the stand-in mixer over a TCP link on 127.0.0.1:
-// the pairs it hands over are sent by the real link and acknowledged by the
-// mixer, and a scene file brings the mixer and the records back together.
+// The scene dialog of the real main window against the stand-in mixer over
+// TCP on 127.0.0.1: store and recall are acknowledged, and a scene exported
+// to a file, changed on the mixer and imported back brings the mixer and the
+// records together again through the receive parser. Link boxes are
+// recorded, file dialogs and the dialog's own boxes answered, and the
+// watchdog runs three times faster than in use.
 #include <QtTest>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "alldata.h"
 #include "communicationthread.h"
 #include "globals.h"
-#include "linkprobe.h"
+#include "linkfeedback.h"
 #include "load_save.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
+#include "recordsnapshot.h"
 #include "standinmixer.h"
 
 namespace {
 using Frame = StandInMixer::FrameKind;
-constexpr int kWait = 10000;
+const int kWait = 20000;
 
-QByteArray recordsSnapshot()
+bool isLinked()
 {
-    QByteArray s;
-    s.append(reinterpret_cast<const char *>(inputRecords), sizeof(inputRecords));
-    s.append(reinterpret_cast<const char *>(fxRecords), sizeof(fxRecords));
-    s.append(reinterpret_cast<const char *>(outputRecords), sizeof(outputRecords));
-    return s;
+    QMutexLocker locker(&queueMutex);
+    return linkConnected;
+}
+
+// Nothing queued and nothing waiting for its reply.
+bool queueIdle()
+{
+    QMutexLocker locker(&queueMutex);
+    return sendQueue.isEmpty() && readyToSend;
 }
 } // namespace
 
@@ -36,30 +50,44 @@ class TestSceneLink : public QObject
 private:
     QTemporaryDir dir;
     QString oldCwd;
-    CommunicationThread *link = nullptr;
-    LinkProbe *probe = nullptr;
-    StandInMixer *mixer = nullptr;
+    std::unique_ptr<StandInMixer> mixer;
+    std::unique_ptr<MainWindow> window;
     Load_Save *dialog = nullptr;
+    QLabel *busy = nullptr;
+    QStringList boxes;
 
-    // What the main window does with the dialog's pairs: queue them for the
-    // link while it is up.
-    void wire()
+    QAction *action(const char *name) { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+    // Opens the dialog from the menu, as the user does, and presses a button.
+    void press(const char *menuAction, int id)
     {
-        connect(dialog, &Load_Save::CommunicationWrite, this,
-                [this](const QByteArray &reply, const QByteArray &frame) {
-                    QVERIFY(LinkProbe::queuePair(link, reply, frame));
-                });
-    }
-    // Waits until every queued pair has been acknowledged.
-    bool waitForAcks(int count)
-    {
-        return QTest::qWaitFor([&] { return probe->count(5) >= count && LinkProbe::queuedCount() == 0; }, kWait);
-    }
-    void click(int mode, int id)
-    {
-        dialog->setMode(mode);
-        dialog->show();
+        action(menuAction)->trigger();
+        QVERIFY(dialog->isVisible());
         dialog->modeButton(id)->click();
+        QVERIFY(!dialog->isVisible());
+    }
+    // While the mixer sends its dump or initialises its DSP it sends no
+    // status blocks: one in the middle of the dump would spoil it, and one
+    // in the same read as the DSP report would hide the report. It reports
+    // its DSP ready well after the dump. Kept short: without status blocks
+    // the watchdog runs out.
+    void mixerBusy(bool isBusy)
+    {
+        mixer->setKeepAliveInterval(isBusy ? 0 : 250);
+        mixer->setDspReadyDelay(isBusy ? 1500 : 400);
+    }
+    // The busy overlay comes with the dump or the scene and goes with the
+    // DSP report; then the mixer sends its status blocks again.
+    bool throughDsp()
+    {
+        const bool shown = QTest::qWaitFor([this] { return busy->isVisibleTo(window.get()); }, kWait);
+        const bool hidden = shown && QTest::qWaitFor([this] { return !busy->isVisibleTo(window.get()); }, kWait);
+        mixerBusy(false);
+        return hidden;
+    }
+    // The link is idle again and the mixer has finished with its DSP.
+    bool settled()
+    {
+        return QTest::qWaitFor([this] { return queueIdle() && !busy->isVisibleTo(window.get()); }, kWait);
     }
 
 private slots:
@@ -67,52 +95,88 @@ private slots:
     {
         QVERIFY(dir.isValid());
         oldCwd = QDir::currentPath();
-        QVERIFY(QDir(dir.path()).mkpath("data"));
         QVERIFY(QDir::setCurrent(dir.path()));
-        appTitle = "Mixer";
+        QVERIFY(QDir().mkpath(QStringLiteral("data")));
+        QVERIFY(QDir().mkpath(QStringLiteral("translations")));
+        LinkFeedback::setRecorder([this](int, const QString &text) {
+            boxes << text;
+            return false;
+        });
+        LinkFeedback::setWatchdogDivisor(3);
 
-        mixer = new StandInMixer(1, this); // its dump carries the whole scene
-        mixer->setKeepAliveInterval(0);
+        AllData::InitRecords();
+        mixer.reset(new StandInMixer(1)); // its dump carries the whole scene
         QVERIFY(mixer->listen());
-        link = CommunicationThread::getInstance();
-        probe = new LinkProbe(link, this);
+        mixerBusy(true);
+        window.reset(new MainWindow);
         networkIp = QStringLiteral("127.0.0.1");
         networkPort = QString::number(mixer->port());
-        QMetaObject::invokeMethod(link, "init", Qt::QueuedConnection);
-        QVERIFY(QTest::qWaitFor([this] { return !probe->codes.isEmpty(); }, kWait));
-        QCOMPARE(probe->codes.first(), 1);
+        dialog = window->findChild<Load_Save *>();
+        QVERIFY(dialog);
+        busy = window->findChild<QLabel *>(QStringLiteral("busyLabel"));
+        QVERIFY(busy);
 
-        // The program starts from the mixer's state, as after a data dump.
+        // Connect: the parser applies the mixer's dump to the records.
+        action("action_C")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("数据更新完成!")), kWait);
+        mixerBusy(false);
+        QVERIFY(settled());
         QCOMPARE(deviceVariant, 1);
-        AllData::InitRecords();
-        AllData::UnpackAllData(mixer->buildDump());
         QCOMPARE(AllData::PackScene(), mixer->buildScene());
-
-        dialog = new Load_Save;
-        wire();
     }
     void cleanupTestCase()
     {
-        delete dialog;
-        QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection);
+        if (window && isLinked())
+            action("action_D")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        window.reset();
+        mixer.reset();
+        LinkFeedback::setRecorder(nullptr);
+        LinkFeedback::setWatchdogDivisor(1);
         QDir::setCurrent(oldCwd);
+    }
+    void init()
+    {
+        QVERIFY(isLinked());
+        boxes.clear();
+        mixer->clearFrames();
+    }
+    void cleanup()
+    {
+        // Nothing the link side said may have been a timeout or an error.
+        QVERIFY(!boxes.contains(QString::fromUtf8("通信超时，请检查相应的接口!")));
+        QVERIFY(mixer->errorList().isEmpty());
     }
 
     void storeAndRecallAreAcknowledged()
     {
-        probe->clear();
-        mixer->clearFrames();
-        click(200, 4); // store into scene 5
-        QVERIFY(waitForAcks(1));
-        click(100, 4); // recall scene 5
-        QVERIFY(waitForAcks(2));
+        press("action_Save", 4); // store into scene 5
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("数据保存完成!")), kWait);
+        QVERIFY(settled());
+
+        // Recall scene 5: the mixer asks to be read again, sends its dump
+        // and reports its DSP ready.
+        mixerBusy(true);
+        press("action_load", 4);
+        QVERIFY(throughDsp());
+        QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Frame::Command).size(), 4, kWait);
+        QVERIFY(settled());
         QCOMPARE(lastScene, 5);
-        const QList<StandInMixer::ReceivedFrame> commands = mixer->framesOf(Frame::Command);
-        QCOMPARE(commands.size(), 2);
-        QCOMPARE(commands.at(0).bytes, StandInMixer::commandFrame(0x33, 5));
-        QCOMPARE(commands.at(1).bytes, StandInMixer::commandFrame(0x34, 5));
-        QVERIFY(mixer->errorList().isEmpty());
-        QCOMPARE(probe->count(-1), 0);
+        QList<QByteArray> commands;
+        for (const auto &f : mixer->framesOf(Frame::Command))
+            commands << f.bytes;
+        QCOMPARE(commands, (QList<QByteArray>{StandInMixer::commandFrame(0x33, 5),
+                                              StandInMixer::commandFrame(0x34, 5),
+                                              StandInMixer::commandFrame(0x31, 0xFF),
+                                              StandInMixer::commandFrame(0x39, 0x7F)}));
+        QCOMPARE(boxes.count(QString::fromUtf8("数据保存完成!")), 1);
+        QCOMPARE(AllData::PackScene(), mixer->buildScene());
+        QVERIFY(window->isEnabled());
+
+        // The dialog shows the recalled scene when it opens again.
+        action("action_load")->trigger();
+        QVERIFY(dialog->modeButton(4)->styleSheet().contains(QLatin1String("rgb(255,127,39)")));
+        dialog->close();
     }
 
     void exportChangeImport()
@@ -123,46 +187,61 @@ private slots:
             ModalDriver driver;
             driver.chooseFile(file);
             driver.answerMessage();
-            click(200, 100);
+            press("action_Save", 100);
             QCOMPARE(driver.unexpected, 0);
-            QCOMPARE(driver.seen.last().text, QString("数据保存完成!"));
+            QVERIFY(driver.done());
+            QCOMPARE(driver.seen.last().text, QString::fromUtf8("数据保存完成!"));
         }
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray exported = f.readAll();
         f.close();
-        QCOMPARE(exported.size(), kSceneBlockSize);
+        QCOMPARE(exported.size(), int(kSceneBlockSize));
         QCOMPARE(exported, mixer->buildScene());
+        const QByteArray recordsBefore = recordsSnapshot();
 
-        // Someone changes the mixer: faders, an EQ band, a gain.
-        probe->clear();
+        // Someone changes the mixer: faders, a gain; the mixer asks the
+        // program to read it again, and the records follow it.
         const QList<QByteArray> changes = {
             StandInMixer::paramFrame(3, 0x01, QByteArray(1, '\x10')),
             StandInMixer::paramFrame(40, 0x01, QByteArray(1, '\x22')),
             StandInMixer::paramFrame(33, 0x14, QByteArray(1, '\x05')),
         };
         for (const QByteArray &frame : changes)
-            QVERIFY(LinkProbe::queuePair(link, StandInMixer::reply(frame.at(7), frame.at(8)), frame));
-        QVERIFY(waitForAcks(changes.size()));
+            window->WriteData(StandInMixer::reply(quint8(frame.at(7)), quint8(frame.at(8))), frame);
+        QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Frame::Param).size(), changes.size(), kWait);
+        QVERIFY(settled());
         QVERIFY(mixer->buildScene() != exported);
+        mixerBusy(true);
+        mixer->sendRaw(StandInMixer::reply(0x34));
+        QTRY_VERIFY_WITH_TIMEOUT(AllData::PackScene() == mixer->buildScene(), kWait);
+        QVERIFY(busy->isVisibleTo(window.get()));
+        QVERIFY(recordsSnapshot() != recordsBefore);
+        mixer->sendRaw(QByteArray("\x65\x82\x7F", 3)); // its DSP is ready
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->isVisibleTo(window.get()), kWait);
+        mixerBusy(false);
+        QVERIFY(settled());
 
-        // Import the file: the mixer takes the block and confirms it.
-        probe->clear();
+        // Import the file: sent as one scene block, confirmed by the mixer,
+        // applied by the parser.
         mixer->clearFrames();
+        mixerBusy(true);
         {
             ModalDriver driver;
             driver.chooseFile(file);
-            click(100, 100);
+            press("action_load", 100);
             QCOMPARE(driver.unexpected, 0);
+            QVERIFY(driver.done());
         }
-        QVERIFY(waitForAcks(1));
-        QCOMPARE(mixer->framesOf(Frame::SceneBlock).size(), 1);
-        QVERIFY(mixer->errorList().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Frame::SceneBlock).size(), 1, kWait);
+        QCOMPARE(mixer->framesOf(Frame::SceneBlock).first().bytes.mid(8, kSceneBlockSize), exported);
+        QTRY_COMPARE_WITH_TIMEOUT(AllData::PackScene(), exported, kWait);
+        QVERIFY(throughDsp());
+        QVERIFY(settled());
         QCOMPARE(mixer->buildScene(), exported);
+        QVERIFY(window->isEnabled());
+        QVERIFY(isLinked());
 
-        // What the receive parser does on the confirmation.
-        AllData::UnpackScene(sceneBuffer);
-        QCOMPARE(AllData::PackScene(), exported);
         // The records equal the mixer's state again: reading its dump
         // changes nothing.
         const QByteArray records = recordsSnapshot();

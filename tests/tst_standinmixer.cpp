@@ -32,7 +32,7 @@ struct Client {
     {
         in.clear();
         socket.write(out);
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             in.append(socket.readAll());
             return in.size() >= n;
         }, kWait);

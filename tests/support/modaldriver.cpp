@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -26,6 +27,13 @@ void ModalDriver::chooseFile(const QString &path)
         if (!fd)
             return false;
         fd->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus,
+        // which it may already have when the machine is slow and the dialog
+        // was activated before this poll: the dialog would then accept an
+        // empty name, stay open and be closed as unexpected. Put the path
+        // there in any case.
+        if (auto *name = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         // Accepting may open a question in a nested event loop: do it from
         // the event loop, not from inside this poll.
         QTimer::singleShot(0, fd, [fd]() { static_cast<QDialog *>(fd)->accept(); }); // protected in QFileDialog
@@ -93,11 +101,7 @@ void ModalDriver::poll()
         // A step took it but it did not close: give up on it after a while.
         if (++stalledPolls < 200)
             return;
-        ++unexpected;
-        if (auto *d = qobject_cast<QDialog *>(w))
-            d->done(QDialog::Rejected);
-        else
-            w->close();
+        closeUnexpected(w);
         return;
     }
     stalledPolls = 0;
@@ -107,6 +111,11 @@ void ModalDriver::poll()
         steps.removeFirst();
         return;
     }
+    closeUnexpected(w);
+}
+
+void ModalDriver::closeUnexpected(QWidget *w)
+{
     ++unexpected;
     if (auto *d = qobject_cast<QDialog *>(w))
         d->done(QDialog::Rejected);

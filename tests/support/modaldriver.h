@@ -45,6 +45,7 @@ public:
 private:
     void poll();
     void record(QWidget *w);
+    void closeUnexpected(QWidget *w);
 
     QList<Step> steps;
     QTimer timer;
