@@ -25,16 +25,12 @@ int EFF_View::bandCount() const
     return 5;
 }
 
-// Puts the record's EQ onto the shared graph, drawing suspended meanwhile.
 void EFF_View::loadEq()
 {
-    const FxRecord *r = record();
-    if (!r || !chart)
-        return;
-    EqCurveBlock block = EqPage::curveOf(chart, *r, bandCount());
-    block.shape[0] = r->band1Shape;
-    block.shape[4] = r->band5Shape;
-    EqPage::showCurve(chart, block);
+    EqPage::loadEq(chart, record(), bandCount(), [](EqCurveBlock &block, const FxRecord &r) {
+        block.shape[0] = r.band1Shape;
+        block.shape[4] = r.band5Shape;
+    });
 }
 
 void EFF_View::sendPair(int type, int sub)
@@ -45,72 +41,28 @@ void EFF_View::sendPair(int type, int sub)
 
 void EFF_View::showChannel(int ch)
 {
-    if (ch < 34 || ch > 37)
-        return;
-    ready = false;
-    channel = ch;
-    if (chart) {
-        chart->setCutHandlesEnabled(true);
-        chart->setLowCutVisible(true);
-        chart->setHighCutVisible(true);
-    }
-    loadEq();
-    ready = true;
+    EqPage::showChannel(chart, ch, 34, 37, channel, ready, [this] { loadEq(); });
 }
 
 void EFF_View::refreshFromData()
 {
-    if (!record())
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    loadEq();
-    ready = wasReady;
+    if (record())
+        EqPage::whileLoading(ready, [this] { loadEq(); });
 }
 
 void EFF_View::selectBand(int band)
 {
-    if (band < 0 || band >= bandCount())
-        return;
-    if (QWidget *slider = EqPage::bandSlider(this, band))
-        slider->setFocus();
+    EqPage::selectBand(this, band, bandCount());
 }
 
 void EFF_View::applyEqParam(GEQ_Param p)
 {
-    FxRecord *r = record();
-    if (!r)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    const int band = p.band;
-    if (band >= 0 && band < bandCount()) {
-        r->eqFreq[band] = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::EqBand, band);
-        r->eqGain[band] = AllData::DbToIndex(p.gain);
-        sendPair(ParamType::EqBand, band);
-        r->eqQ[band] = int(p.q * 10.0f);
-        sendPair(ParamType::EqBand, band);
-    } else if (band == 100) {
-        r->lowCutFreq = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::LowCutFreq, -1);
-    } else if (band == 200) {
-        r->highCutFreq = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::HighCutFreq, -1);
-    }
-    updateCutLabels();
-    ready = wasReady;
+    EqPage::applyEqParam(this, chart, record(), p, bandCount(), ready, [this](int type, int sub) { sendPair(type, sub); });
 }
 
 void EFF_View::updateCutLabels()
 {
-    const FxRecord *r = record();
-    if (!r || !chart)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    EqPage::showCutLabels(this, chart, r->lowCutFreq, r->highCutFreq);
-    ready = wasReady;
+    EqPage::updateCutLabels(this, chart, record(), ready);
 }
 
 void EFF_View::setSynchronized(int, int, int, int, int, int, int)

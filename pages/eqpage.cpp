@@ -10,6 +10,21 @@ QWidget *bandSlider(QWidget *page, int band)
     return page->findChild<QWidget *>(QStringLiteral("horizontalSlider_DB%1").arg(band + 1));
 }
 
+void showCutHandles(Chartview *chart)
+{
+    chart->setCutHandlesEnabled(true);
+    chart->setLowCutVisible(true);
+    chart->setHighCutVisible(true);
+}
+
+void selectBand(QWidget *page, int band, int bandCount)
+{
+    if (band < 0 || band >= bandCount)
+        return;
+    if (QWidget *slider = bandSlider(page, band))
+        slider->setFocus();
+}
+
 void showCurve(Chartview *chart, const EqCurveBlock &block)
 {
     chart->setDrawEnabled(false);

@@ -38,16 +38,12 @@ int InputView::bandCount() const
     return 5;
 }
 
-// Puts the record's EQ onto the shared graph, drawing suspended meanwhile.
 void InputView::loadEq()
 {
-    const InputRecord *r = record();
-    if (!r || !chart)
-        return;
-    EqCurveBlock block = EqPage::curveOf(chart, *r, bandCount());
-    block.shape[0] = r->band1Shape;
-    block.shape[4] = r->band5Shape;
-    EqPage::showCurve(chart, block);
+    EqPage::loadEq(chart, record(), bandCount(), [](EqCurveBlock &block, const InputRecord &r) {
+        block.shape[0] = r.band1Shape;
+        block.shape[4] = r.band5Shape;
+    });
 }
 
 void InputView::sendPair(int type, int sub)
@@ -58,81 +54,43 @@ void InputView::sendPair(int type, int sub)
 
 void InputView::showChannel(int ch)
 {
-    if (ch < 0 || ch > 31)
-        return;
-    ready = false;
-    channel = ch;
-    if (chart) {
-        chart->setCutHandlesEnabled(true);
-        chart->setLowCutVisible(true);
-        chart->setHighCutVisible(true);
-    }
-    loadEq();
-    ready = true;
+    EqPage::showChannel(chart, ch, 0, 31, channel, ready, [this] { loadEq(); });
 }
 
 void InputView::refreshFromData()
 {
-    if (!record())
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    loadEq();
-    ready = wasReady;
+    if (record())
+        EqPage::whileLoading(ready, [this] { loadEq(); });
 }
 
 void InputView::selectBand(int band)
 {
-    if (band < 0 || band >= bandCount())
-        return;
-    if (QWidget *slider = EqPage::bandSlider(this, band))
-        slider->setFocus();
+    EqPage::selectBand(this, band, bandCount());
 }
 
 void InputView::applyEqParam(GEQ_Param p)
 {
     InputRecord *r = record();
-    if (!r)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    const int band = p.band;
-    if (band >= 0 && band < bandCount()) {
-        r->eqFreq[band] = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::EqBand, band);
-        r->eqGain[band] = AllData::DbToIndex(p.gain);
-        sendPair(ParamType::EqBand, band);
-        r->eqQ[band] = int(p.q * 10.0f);
-        sendPair(ParamType::EqBand, band);
-    if (InputRecord *partner = linkPartner()) {
-        partner->eqFreq[band] = r->eqFreq[band];
-        partner->eqGain[band] = r->eqGain[band];
-        partner->eqQ[band] = r->eqQ[band];
-    }
-    } else if (band == 100) {
-        r->lowCutFreq = AllData::FreqToIndex(p.freq);
-        if (InputRecord *partner = linkPartner())
-            partner->lowCutFreq = r->lowCutFreq;
-        sendPair(ParamType::LowCutFreq, -1);
-    } else if (band == 200) {
-        r->highCutFreq = AllData::FreqToIndex(p.freq);
-        if (InputRecord *partner = linkPartner())
-            partner->highCutFreq = r->highCutFreq;
-        sendPair(ParamType::HighCutFreq, -1);
-    }
-    updateCutLabels();
-    ready = wasReady;
+    EqPage::applyEqParam(this, chart, r, p, bandCount(), ready, [this](int type, int sub) { sendPair(type, sub); },
+                         [this, r](int band) {
+                             InputRecord *partner = linkPartner();
+                             if (!partner)
+                                 return;
+                             if (band == 100) {
+                                 partner->lowCutFreq = r->lowCutFreq;
+                             } else if (band == 200) {
+                                 partner->highCutFreq = r->highCutFreq;
+                             } else {
+                                 partner->eqFreq[band] = r->eqFreq[band];
+                                 partner->eqGain[band] = r->eqGain[band];
+                                 partner->eqQ[band] = r->eqQ[band];
+                             }
+                         });
 }
 
 void InputView::updateCutLabels()
 {
-    const InputRecord *r = record();
-    if (!r || !chart)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    EqPage::showCutLabels(this, chart, r->lowCutFreq, r->highCutFreq);
-    ready = wasReady;
+    EqPage::updateCutLabels(this, chart, record(), ready);
 }
 
 void InputView::setSynchronized(int ch, int code, int d0, int d1, int, int, int)

@@ -25,14 +25,9 @@ int MainOutputView::bandCount() const
     return 31;
 }
 
-// Puts the record's EQ onto the shared graph, drawing suspended meanwhile.
 void MainOutputView::loadEq()
 {
-    const OutputRecord *r = record();
-    if (!r || !chart)
-        return;
-    EqCurveBlock block = EqPage::curveOf(chart, *r, bandCount());
-    EqPage::showCurve(chart, block);
+    EqPage::loadEq(chart, record(), bandCount());
 }
 
 void MainOutputView::sendPair(int type, int sub)
@@ -43,72 +38,28 @@ void MainOutputView::sendPair(int type, int sub)
 
 void MainOutputView::showChannel(int ch)
 {
-    if (ch < 47 || ch > 47)
-        return;
-    ready = false;
-    channel = ch;
-    if (chart) {
-        chart->setCutHandlesEnabled(true);
-        chart->setLowCutVisible(true);
-        chart->setHighCutVisible(true);
-    }
-    loadEq();
-    ready = true;
+    EqPage::showChannel(chart, ch, 47, 47, channel, ready, [this] { loadEq(); });
 }
 
 void MainOutputView::refreshFromData()
 {
-    if (!record())
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    loadEq();
-    ready = wasReady;
+    if (record())
+        EqPage::whileLoading(ready, [this] { loadEq(); });
 }
 
 void MainOutputView::selectBand(int band)
 {
-    if (band < 0 || band >= bandCount())
-        return;
-    if (QWidget *slider = EqPage::bandSlider(this, band))
-        slider->setFocus();
+    EqPage::selectBand(this, band, bandCount());
 }
 
 void MainOutputView::applyEqParam(GEQ_Param p)
 {
-    OutputRecord *r = record();
-    if (!r)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    const int band = p.band;
-    if (band >= 0 && band < bandCount()) {
-        r->eqFreq[band] = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::EqBand, band);
-        r->eqGain[band] = AllData::DbToIndex(p.gain);
-        sendPair(ParamType::EqBand, band);
-        r->eqQ[band] = int(p.q * 10.0f);
-        sendPair(ParamType::EqBand, band);
-    } else if (band == 100) {
-        r->lowCutFreq = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::LowCutFreq, -1);
-    } else if (band == 200) {
-        r->highCutFreq = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::HighCutFreq, -1);
-    }
-    updateCutLabels();
-    ready = wasReady;
+    EqPage::applyEqParam(this, chart, record(), p, bandCount(), ready, [this](int type, int sub) { sendPair(type, sub); });
 }
 
 void MainOutputView::updateCutLabels()
 {
-    const OutputRecord *r = record();
-    if (!r || !chart)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    EqPage::showCutLabels(this, chart, r->lowCutFreq, r->highCutFreq);
-    ready = wasReady;
+    EqPage::updateCutLabels(this, chart, record(), ready);
 }
 
 void MainOutputView::setSynchronized(int, int, int, int, int, int, int)

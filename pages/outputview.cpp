@@ -30,14 +30,9 @@ int OutputView::bandCount() const
     return 15;
 }
 
-// Puts the record's EQ onto the shared graph, drawing suspended meanwhile.
 void OutputView::loadEq()
 {
-    const OutputRecord *r = record();
-    if (!r || !chart)
-        return;
-    EqCurveBlock block = EqPage::curveOf(chart, *r, bandCount());
-    EqPage::showCurve(chart, block);
+    EqPage::loadEq(chart, record(), bandCount());
 }
 
 void OutputView::sendPair(int type, int sub)
@@ -48,73 +43,31 @@ void OutputView::sendPair(int type, int sub)
 
 void OutputView::showChannel(int ch)
 {
-    if (ch < 38 || ch > 41)
-        return;
-    ready = false;
-    channel = ch;
-    if (chart) {
-        chart->setCutHandlesEnabled(true);
-        chart->setLowCutVisible(true);
-        chart->setHighCutVisible(true);
-    }
-    loadEq();
-    updateTitle();
-    ready = true;
+    EqPage::showChannel(chart, ch, 38, 41, channel, ready, [this] {
+        loadEq();
+        updateTitle();
+    });
 }
 
 void OutputView::refreshFromData()
 {
-    if (!record())
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    loadEq();
-    ready = wasReady;
+    if (record())
+        EqPage::whileLoading(ready, [this] { loadEq(); });
 }
 
 void OutputView::selectBand(int band)
 {
-    if (band < 0 || band >= bandCount())
-        return;
-    if (QWidget *slider = EqPage::bandSlider(this, band))
-        slider->setFocus();
+    EqPage::selectBand(this, band, bandCount());
 }
 
 void OutputView::applyEqParam(GEQ_Param p)
 {
-    OutputRecord *r = record();
-    if (!r)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    const int band = p.band;
-    if (band >= 0 && band < bandCount()) {
-        r->eqFreq[band] = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::EqBand, band);
-        r->eqGain[band] = AllData::DbToIndex(p.gain);
-        sendPair(ParamType::EqBand, band);
-        r->eqQ[band] = int(p.q * 10.0f);
-        sendPair(ParamType::EqBand, band);
-    } else if (band == 100) {
-        r->lowCutFreq = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::LowCutFreq, -1);
-    } else if (band == 200) {
-        r->highCutFreq = AllData::FreqToIndex(p.freq);
-        sendPair(ParamType::HighCutFreq, -1);
-    }
-    updateCutLabels();
-    ready = wasReady;
+    EqPage::applyEqParam(this, chart, record(), p, bandCount(), ready, [this](int type, int sub) { sendPair(type, sub); });
 }
 
 void OutputView::updateCutLabels()
 {
-    const OutputRecord *r = record();
-    if (!r || !chart)
-        return;
-    const bool wasReady = ready;
-    ready = false;
-    EqPage::showCutLabels(this, chart, r->lowCutFreq, r->highCutFreq);
-    ready = wasReady;
+    EqPage::updateCutLabels(this, chart, record(), ready);
 }
 
 void OutputView::setSynchronized(int, int, int, int, int, int, int)
