@@ -34,4 +34,29 @@ void drawPanel(QPainter &painter, const QColor &colorBg, double roundness)
     painter.drawRoundedRect(QRectF(10, 5, 80, 530), roundness, roundness, Qt::RelativeSize);
 }
 
+double clampLevel(double v, double minValue, double maxValue)
+{
+    return v > maxValue ? maxValue : (v < minValue ? minValue : v);
+}
+
+void setRangeMin(double &minValue, double &maxValue, double value)
+{
+    if (value > maxValue) {
+        minValue = maxValue;
+        maxValue = value;
+    } else {
+        minValue = value;
+    }
+}
+
+void setRangeMax(double &minValue, double &maxValue, double value)
+{
+    if (minValue > value) {
+        maxValue = minValue;
+        minValue = value;
+    } else {
+        maxValue = value;
+    }
+}
+
 } // namespace MeterPaint

@@ -19,6 +19,13 @@ constexpr int kLogicalHeight = 540;
 // inverted range (or a NaN) shows the bar fully covered.
 double coverHeight(double v, double minValue, double maxValue, double barHeight);
 
+// A level limited to [minValue, maxValue], as the setters store it.
+double clampLevel(double v, double minValue, double maxValue);
+
+// New range ends; a minimum above the maximum (or the reverse) swaps them.
+void setRangeMin(double &minValue, double &maxValue, double value);
+void setRangeMax(double &minValue, double &maxValue, double value);
+
 // Opens the logical window and antialiasing on a fresh painter.
 void beginLogical(QPainter &painter);
 

@@ -52,35 +52,25 @@ void NewVumeter1::setValueDim(int dim)
 
 void NewVumeter1::setLeftValue(double value)
 {
-    leftValue = value > maxValue ? maxValue : (value < minValue ? minValue : value);
+    leftValue = MeterPaint::clampLevel(value, minValue, maxValue);
     update();
 }
 
 void NewVumeter1::setRightValue(double value)
 {
-    rightValue = value > maxValue ? maxValue : (value < minValue ? minValue : value);
+    rightValue = MeterPaint::clampLevel(value, minValue, maxValue);
     update();
 }
 
 void NewVumeter1::setMinValue(double value)
 {
-    if (value > maxValue) {
-        minValue = maxValue;
-        maxValue = value;
-    } else {
-        minValue = value;
-    }
+    MeterPaint::setRangeMin(minValue, maxValue, value);
     update();
 }
 
 void NewVumeter1::setMaxValue(double value)
 {
-    if (minValue > value) {
-        maxValue = minValue;
-        minValue = value;
-    } else {
-        maxValue = value;
-    }
+    MeterPaint::setRangeMax(minValue, maxValue, value);
     update();
 }
 

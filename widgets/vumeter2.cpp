@@ -52,35 +52,25 @@ void Vumeter2::setValueDim(int dim)
 
 void Vumeter2::setLeftValue(double value)
 {
-    leftValue = value > maxValue ? maxValue : (value < minValue ? minValue : value);
+    leftValue = MeterPaint::clampLevel(value, minValue, maxValue);
     update();
 }
 
 void Vumeter2::setRightValue(double value)
 {
-    rightValue = value > maxValue ? maxValue : (value < minValue ? minValue : value);
+    rightValue = MeterPaint::clampLevel(value, minValue, maxValue);
     update();
 }
 
 void Vumeter2::setMinValue(double value)
 {
-    if (value > maxValue) {
-        minValue = maxValue;
-        maxValue = value;
-    } else {
-        minValue = value;
-    }
+    MeterPaint::setRangeMin(minValue, maxValue, value);
     update();
 }
 
 void Vumeter2::setMaxValue(double value)
 {
-    if (minValue > value) {
-        maxValue = minValue;
-        minValue = value;
-    } else {
-        maxValue = value;
-    }
+    MeterPaint::setRangeMax(minValue, maxValue, value);
     update();
 }
 
