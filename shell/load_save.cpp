@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRecallMode = 100;
 constexpr int kStoreMode = 200;
-constexpr int kSceneCount = 100;
+constexpr int kSceneCount = Ui_Load_Save::kSceneCount;
 constexpr int kPcButton = 100;
 constexpr int kMonoInputs = 32;
 constexpr int kNotLinked = 100;
@@ -74,7 +74,7 @@ QPushButton *Load_Save::modeButton(int i) const
         return ui->Mode_PC;
     if (i < 0 || i >= kSceneCount)
         return nullptr;
-    return findChild<QPushButton *>(QStringLiteral("Mode%1").arg(i + 1));
+    return ui->sceneButtons[i];
 }
 
 void Load_Save::showEvent(QShowEvent *event)
