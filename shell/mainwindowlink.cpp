@@ -282,11 +282,6 @@ void MainWindowLink::received(const QByteArray &block)
     receiveParser.parse(block);
 }
 
-void MainWindowLink::reportStatus(int code)
-{
-    checkout(code);
-}
-
 void MainWindowLink::writeRaw(const QByteArray &bytes)
 {
     emit w->IoWrite(bytes);

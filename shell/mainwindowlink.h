@@ -37,7 +37,6 @@ public:
     ReceiveParser &parser() { return receiveParser; }
 
     // ReceiveParserHost
-    void reportStatus(int code) override;
     void writeRaw(const QByteArray &bytes) override;
     void connectionConfirmed(bool logLine) override;
     void disconnectReport() override;

@@ -35,6 +35,16 @@ QByteArray param(int ch, int code, const char *values)
     return StandInMixer::paramFrame(ch, code, hex(values));
 }
 
+// A copy frame from source to target, laid out here: length 4, 'A',
+// source, target, checksum.
+QByteArray copyFrame(int source, int target)
+{
+    QByteArray f = StandInMixer::header();
+    f.append(char(4)).append(char(0x41)).append(char(source)).append(char(target));
+    f.append(char((0x41 + source + target) & 0xFF));
+    return f;
+}
+
 struct Box {
     int kind;
     QString text;
@@ -151,6 +161,8 @@ private slots:
         QTest::newRow("effect store") << param(34, 0x40, "01") << param(34, 0x40, "01") << false;
         QTest::newRow("connect and disconnect") << StandInMixer::commandFrame(0x30, 0x7F)
                                                 << StandInMixer::commandFrame(0x30, 0x00) << false;
+        QTest::newRow("two copies from one source") << copyFrame(3, 5) << copyFrame(3, 6) << false;
+        QTest::newRow("the same copy twice") << copyFrame(3, 5) << copyFrame(3, 5) << false;
         QTest::newRow("another length") << param(7, 0x01, "40") << param(7, 0x01, "4000") << false;
     }
 

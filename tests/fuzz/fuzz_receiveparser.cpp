@@ -16,7 +16,6 @@ class QuietHost : public ReceiveParserHost
 {
 public:
     ReceiveParser *parser = nullptr;
-    void reportStatus(int) override { parser->resetDump(); }
     void writeRaw(const QByteArray &) override {}
     void connectionConfirmed(bool) override { parser->resetDump(); }
     void disconnectReport() override { parser->resetDump(); }
