@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -265,6 +266,7 @@ void CommunicationThread::init()
         readyToSend = true;
         linkConnected = device != nullptr;
         expectedReply.clear();
+        readTail.clear();
         missCount = 0;
     }
     if (device)
@@ -305,6 +307,7 @@ void CommunicationThread::Close()
     linkConnected = false;
     // A new link must neither match nor count against the old frame.
     expectedReply.clear();
+    readTail.clear();
     missCount = 0;
 }
 
@@ -317,6 +320,7 @@ void CommunicationThread::DataWrite()
     if (activeDevice) {
         activeDevice->write(sendQueue.first());
         expectedReply = replyQueue.isEmpty() ? QByteArray() : replyQueue.first();
+        readTail.clear();
         missCount = 0;
     }
 }
@@ -328,6 +332,19 @@ void CommunicationThread::Write(QByteArray bytes)
         activeDevice->write(bytes);
 }
 
+// Whether the reply of the frame in flight has now arrived, counting the
+// end of the earlier reads in, since a read boundary may fall inside it.
+bool CommunicationThread::matchReply(const QByteArray &block)
+{
+    const QByteArray seen = readTail + block;
+    if (seen.contains(expectedReply)) {
+        readTail.clear();
+        return true;
+    }
+    readTail = seen.right(expectedReply.size() - 1);
+    return false;
+}
+
 void CommunicationThread::timerRead()
 {
     if (!activeDevice)
@@ -336,7 +353,7 @@ void CommunicationThread::timerRead()
     if (block.isEmpty())
         return;
     if (!expectedReply.isEmpty()) {
-        if (!block.contains(expectedReply)) {
+        if (!matchReply(block)) {
             ++missCount;
             if (missCount > kMissLimit) {
                 qDebug() << "CheckCount" << missCount;
@@ -358,4 +375,39 @@ void CommunicationThread::timerRead()
         }
     }
     emit ReadyRead(block);
+}
+
+// Reads until the reply of the frame in flight is in or ms have passed; the
+// blocks still go to the parser.
+void CommunicationThread::awaitReply(int ms)
+{
+    if (!activeDevice || expectedReply.isEmpty())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray block = activeDevice->readAll();
+    bool matched = matchReply(block);
+    while (!matched && clock.elapsed() < ms) {
+        activeDevice->waitForReadyRead(int(qMax<qint64>(1, ms - clock.elapsed())));
+        const QByteArray more = activeDevice->readAll();
+        if (more.isEmpty())
+            continue;
+        matched = matchReply(more);
+        block += more;
+    }
+    if (matched)
+        expectedReply.clear();
+    if (!block.isEmpty())
+        emit ReadyRead(block);
+}
+
+void CommunicationThread::Disconnect(QByteArray frame)
+{
+    if (activeDevice && !frame.isEmpty()) {
+        // One frame at a time, as always: the mixer answers the frame in
+        // flight first. Without that answer the frame goes out anyway.
+        awaitReply(kFlushWaitMs);
+        activeDevice->write(frame);
+    }
+    Close();
 }

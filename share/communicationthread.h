@@ -64,6 +64,9 @@ public slots:
     bool NetworkInit();
     bool SerialPortInit();
     void Close();
+    // Writes frame (the disconnect command) as the link's last words, after
+    // the frame in flight has had a short time for its reply, then closes.
+    void Disconnect(QByteArray frame);
     void DataWrite();
     void Write(QByteArray bytes);
     void timerRead();
@@ -75,11 +78,16 @@ private:
     CommunicationThread();
     static bool answerIsValid(const QByteArray &answer);
     void flushPending();
+    bool matchReply(const QByteArray &block);
+    void awaitReply(int ms);
 
     QSerialPort *serialPort = nullptr;
     QTcpSocket *tcpSocket = nullptr;
     QIODevice *activeDevice = nullptr;
     QByteArray expectedReply;
+    // The end of the reads since the frame in flight was sent, short of a
+    // whole reply: a read boundary may fall inside the reply.
+    QByteArray readTail;
     int missCount = 0;
     QTimer *readTimer = nullptr;
     QStringList candidatePorts;

@@ -54,6 +54,7 @@ public:
 
 private:
     void sendCommand(int command, int value);
+    void sendDisconnect();
     void startWatchdog(int ms);
     void linkDown(int code, const QString &message);
     void levelBarsToZero();

@@ -194,7 +194,8 @@ private slots:
         QVERIFY(probe->blocks.last().contains(kMuteReply));
     }
 
-    void splitReplyIsNotMatched()
+    // A read boundary inside the reply: the two reads together hold it.
+    void splitReplyIsMatched()
     {
         StandInMixer mixer(0);
         mixer.setKeepAliveInterval(0);
@@ -204,8 +205,48 @@ private slots:
         QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
         QTRY_VERIFY_WITH_TIMEOUT(probe->blocks.join().size() >= kMuteReply.size(), kWait);
         QCOMPARE(probe->blocks.size(), 2);
-        QCOMPARE(probe->count(5), 0);
-        QCOMPARE(LinkProbe::queuedCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
+        QCOMPARE(LinkProbe::queuedCount(), 0);
+        // Each half is still handed to the parser as it was read.
+        QCOMPARE(probe->blocks.join(), kMuteReply);
+    }
+
+    // The disconnect command behind a frame that waits for its reply still
+    // reaches the mixer before the link closes; a reply that comes is
+    // waited for, so the mixer sees one frame at a time.
+    void disconnectBehindAFrameInFlight_data()
+    {
+        QTest::addColumn<bool>("replyComes");
+        QTest::newRow("reply late") << true;
+        QTest::newRow("reply never comes") << false;
+    }
+    void disconnectBehindAFrameInFlight()
+    {
+        QFETCH(bool, replyComes);
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        if (replyComes)
+            mixer.delayNextReply(100);
+        else
+            mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        const QByteArray disconnect = StandInMixer::commandFrame(0x30, 0x00);
+        // Queued: the stand-in runs on this thread and must go on answering.
+        QMetaObject::invokeMethod(link, "Disconnect", Qt::QueuedConnection, Q_ARG(QByteArray, disconnect));
+        QVERIFY(waitForFrames(mixer, Frame::Command, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
+        QCOMPARE(mixer.framesOf(Frame::Command).first().bytes, disconnect);
+        // The waiting fader frame is dropped with the queue, as on any close.
+        QCOMPARE(mixer.framesOf(Frame::Param).size(), 1);
+        if (replyComes) // the mute's reply went out before the command came
+            QVERIFY(mixer.framesOf(Frame::Command).first().nsecs > mixer.replyNsecs().value(0));
+        QMutexLocker lock(&queueMutex);
+        QVERIFY(!linkConnected);
+        QVERIFY(sendQueue.isEmpty());
     }
 
     // The 100th non-matching read says nothing, the 101st reports -1 and so

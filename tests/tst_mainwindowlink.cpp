@@ -446,27 +446,33 @@ private slots:
     {
         QTest::addColumn<bool>("yes");
         QTest::addColumn<bool>("linked");
-        QTest::addColumn<int>("queuedFrames");
-        QTest::newRow("no") << false << true << 0;
-        QTest::newRow("yes, linked") << true << true << 1;
-        QTest::newRow("yes, no link") << true << false << 0;
+        QTest::addColumn<bool>("disconnects");
+        QTest::newRow("no") << false << true << false;
+        QTest::newRow("yes, linked") << true << true << true;
+        QTest::newRow("yes, no link") << true << false << false;
     }
 
     void closeAsks()
     {
         QFETCH(bool, yes);
         QFETCH(bool, linked);
-        QFETCH(int, queuedFrames);
+        QFETCH(bool, disconnects);
         answerYes = yes;
         setQueue(linked);
+        QSignalSpy goodbye(window.get(), SIGNAL(CommunicationDisconnect(QByteArray)));
         QCloseEvent event;
         QCoreApplication::sendEvent(window.get(), &event);
         QCOMPARE(event.isAccepted(), yes);
         QCOMPARE(texts(), QStringList{QString::fromUtf8("是否要退出程序？")});
-        QCOMPARE(queued().size(), queuedFrames);
-        if (queuedFrames)
-            QCOMPARE(queued().first(), StandInMixer::commandFrame(0x30, 0x00));
+        // The disconnect command goes to the link directly, never behind a
+        // frame waiting in the queue.
+        QVERIFY(queued().isEmpty());
+        QCOMPARE(goodbye.count(), disconnects ? 1 : 0);
+        if (disconnects)
+            QCOMPARE(goodbye.first().first().toByteArray(), StandInMixer::commandFrame(0x30, 0x00));
         answerYes = false;
+        if (disconnects)
+            waitForWorker();
     }
 };
 

@@ -28,6 +28,8 @@ quint8 sum8(const QByteArray &b, int from, int to) // [from, to)
 }
 } // namespace
 
+static QByteArray statusBlock(int phase, quint8 mode);
+
 struct StandInMixer::Strip {
     quint8 fader = 0, mute = 0, pfl = 0, lowCutType = 0, highCutType = 0, eqSwitch = 0;
     quint8 band1Shape = 0, band5Shape = 0, gate[4] = {}, gateSwitch = 0, comp[4] = {};
@@ -239,6 +241,7 @@ void StandInMixer::parse()
                 return;
             if (quint8(inbuf.at(1)) == DeviceCheck::kProbe[1]) {
                 inbuf.remove(0, 2);
+                ++probes;
                 if (silent || handshake == Handshake::Silent)
                     continue;
                 ++handshakes;
@@ -331,6 +334,7 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
     auto u = [&f](int i) { return int(quint8(f.at(i))); };
     QByteArray answer;
     bool dspReady = false;
+    bool dumpAnswer = false;
     switch (kind) {
     case FrameKind::Command: {
         const int cmd = u(7), v = u(8);
@@ -353,6 +357,7 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
                 else if (dumpMode == DumpMode::Short)
                     dump.chop(100);
                 answer.append(dump);
+                dumpAnswer = true;
             }
             break;
         case 0x33:
@@ -432,7 +437,10 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
         --acksToDrop;
         return;
     }
-    sendReply(answer);
+    if (dumpAnswer)
+        sendDumpAnswer(answer);
+    else
+        sendReply(answer);
     if (dspReady && dspReadyDelay >= 0) {
         QTimer::singleShot(dspReadyDelay, this, [this] { writeOut(QByteArray("\x65\x82\x7F", 3)); });
     }
@@ -525,6 +533,13 @@ void StandInMixer::resetEq(int ch)
 
 void StandInMixer::sendReply(const QByteArray &bytes)
 {
+    if (replyDelay > 0) {
+        const int ms = replyDelay;
+        replyDelay = 0;
+        QTimer::singleShot(ms, this, [this, bytes] { sendReply(bytes); });
+        return;
+    }
+    replyAt << clock.nsecsElapsed();
     QByteArray out = bytes;
     if (wrapNext) {
         out = wrapBefore + bytes + wrapAfter;
@@ -539,6 +554,32 @@ void StandInMixer::sendReply(const QByteArray &bytes)
         return;
     }
     writeOut(out);
+}
+
+void StandInMixer::sendDumpAnswer(const QByteArray &answer)
+{
+    QByteArray before, after;
+    if (statusAroundDump) {
+        before = statusBlock(meterPhase++, 1);
+        after = statusBlock(meterPhase++, 1);
+    }
+    const QByteArray out = before + answer + after;
+    replyAt << clock.nsecsElapsed();
+    if (dumpSplitAt <= 0) {
+        writeOut(out);
+        return;
+    }
+    const int cut = before.size() + qBound(1, dumpSplitAt, 3);
+    writeOut(out.left(cut));
+    // No status block of its own between the two parts of one message.
+    const bool keepingAlive = keepAlive->isActive();
+    keepAlive->stop();
+    const QByteArray rest = out.mid(cut);
+    QTimer::singleShot(dumpSplitDelay, this, [this, rest, keepingAlive] {
+        writeOut(rest);
+        if (keepingAlive && connectedFlag)
+            keepAlive->start(keepAliveMs);
+    });
 }
 
 void StandInMixer::writeOut(const QByteArray &bytes)

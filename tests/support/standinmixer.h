@@ -53,6 +53,15 @@ public:
     // The next reply goes out embedded between these bytes, in one write.
     void wrapNextReply(const QByteArray &before, const QByteArray &after);
     void setDumpMode(DumpMode m) { dumpMode = m; }
+    // The answer to the data request goes out between two status blocks,
+    // all in one write, as a mixer that reports while it dumps sends it.
+    void setStatusAroundDump(bool on) { statusAroundDump = on; }
+    // The answer to the data request goes out in two writes, delayMs apart,
+    // the first ending n bytes (1..3) into its reply 65 82 31 FF, so that a
+    // read boundary falls inside the reply.
+    void splitDumpReplyAt(int n, int delayMs = 250) { dumpSplitAt = n; dumpSplitDelay = delayMs; }
+    // The next reply goes out ms later.
+    void delayNextReply(int ms) { replyDelay = ms; }
     void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
     // Status block period once the program has connected; 0 turns it off.
     void setKeepAliveInterval(int ms);
@@ -67,10 +76,13 @@ public:
 
     const QList<ReceivedFrame> &frames() const { return received; }
     QList<ReceivedFrame> framesOf(FrameKind kind) const;
-    void clearFrames() { received.clear(); strayBytes.clear(); errors.clear(); }
+    void clearFrames() { received.clear(); strayBytes.clear(); errors.clear(); replyAt.clear(); }
     QByteArray stray() const { return strayBytes; }
     QStringList errorList() const { return errors; }
     int handshakesAnswered() const { return handshakes; }
+    int probesReceived() const { return probes; }
+    // When each reply was written (the clock of frames()), oldest first.
+    QList<qint64> replyNsecs() const { return replyAt; }
     // The clock of the time stamps in frames().
     qint64 clockNsecs() const { return clock.nsecsElapsed(); }
     bool programConnected() const { return connectedFlag; }
@@ -104,6 +116,7 @@ private:
     void handleFrame(FrameKind kind, const QByteArray &f);
     void applyParam(int ch, int code, const QByteArray &values);
     void sendReply(const QByteArray &bytes);
+    void sendDumpAnswer(const QByteArray &answer);
     void writeOut(const QByteArray &bytes);
     template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
     template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
@@ -121,6 +134,12 @@ private:
     QByteArray wrapBefore, wrapAfter;
     bool wrapNext = false;
     int dspReadyDelay = 400;
+    bool statusAroundDump = false;
+    int dumpSplitAt = 0;
+    int dumpSplitDelay = 250;
+    int replyDelay = 0;
+    int probes = 0;
+    QList<qint64> replyAt;
     bool verbose = false;
     bool connectedFlag = false;
     int handshakes = 0;
