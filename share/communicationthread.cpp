@@ -23,6 +23,7 @@ bool linkConnected = false;
 
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
+std::atomic<bool> CommunicationThread::stopRequested{false};
 
 namespace {
 constexpr int kReadIntervalMs = 80;
@@ -31,6 +32,9 @@ constexpr int kSerialWaitMs = 200;
 constexpr int kTcpAttempts = 3;
 constexpr int kTcpWaitMs = 1500;
 constexpr int kMissLimit = 100;
+// A wait for the handshake answer looks this often whether the program is
+// closing.
+constexpr int kWaitSliceMs = 50;
 // How long a frame still in the output buffer (the disconnect command) may
 // take to leave before the link is cut.
 constexpr int kFlushWaitMs = 300;
@@ -62,6 +66,7 @@ CommunicationThread *CommunicationThread::getInstance()
     if (instance)
         return instance;
     auto *link = new CommunicationThread;
+    stopRequested = false;
     workerThread = new QThread;
     workerThread->setObjectName(QStringLiteral("link"));
     link->moveToThread(workerThread);
@@ -83,6 +88,8 @@ void CommunicationThread::shutdown()
     if (QThread::currentThread() == workerThread)
         return; // cannot join ourselves
     if (workerThread->isRunning()) {
+        // A connection attempt in progress ends at its next look.
+        stopRequested = true;
         QMetaObject::invokeMethod(instance, "teardown", Qt::BlockingQueuedConnection);
         workerThread->quit();
         workerThread->wait();
@@ -182,15 +189,14 @@ bool CommunicationThread::SerialPortInit()
     ScanSerialPorts();
     if (candidatePorts.isEmpty())
         return false;
-    while (!candidatePorts.isEmpty()) {
+    while (!candidatePorts.isEmpty() && !stopRequested) {
         if (!SerialPortOpen())
             continue;
         serialPort->clear();
-        for (int attempt = 0; attempt < kSerialTries; ++attempt) {
+        for (int attempt = 0; attempt < kSerialTries && !stopRequested; ++attempt) {
             serialPort->write(probeBytes());
             serialPort->waitForBytesWritten(kSerialWaitMs);
-            if (serialPort->bytesAvailable() <= 0)
-                serialPort->waitForReadyRead(kSerialWaitMs);
+            waitForAnswer(serialPort, kSerialWaitMs);
             const QByteArray answer = serialPort->readAll();
             if (answerIsValid(answer)) {
                 qDebug() << "Serial successful";
@@ -215,7 +221,9 @@ bool CommunicationThread::NetworkInit()
                              QAbstractSocket::AnyIPProtocol);
     qDebug() << "socket" << networkIp << port;
     bool connected = false;
-    for (int attempt = 0; attempt < kTcpAttempts; ++attempt) {
+    // Qt's wait for the connection cannot be cut short without ending the
+    // attempt, so closing the program looks only between the waits.
+    for (int attempt = 0; attempt < kTcpAttempts && !stopRequested; ++attempt) {
         if (tcpSocket->waitForConnected(kTcpWaitMs)) {
             connected = true;
             break;
@@ -229,10 +237,9 @@ bool CommunicationThread::NetworkInit()
         return false;
 
     QByteArray answer;
-    for (int attempt = 0; attempt < kTcpAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kTcpAttempts && !stopRequested; ++attempt) {
         tcpSocket->write(probeBytes());
-        if (tcpSocket->bytesAvailable() <= 0)
-            tcpSocket->waitForReadyRead(kTcpWaitMs);
+        waitForAnswer(tcpSocket, kTcpWaitMs);
         answer = tcpSocket->readAll();
         if (answerIsValid(answer))
             return true;
@@ -243,10 +250,27 @@ bool CommunicationThread::NetworkInit()
     return false;
 }
 
+// Waits up to ms for bytes to read, in short slices so that closing the
+// program ends the wait at once. Returns whether bytes are there.
+bool CommunicationThread::waitForAnswer(QIODevice *device, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (device->bytesAvailable() <= 0 && !stopRequested) {
+        const qint64 left = ms - clock.elapsed();
+        if (left <= 0)
+            return false;
+        device->waitForReadyRead(int(qMin<qint64>(left, kWaitSliceMs)));
+    }
+    return device->bytesAvailable() > 0;
+}
+
 void CommunicationThread::init()
 {
     QIODevice *device = nullptr;
     int code = -2;
+    if (stopRequested)
+        return;
     if (SerialPortInit()) {
         qDebug() << "Serial successful!";
         device = serialPort;
@@ -255,6 +279,8 @@ void CommunicationThread::init()
         qDebug() << "Network successful!";
         device = tcpSocket;
         code = 1;
+    } else if (stopRequested) {
+        return; // the program is closing: nobody waits for a report
     } else {
         qDebug() << "connect Faill!";
     }

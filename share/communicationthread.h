@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
+
 class QIODevice;
 class QSerialPort;
 class QSerialPortInfo;
@@ -77,6 +79,7 @@ private slots:
 private:
     CommunicationThread();
     static bool answerIsValid(const QByteArray &answer);
+    bool waitForAnswer(QIODevice *device, int ms);
     void flushPending();
     bool matchReply(const QByteArray &block);
     void awaitReply(int ms);
@@ -95,6 +98,9 @@ private:
 
     static CommunicationThread *instance;
     static QThread *workerThread;
+    // Set by shutdown, read by a connection attempt between its waits, so
+    // that closing the program does not wait for the attempt to end.
+    static std::atomic<bool> stopRequested;
 };
 
 #endif // COMMUNICATIONTHREAD_H

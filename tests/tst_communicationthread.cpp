@@ -368,6 +368,34 @@ private slots:
         probe = new LinkProbe(link, this);
     }
 
+    // Closing the program while the link waits for a handshake answer: the
+    // attempt stops at its next look instead of trying twice more.
+    void shutdownStopsAConnectionAttempt()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        mixer.setHandshake(StandInMixer::Handshake::Silent);
+        QVERIFY(mixer.listen());
+        networkIp = QStringLiteral("127.0.0.1");
+        networkPort = QString::number(mixer.port());
+        probe->clear();
+        invoke("init");
+        QTRY_COMPARE_WITH_TIMEOUT(mixer.probesReceived(), 1, kWait);
+        CommunicationThread::shutdown();
+        // Anything the attempt would still have written arrives now.
+        QTest::qWait(500);
+        QCOMPARE(mixer.probesReceived(), 1);
+        QVERIFY(probe->codes.isEmpty()); // no report to a closing program
+        {
+            QMutexLocker lock(&queueMutex);
+            QVERIFY(!linkConnected);
+        }
+        delete probe;
+        link = CommunicationThread::getInstance();
+        QVERIFY(link);
+        probe = new LinkProbe(link, this);
+    }
+
     void bridgePort_data()
     {
         QTest::addColumn<QString>("description");
