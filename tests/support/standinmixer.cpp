@@ -30,24 +30,14 @@ quint8 sum8(const QByteArray &b, int from, int to) // [from, to)
 
 static QByteArray statusBlock(int phase, quint8 mode);
 
-struct StandInMixer::Strip {
-    quint8 fader = 0, mute = 0, pfl = 0, lowCutType = 0, highCutType = 0, eqSwitch = 0;
-    quint8 band1Shape = 0, band5Shape = 0, gate[4] = {}, gateSwitch = 0, comp[4] = {};
-    quint8 compSwitch = 0, delay = 0, delayRight = 0, phase = 0, mf = 0, pan = 0, gain = 0;
-    quint8 phantom = 0, fxSend[4] = {}, auxSend[5] = {}, auxPrePost[5] = {}, subSend[4] = {};
-    quint8 toMainL = 0, toMainR = 0, linkByte = 0x64;
-    quint8 eqGain[31], eqQ[31];
-    quint16 lowCut = 0, highCut = 0, eqFreq[31];
-    quint8 presetId = 0, blockType[5] = {}, fxBlocks[41] = {};
-    Strip()
-    {
-        for (int b = 0; b < 31; ++b) {
-            eqGain[b] = kEqGainFlat;
-            eqQ[b] = kEqQDefault;
-            eqFreq[b] = quint16(100 + 40 * b);
-        }
+StandInMixer::Strip::Strip()
+{
+    for (int b = 0; b < 31; ++b) {
+        eqGain[b] = kEqGainFlat;
+        eqQ[b] = kEqQDefault;
+        eqFreq[b] = quint16(100 + 40 * b);
     }
-};
+}
 
 StandInMixer::StandInMixer(int variant, QObject *parent)
     : QObject(parent), deviceVariant(variant), strips(new Strip[48])
@@ -791,6 +781,27 @@ void StandInMixer::unpackModule(int ch, const QByteArray &block)
                [&](quint16 &v) { const quint8 hi = rd(); v = quint16(hi << 8 | rd()); });
     if (quint8(block.at(0)) == 0xFF)
         strips[ch].presetId = keepPreset;
+}
+
+void StandInMixer::fillDistinct(int seed)
+{
+    int k = seed;
+    // Every field the dump carries, in any order: the values only need to
+    // differ from their neighbours.
+    walkScene(true, [&k](quint8 &v) { v = quint8(1 + (k++ * 89) % 251); },
+              [&k](quint16 &v) { v = quint16((k++ * 4099 + 7) & 0xFFFF); });
+    for (int ch = 0; ch < 32; ++ch)
+        strips[ch].linkByte = (ch + seed) % 3 == 0 ? 0x00 : 0x64;
+}
+
+QByteArray StandInMixer::dumpSettings() const
+{
+    QByteArray out;
+    for (quint8 v : {lastScene, playDevice, recordDevice, foot1, foot2, mp3Mode})
+        out.append(char(v));
+    for (quint8 v : mixToMain)
+        out.append(char(v));
+    return out;
 }
 
 int StandInMixer::value(int ch, int code, int sub) const

@@ -33,6 +33,19 @@ public:
         bool checksumOk = true;
     };
 
+    // One channel of the model, in the mixer's own terms.
+    struct Strip {
+        quint8 fader = 0, mute = 0, pfl = 0, lowCutType = 0, highCutType = 0, eqSwitch = 0;
+        quint8 band1Shape = 0, band5Shape = 0, gate[4] = {}, gateSwitch = 0, comp[4] = {};
+        quint8 compSwitch = 0, delay = 0, delayRight = 0, phase = 0, mf = 0, pan = 0, gain = 0;
+        quint8 phantom = 0, fxSend[4] = {}, auxSend[5] = {}, auxPrePost[5] = {}, subSend[4] = {};
+        quint8 toMainL = 0, toMainR = 0, linkByte = 0x64;
+        quint8 eqGain[31], eqQ[31];
+        quint16 lowCut = 0, highCut = 0, eqFreq[31];
+        quint8 presetId = 0, blockType[5] = {}, fxBlocks[41] = {};
+        Strip();
+    };
+
     explicit StandInMixer(int variant = 0, QObject *parent = nullptr);
     ~StandInMixer() override;
 
@@ -92,6 +105,13 @@ public:
     QByteArray buildScene() const;     // 3353 bytes
     QByteArray buildFxModule(int ch) const; // 76 bytes, ch 34-37
     int value(int ch, int code, int sub = 0) const;
+    // Gives every field of the model a value of its own (neighbours always
+    // differ), so that a reader taking a field from the wrong place shows.
+    void fillDistinct(int seed);
+    const Strip &strip(int ch) const { return strips[ch]; }
+    // The dump's settings after the mutes and PFLs: last scene, play and
+    // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
+    QByteArray dumpSettings() const;
 
     // Frame helpers for tests, built here from the layouts.
     static QByteArray header();
@@ -109,7 +129,6 @@ private slots:
     void onKeepAlive();
 
 private:
-    struct Strip;
     void attach(QIODevice *dev);
     void parse();
     void record(FrameKind kind, const QByteArray &bytes, bool ok);
