@@ -334,6 +334,7 @@ void CommunicationThread::Close()
     // A new link must neither match nor count against the old frame.
     expectedReply.clear();
     readTail.clear();
+    heldBytes.clear();
     missCount = 0;
 }
 
@@ -354,8 +355,15 @@ void CommunicationThread::DataWrite()
 void CommunicationThread::Write(QByteArray bytes)
 {
     QMutexLocker lock(&queueMutex);
-    if (sendQueue.isEmpty() && activeDevice)
+    if (!activeDevice)
+        return;
+    // Nothing goes out while a frame waits for its reply; the bytes (the
+    // answer to the mixer's identity query) follow that reply instead of
+    // being lost.
+    if (sendQueue.isEmpty())
         activeDevice->write(bytes);
+    else
+        heldBytes.append(bytes);
 }
 
 // Whether the reply of the frame in flight has now arrived, counting the
@@ -395,6 +403,10 @@ void CommunicationThread::timerRead()
                 if (!replyQueue.isEmpty())
                     replyQueue.removeFirst();
                 readyToSend = true;
+                if (!heldBytes.isEmpty()) {
+                    activeDevice->write(heldBytes);
+                    heldBytes.clear();
+                }
             }
             emit CommunicationCheckout(5);
             DataWrite();

@@ -91,6 +91,8 @@ private:
     // The end of the reads since the frame in flight was sent, short of a
     // whole reply: a read boundary may fall inside the reply.
     QByteArray readTail;
+    // Raw bytes written while a frame was in flight, sent after its reply.
+    QByteArray heldBytes;
     int missCount = 0;
     QTimer *readTimer = nullptr;
     QStringList candidatePorts;

@@ -194,8 +194,11 @@ bool ReceiveParser::pathA(const QByteArray &block)
     const int p1 = p.size() > 1 ? u8(p, 1) : -1; // -1: not in the block
 
     if (p0 == 0x30) {
+        // The mixer's disconnect report counts wherever it starts.
         if (p1 == 0x7F)
             host->connectionConfirmed(true);
+        else if (p1 == 0x00)
+            host->disconnectReport();
     } else if (p0 == 0x31 && p1 == 0xFF) {
         // Only reached when the two bytes in front of P are not 65 82
         // (after a sync list): the reply itself is found by scan().

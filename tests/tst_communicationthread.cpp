@@ -291,13 +291,19 @@ private slots:
         QVERIFY(waitForFrames(mixer, Frame::Param, 1));
         QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
         QTest::qWait(500);
-        QVERIFY(mixer.framesOf(Frame::Identity).isEmpty()); // dropped while a frame is queued
+        QVERIFY(mixer.framesOf(Frame::Identity).isEmpty()); // held while a frame is in flight
 
+        // The reply releases the held answer, before anything else goes out.
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
         mixer.sendRaw(kMuteReply);
-        QTRY_COMPARE_WITH_TIMEOUT(LinkProbe::queuedCount(), 0, kWait);
-        QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
         QVERIFY(waitForFrames(mixer, Frame::Identity, 1));
         QCOMPARE(mixer.framesOf(Frame::Identity).first().bytes, kIdentity);
+        QVERIFY(waitForFrames(mixer, Frame::Param, 2));
+        QVERIFY(mixer.framesOf(Frame::Identity).first().nsecs <= mixer.framesOf(Frame::Param).at(1).nsecs);
+        QTRY_COMPARE_WITH_TIMEOUT(LinkProbe::queuedCount(), 0, kWait);
+        QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
+        QVERIFY(waitForFrames(mixer, Frame::Identity, 2));
+        QCOMPARE(mixer.framesOf(Frame::Identity).at(1).bytes, kIdentity);
     }
 
     void closeEmptiesQueues()

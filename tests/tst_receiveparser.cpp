@@ -138,7 +138,8 @@ private slots:
 
         // Path A: the block begins with 65 82 and holds no MP3 status block.
         row("A1 connection confirmed", {hex("6582307f")}, {"confirmed log"});
-        row("A2 connect, other value", {hex("65823000")}, {});
+        row("A2 disconnect report at the start", {hex("65823000")}, {"disconnect"});
+        row("A2 connect, other value", {hex("6582300a")}, {});
         row("A3 dump in one block", {dumpStart + filled(3444)}, {"dump"});
         row("A3 dump of the other size in one block", {dumpStart + filled(3540)}, {"dump"});
         row("A4 re-read", {hex("65823405")}, {"reread"});
