@@ -422,7 +422,11 @@ void MainWindowLink::mp3Status(const StatusBlocks::Mp3Status &s, bool metersAppl
                                            + QString::number(s.fileCount) + QLatin1Char(' ')
                                                     : tl("文件数:--"));
     }
-    startWatchdog(6000);
+    // While the overlay waits for the DSP, the 20 s it was given hold: a
+    // mixer that goes on sending status blocks but never reports its DSP
+    // ready must not keep the window covered for good.
+    if (w->busyLabel->isHidden())
+        startWatchdog(6000);
     if (s.hasHeader) {
         QString time;
         if (w->lastMp3Status == 3) {

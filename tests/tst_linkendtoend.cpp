@@ -24,6 +24,13 @@ namespace {
 const int kWait = 20000;
 using Kind = StandInMixer::FrameKind;
 
+// Nothing queued and no frame in flight.
+bool queueIdle()
+{
+    QMutexLocker locker(&queueMutex);
+    return sendQueue.isEmpty() && readyToSend;
+}
+
 bool isLinked()
 {
     QMutexLocker locker(&queueMutex);
@@ -136,12 +143,7 @@ private slots:
     {
         QVERIFY(connectAndLoad());
         QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QMutexLocker locker(&queueMutex);
-                return sendQueue.isEmpty() && readyToSend;
-            }(),
-            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
         mixer->setKeepAliveInterval(40); // a non-empty read on every tick
         mixer->dropNextAcks(1);
         mixer->clearFrames();
@@ -207,12 +209,7 @@ private slots:
         // follows and nothing waits in the queue.
         QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
         QCOMPARE(commands().last(), StandInMixer::commandFrame(0x39, 0x7F));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QMutexLocker locker(&queueMutex);
-                return sendQueue.isEmpty() && readyToSend;
-            }(),
-            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
         QVERIFY(window->isEnabled());
         const QByteArray dump = mixer->buildDump();
         for (int ch = 0; ch < 34; ++ch)
@@ -227,12 +224,7 @@ private slots:
     void disconnectWithAFrameInFlight()
     {
         QVERIFY(connectAndLoad());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QMutexLocker locker(&queueMutex);
-                return sendQueue.isEmpty() && readyToSend;
-            }(),
-            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
         mixer->clearFrames();
         mixer->dropNextAcks(1);
         inputRecords[3].fader = 77;
@@ -278,12 +270,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mixer->value(7, 0x01), 40, kWait);
         QCOMPARE(mixer->value(7, 0x0B, 0), 100);
         QCOMPARE(mixer->value(7, 0x0B, 1), 110);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QMutexLocker locker(&queueMutex);
-                return sendQueue.isEmpty() && readyToSend;
-            }(),
-            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
     }
 };
 

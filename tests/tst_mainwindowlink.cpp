@@ -336,6 +336,10 @@ private slots:
         QVERIFY(!window->isEnabled());
         QVERIFY(boxes.isEmpty());
 
+        // Status blocks meanwhile leave the DSP its 20 s, no more.
+        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000"));
+        QCOMPARE(watchdog()->interval(), 20000);
+
         window->CommunicationData(hex("65827f"));
         QVERIFY(!busy->isVisibleTo(window.get()));
         QVERIFY(window->isEnabled());
