@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -22,6 +23,7 @@ bool linkConnected = false;
 
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
+std::atomic<bool> CommunicationThread::stopRequested{false};
 
 namespace {
 constexpr int kReadIntervalMs = 80;
@@ -30,6 +32,9 @@ constexpr int kSerialWaitMs = 200;
 constexpr int kTcpAttempts = 3;
 constexpr int kTcpWaitMs = 1500;
 constexpr int kMissLimit = 100;
+// A wait for the handshake answer looks this often whether the program is
+// closing.
+constexpr int kWaitSliceMs = 50;
 // How long a frame still in the output buffer (the disconnect command) may
 // take to leave before the link is cut.
 constexpr int kFlushWaitMs = 300;
@@ -61,6 +66,7 @@ CommunicationThread *CommunicationThread::getInstance()
     if (instance)
         return instance;
     auto *link = new CommunicationThread;
+    stopRequested = false;
     workerThread = new QThread;
     workerThread->setObjectName(QStringLiteral("link"));
     link->moveToThread(workerThread);
@@ -82,6 +88,8 @@ void CommunicationThread::shutdown()
     if (QThread::currentThread() == workerThread)
         return; // cannot join ourselves
     if (workerThread->isRunning()) {
+        // A connection attempt in progress ends at its next look.
+        stopRequested = true;
         QMetaObject::invokeMethod(instance, "teardown", Qt::BlockingQueuedConnection);
         workerThread->quit();
         workerThread->wait();
@@ -181,15 +189,14 @@ bool CommunicationThread::SerialPortInit()
     ScanSerialPorts();
     if (candidatePorts.isEmpty())
         return false;
-    while (!candidatePorts.isEmpty()) {
+    while (!candidatePorts.isEmpty() && !stopRequested) {
         if (!SerialPortOpen())
             continue;
         serialPort->clear();
-        for (int attempt = 0; attempt < kSerialTries; ++attempt) {
+        for (int attempt = 0; attempt < kSerialTries && !stopRequested; ++attempt) {
             serialPort->write(probeBytes());
             serialPort->waitForBytesWritten(kSerialWaitMs);
-            if (serialPort->bytesAvailable() <= 0)
-                serialPort->waitForReadyRead(kSerialWaitMs);
+            waitForAnswer(serialPort, kSerialWaitMs);
             const QByteArray answer = serialPort->readAll();
             if (answerIsValid(answer)) {
                 qDebug() << "Serial successful";
@@ -214,7 +221,9 @@ bool CommunicationThread::NetworkInit()
                              QAbstractSocket::AnyIPProtocol);
     qDebug() << "socket" << networkIp << port;
     bool connected = false;
-    for (int attempt = 0; attempt < kTcpAttempts; ++attempt) {
+    // Qt's wait for the connection cannot be cut short without ending the
+    // attempt, so closing the program looks only between the waits.
+    for (int attempt = 0; attempt < kTcpAttempts && !stopRequested; ++attempt) {
         if (tcpSocket->waitForConnected(kTcpWaitMs)) {
             connected = true;
             break;
@@ -228,10 +237,9 @@ bool CommunicationThread::NetworkInit()
         return false;
 
     QByteArray answer;
-    for (int attempt = 0; attempt < kTcpAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kTcpAttempts && !stopRequested; ++attempt) {
         tcpSocket->write(probeBytes());
-        if (tcpSocket->bytesAvailable() <= 0)
-            tcpSocket->waitForReadyRead(kTcpWaitMs);
+        waitForAnswer(tcpSocket, kTcpWaitMs);
         answer = tcpSocket->readAll();
         if (answerIsValid(answer))
             return true;
@@ -242,10 +250,27 @@ bool CommunicationThread::NetworkInit()
     return false;
 }
 
+// Waits up to ms for bytes to read, in short slices so that closing the
+// program ends the wait at once. Returns whether bytes are there.
+bool CommunicationThread::waitForAnswer(QIODevice *device, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (device->bytesAvailable() <= 0 && !stopRequested) {
+        const qint64 left = ms - clock.elapsed();
+        if (left <= 0)
+            return false;
+        device->waitForReadyRead(int(qMin<qint64>(left, kWaitSliceMs)));
+    }
+    return device->bytesAvailable() > 0;
+}
+
 void CommunicationThread::init()
 {
     QIODevice *device = nullptr;
     int code = -2;
+    if (stopRequested)
+        return;
     if (SerialPortInit()) {
         qDebug() << "Serial successful!";
         device = serialPort;
@@ -254,6 +279,8 @@ void CommunicationThread::init()
         qDebug() << "Network successful!";
         device = tcpSocket;
         code = 1;
+    } else if (stopRequested) {
+        return; // the program is closing: nobody waits for a report
     } else {
         qDebug() << "connect Faill!";
     }
@@ -265,6 +292,7 @@ void CommunicationThread::init()
         readyToSend = true;
         linkConnected = device != nullptr;
         expectedReply.clear();
+        readTail.clear();
         missCount = 0;
     }
     if (device)
@@ -305,6 +333,8 @@ void CommunicationThread::Close()
     linkConnected = false;
     // A new link must neither match nor count against the old frame.
     expectedReply.clear();
+    readTail.clear();
+    heldBytes.clear();
     missCount = 0;
 }
 
@@ -317,6 +347,7 @@ void CommunicationThread::DataWrite()
     if (activeDevice) {
         activeDevice->write(sendQueue.first());
         expectedReply = replyQueue.isEmpty() ? QByteArray() : replyQueue.first();
+        readTail.clear();
         missCount = 0;
     }
 }
@@ -324,8 +355,28 @@ void CommunicationThread::DataWrite()
 void CommunicationThread::Write(QByteArray bytes)
 {
     QMutexLocker lock(&queueMutex);
-    if (sendQueue.isEmpty() && activeDevice)
+    if (!activeDevice)
+        return;
+    // Nothing goes out while a frame waits for its reply; the bytes (the
+    // answer to the mixer's identity query) follow that reply instead of
+    // being lost.
+    if (sendQueue.isEmpty())
         activeDevice->write(bytes);
+    else
+        heldBytes.append(bytes);
+}
+
+// Whether the reply of the frame in flight has now arrived, counting the
+// end of the earlier reads in, since a read boundary may fall inside it.
+bool CommunicationThread::matchReply(const QByteArray &block)
+{
+    const QByteArray seen = readTail + block;
+    if (seen.contains(expectedReply)) {
+        readTail.clear();
+        return true;
+    }
+    readTail = seen.right(expectedReply.size() - 1);
+    return false;
 }
 
 void CommunicationThread::timerRead()
@@ -336,7 +387,7 @@ void CommunicationThread::timerRead()
     if (block.isEmpty())
         return;
     if (!expectedReply.isEmpty()) {
-        if (!block.contains(expectedReply)) {
+        if (!matchReply(block)) {
             ++missCount;
             if (missCount > kMissLimit) {
                 qDebug() << "CheckCount" << missCount;
@@ -352,10 +403,49 @@ void CommunicationThread::timerRead()
                 if (!replyQueue.isEmpty())
                     replyQueue.removeFirst();
                 readyToSend = true;
+                if (!heldBytes.isEmpty()) {
+                    activeDevice->write(heldBytes);
+                    heldBytes.clear();
+                }
             }
             emit CommunicationCheckout(5);
             DataWrite();
         }
     }
     emit ReadyRead(block);
+}
+
+// Reads until the reply of the frame in flight is in or ms have passed; the
+// blocks still go to the parser.
+void CommunicationThread::awaitReply(int ms)
+{
+    if (!activeDevice || expectedReply.isEmpty())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray block = activeDevice->readAll();
+    bool matched = matchReply(block);
+    while (!matched && clock.elapsed() < ms) {
+        activeDevice->waitForReadyRead(int(qMax<qint64>(1, ms - clock.elapsed())));
+        const QByteArray more = activeDevice->readAll();
+        if (more.isEmpty())
+            continue;
+        matched = matchReply(more);
+        block += more;
+    }
+    if (matched)
+        expectedReply.clear();
+    if (!block.isEmpty())
+        emit ReadyRead(block);
+}
+
+void CommunicationThread::Disconnect(QByteArray frame)
+{
+    if (activeDevice && !frame.isEmpty()) {
+        // One frame at a time, as always: the mixer answers the frame in
+        // flight first. Without that answer the frame goes out anyway.
+        awaitReply(kFlushWaitMs);
+        activeDevice->write(frame);
+    }
+    Close();
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
+
 class QIODevice;
 class QSerialPort;
 class QSerialPortInfo;
@@ -64,6 +66,9 @@ public slots:
     bool NetworkInit();
     bool SerialPortInit();
     void Close();
+    // Writes frame (the disconnect command) as the link's last words, after
+    // the frame in flight has had a short time for its reply, then closes.
+    void Disconnect(QByteArray frame);
     void DataWrite();
     void Write(QByteArray bytes);
     void timerRead();
@@ -74,12 +79,20 @@ private slots:
 private:
     CommunicationThread();
     static bool answerIsValid(const QByteArray &answer);
+    bool waitForAnswer(QIODevice *device, int ms);
     void flushPending();
+    bool matchReply(const QByteArray &block);
+    void awaitReply(int ms);
 
     QSerialPort *serialPort = nullptr;
     QTcpSocket *tcpSocket = nullptr;
     QIODevice *activeDevice = nullptr;
     QByteArray expectedReply;
+    // The end of the reads since the frame in flight was sent, short of a
+    // whole reply: a read boundary may fall inside the reply.
+    QByteArray readTail;
+    // Raw bytes written while a frame was in flight, sent after its reply.
+    QByteArray heldBytes;
     int missCount = 0;
     QTimer *readTimer = nullptr;
     QStringList candidatePorts;
@@ -87,6 +100,9 @@ private:
 
     static CommunicationThread *instance;
     static QThread *workerThread;
+    // Set by shutdown, read by a connection attempt between its waits, so
+    // that closing the program does not wait for the attempt to end.
+    static std::atomic<bool> stopRequested;
 };
 
 #endif // COMMUNICATIONTHREAD_H

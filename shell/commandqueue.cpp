@@ -32,6 +32,10 @@ bool CommandQueue::sameParameter(const QByteArray &waiting, const QByteArray &fr
     for (int i = 6; i <= 8; ++i)
         if (waiting.at(i) != frame.at(i))
             return false;
+    // A copy frame (length 4, command 'A', source, target) names its
+    // target after bytes 6-8: two copies from one source are two actions.
+    if (static_cast<unsigned char>(frame.at(6)) == 4 && frame.at(7) == 0x41)
+        return false;
     const int code = static_cast<unsigned char>(frame.at(8));
     // Transport commands and effect stores are actions, not values.
     if (code == 0x51 || code == 0x40)

@@ -1,5 +1,8 @@
 #include "dabout.h"
 
+#include <QTextDocument>
+#include <QtMath>
+
 #include "globals.h"
 #include "ui_dabout.h"
 
@@ -13,6 +16,22 @@ DAbout::DAbout(QWidget *parent)
                          + QCoreApplication::translate("QLabel", "型号：") + appTitle + QStringLiteral("\n\n")
                          + QCoreApplication::translate("QLabel", "日期：") + buildDate;
     ui->textBrowser->setPlainText(text);
+    fitText();
+}
+
+// The box keeps its width; its height grows when the three lines with their
+// blank lines need more than the form gives them in the current font.
+void DAbout::fitText()
+{
+    QTextBrowser *browser = ui->textBrowser;
+    browser->ensurePolished();
+    layout()->activate();
+    QTextDocument *document = browser->document();
+    document->setTextWidth(browser->viewport()->width());
+    const int around = height() - browser->viewport()->height();
+    const int needed = qCeil(document->size().height()) + around;
+    if (needed > height())
+        setFixedSize(width(), needed);
 }
 
 DAbout::~DAbout()

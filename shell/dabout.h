@@ -17,6 +17,8 @@ public:
     ~DAbout() override;
 
 private:
+    void fitText();
+
     Ui::DAbout *ui;
 };
 

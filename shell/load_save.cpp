@@ -137,8 +137,9 @@ void Load_Save::importScene()
             block = file.read(kSceneBlockSize + 1);
     }
     if (block.size() != kSceneBlockSize) {
-        // sceneBuffer is left alone: a block sent earlier may still be
-        // waiting for the mixer's answer, which applies sceneBuffer.
+        // A refused file leaves nothing that a late acknowledgement could
+        // apply over the records.
+        sceneBuffer.clear();
         QMessageBox::information(this, appTitle, QLabel::tr("数据错误，请核对数据!"), QMessageBox::Ok);
         return;
     }

@@ -99,6 +99,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(link, SIGNAL(ReadyRead(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
     connect(link, SIGNAL(CommunicationCheckout(int)), this, SLOT(CommunicationCheckout(int)));
     connect(this, SIGNAL(CommunicationClose()), link, SLOT(Close()));
+    connect(this, SIGNAL(CommunicationDisconnect(QByteArray)), link, SLOT(Disconnect(QByteArray)));
     connect(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
     connect(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
     connected = 0;

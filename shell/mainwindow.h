@@ -40,6 +40,8 @@ signals:
     void CommunicationWrite();
     void CommunicationStart();
     void CommunicationClose();
+    // The disconnect command, written by the link before it closes.
+    void CommunicationDisconnect(QByteArray frame);
     void FxModeChange();
     void IoWrite(QByteArray);
     void vumeterChange();

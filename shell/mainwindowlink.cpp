@@ -53,6 +53,17 @@ void MainWindowLink::sendCommand(int command, int value)
     w->WriteData(reply, frame);
 }
 
+// The disconnect command goes to the link itself, which writes it before
+// it closes, also while another frame waits for its reply: queued behind
+// that frame it would be cleared by the close, and the mixer would believe
+// it is still connected.
+void MainWindowLink::sendDisconnect()
+{
+    if (!isLinkConnected())
+        return;
+    emit w->CommunicationDisconnect(AllData::ParamCommand(ParamType::Command, CommandByte::Connect, 0x00, -1));
+}
+
 void MainWindowLink::startWatchdog(int ms)
 {
     w->watchdogTimer->start(LinkFeedback::watchdogInterval(ms));
@@ -179,11 +190,10 @@ void MainWindowLink::deviceMenu(QAction *action)
         }
         w->watchdogTimer->stop();
         w->setWindowTitle(plainTitle());
-        sendCommand(CommandByte::Connect, 0x00);
         w->connected = 0;
         linkState = State::Down;
         receiveParser.resetDump();
-        emit w->CommunicationClose();
+        sendDisconnect();
         w->linkIconLabel->hide();
         w->Mp3ShowMode(false);
         levelBarsToZero();
@@ -196,7 +206,7 @@ void MainWindowLink::deviceMenu(QAction *action)
 void MainWindowLink::closeRequested(QCloseEvent *event)
 {
     if (LinkFeedback::question(w, tl("是否要退出程序？"))) {
-        sendCommand(CommandByte::Connect, 0x00);
+        sendDisconnect();
         event->accept();
     } else {
         event->ignore();
@@ -280,11 +290,6 @@ void MainWindowLink::received(const QByteArray &block)
     if (linkState != State::Open)
         return;
     receiveParser.parse(block);
-}
-
-void MainWindowLink::reportStatus(int code)
-{
-    checkout(code);
 }
 
 void MainWindowLink::writeRaw(const QByteArray &bytes)
@@ -417,7 +422,11 @@ void MainWindowLink::mp3Status(const StatusBlocks::Mp3Status &s, bool metersAppl
                                            + QString::number(s.fileCount) + QLatin1Char(' ')
                                                     : tl("文件数:--"));
     }
-    startWatchdog(6000);
+    // While the overlay waits for the DSP, the 20 s it was given hold: a
+    // mixer that goes on sending status blocks but never reports its DSP
+    // ready must not keep the window covered for good.
+    if (w->busyLabel->isHidden())
+        startWatchdog(6000);
     if (s.hasHeader) {
         QString time;
         if (w->lastMp3Status == 3) {

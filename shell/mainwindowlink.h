@@ -37,7 +37,6 @@ public:
     ReceiveParser &parser() { return receiveParser; }
 
     // ReceiveParserHost
-    void reportStatus(int code) override;
     void writeRaw(const QByteArray &bytes) override;
     void connectionConfirmed(bool logLine) override;
     void disconnectReport() override;
@@ -55,6 +54,7 @@ public:
 
 private:
     void sendCommand(int command, int value);
+    void sendDisconnect();
     void startWatchdog(int ms);
     void linkDown(int code, const QString &message);
     void levelBarsToZero();

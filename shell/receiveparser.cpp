@@ -65,6 +65,8 @@ void ReceiveParser::resetDump()
 {
     dumpBuffer.clear();
     collecting = false;
+    carried.clear();
+    ++dumpGeneration;
 }
 
 void ReceiveParser::parse(const QByteArray &block)
@@ -72,32 +74,85 @@ void ReceiveParser::parse(const QByteArray &block)
     qCDebug(lcReceive) << "[receive]" << block.size();
     if (block.isEmpty())
         return;
+    if (!collecting) {
+        scan(block);
+        return;
+    }
+    // A dump being collected takes the bytes it still lacks; the rest of
+    // the block holds the messages that followed it.
+    const QByteArray rest = collect(block);
+    if (!rest.isEmpty())
+        scan(rest);
+}
 
-    // A dump being collected takes the whole block.
-    if (collecting) {
-        dumpBuffer.append(block);
-        const int n = dumpBuffer.size();
-        const int expected = expectedDumpSize();
-        if (n > expected) {
-            // Cleared before the report: its message box runs an event loop
-            // that parses further blocks.
-            resetDump();
-            host->reportStatus(-3);
-        } else if (n == expected) {
-            const QByteArray dump = dumpBuffer;
-            resetDump();
-            applyDump(dump, true);
+QByteArray ReceiveParser::collect(const QByteArray &block)
+{
+    const int need = expectedDumpSize() - dumpBuffer.size();
+    dumpBuffer.append(block.left(need));
+    if (need > block.size())
+        return QByteArray();
+    // Dropped before the dump is applied: its notice runs an event loop
+    // that parses further blocks.
+    const QByteArray dump = dumpBuffer;
+    resetDump();
+    applyDump(dump, true);
+    return block.mid(need);
+}
+
+void ReceiveParser::scan(const QByteArray &block)
+{
+    const int replySize = dumpStartPattern.size();
+    // The reply begun at the end of the last block and completed here.
+    if (!carried.isEmpty()) {
+        const int missing = replySize - carried.size();
+        const bool completes = carried + block.left(missing) == dumpStartPattern;
+        carried.clear();
+        if (completes) {
+            dumpReplyFound(QByteArray(), block.mid(missing));
+            return;
         }
+    }
+    const int at = block.indexOf(dumpStartPattern);
+    if (at >= 0) {
+        dumpReplyFound(block.left(at), block.mid(at + replySize));
         return;
     }
-
-    // The dump's reply at the start of a block: everything after it is dump
-    // data, whatever bytes they happen to hold, and may be none yet.
-    if (block.startsWith(dumpStartPattern)) {
-        startDump(block.mid(dumpStartPattern.size()));
-        return;
+    messages(block);
+    // Keep the longest end of the block that begins the reply (65, 65 82
+    // or 65 82 31); those bytes mean nothing on their own.
+    for (int n = replySize - 1; n > 0; --n) {
+        if (block.endsWith(dumpStartPattern.left(n))) {
+            carried = block.right(n);
+            break;
+        }
     }
+}
 
+void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &after)
+{
+    // Everything after the reply is dump data, whatever bytes they happen
+    // to hold, and may be none yet. The collection is set up before the
+    // messages in front of the reply are acted on: a notice they open
+    // parses the next blocks, which belong to the dump.
+    const int expected = expectedDumpSize();
+    resetDump();
+    const unsigned generation = dumpGeneration;
+    const bool complete = after.size() >= expected;
+    if (!complete) {
+        dumpBuffer = after;
+        collecting = true;
+    }
+    if (!before.isEmpty())
+        messages(before);
+    if (!complete || generation != dumpGeneration)
+        return;
+    applyDump(after.left(expected), false);
+    if (after.size() > expected)
+        scan(after.mid(expected));
+}
+
+void ReceiveParser::messages(const QByteArray &block)
+{
     if (block.contains(deviceQueryPattern)) {
         QByteArray answer;
         answer.append(char(DeviceCheck::kIdentByte));
@@ -107,17 +162,22 @@ void ReceiveParser::parse(const QByteArray &block)
 
     const bool startsWithReply = block.size() >= 2 && u8(block, 0) == 0x65 && u8(block, 1) == 0x82;
     if (!block.contains(mp3StatusPattern) && startsWithReply) {
-        pathA(block);
+        // The DSP report anywhere else in the block is not lost behind the
+        // reply that decides.
+        if (!pathA(block) && block.contains(dspReadyPattern))
+            host->dspReady();
         return;
     }
-    // The DSP report at the start of a block that also holds a status
-    // block: without it the window would stay disabled behind the overlay.
-    if (block.startsWith(dspReadyPattern))
+    // The DSP report anywhere in a block that also holds a status block or
+    // another reply: without it the window would stay disabled behind the
+    // overlay.
+    if (block.contains(dspReadyPattern))
         host->dspReady();
     pathB(block);
 }
 
-void ReceiveParser::pathA(const QByteArray &block)
+// Returns whether the block's reply was the DSP report.
+bool ReceiveParser::pathA(const QByteArray &block)
 {
     QByteArray r = block;
     const int sync = block.indexOf(syncHeaderPattern);
@@ -129,15 +189,20 @@ void ReceiveParser::pathA(const QByteArray &block)
     }
     const QByteArray p = r.mid(2);
     if (p.isEmpty())
-        return;
+        return false;
     const int p0 = u8(p, 0);
     const int p1 = p.size() > 1 ? u8(p, 1) : -1; // -1: not in the block
 
     if (p0 == 0x30) {
+        // The mixer's disconnect report counts wherever it starts.
         if (p1 == 0x7F)
             host->connectionConfirmed(true);
+        else if (p1 == 0x00)
+            host->disconnectReport();
     } else if (p0 == 0x31 && p1 == 0xFF) {
-        startDump(p.mid(2));
+        // Only reached when the two bytes in front of P are not 65 82
+        // (after a sync list): the reply itself is found by scan().
+        dumpReplyFound(QByteArray(), p.mid(2));
     } else if (p0 == 0x34) {
         host->reread();
     } else if (p0 == 0x33) {
@@ -156,10 +221,29 @@ void ReceiveParser::pathA(const QByteArray &block)
         host->fxStored();
     } else if (p0 == 0x7F) {
         host->dspReady();
+        return true;
     }
+    return false;
 }
 
+// The first reply found decides; a sync list is decoded as well, so a
+// change made on the mixer is not lost behind a reply in the same read.
 void ReceiveParser::pathB(const QByteArray &block)
+{
+    const bool replied = replyB(block);
+    const int sync = block.indexOf(syncHeaderPattern);
+    if (sync >= 0) {
+        syncList(block.mid(sync), nullptr);
+        return;
+    }
+    if (replied)
+        return;
+    const int mp3 = block.lastIndexOf(mp3StatusPattern);
+    if (mp3 >= 0)
+        mp3Status(block.mid(mp3 + mp3StatusPattern.size()));
+}
+
+bool ReceiveParser::replyB(const QByteArray &block)
 {
     if (block.contains(connectPattern)) {
         const int value = byteAfterLast(block, connectPattern);
@@ -167,62 +251,44 @@ void ReceiveParser::pathB(const QByteArray &block)
             host->connectionConfirmed(false);
         else if (value == 0x00)
             host->disconnectReport();
-        return;
+        return true;
     }
     if (block.contains(reloadPattern)) {
         host->reread();
-        return;
+        return true;
     }
     if (block.contains(eqResetPattern)) {
         const int channel = byteAfterLast(block, eqResetPattern);
         if (channel >= 0)
             eqReset(channel);
-        return;
+        return true;
     }
     if (block.contains(sceneStoredPattern)) {
         host->sceneStored();
-        return;
+        return true;
     }
     if (block.contains(copyDonePattern)) {
         copyDone();
-        return;
+        return true;
     }
     if (block.contains(sceneDonePattern)) {
         sceneRecallDone();
-        return;
+        return true;
     }
     for (const QByteArray &pattern : fxStoredPatterns) {
         if (block.contains(pattern)) {
             host->fxStored();
-            return;
+            return true;
         }
     }
     for (int m = 0; m < 4; ++m) {
         const int at = block.lastIndexOf(fxDataPatterns[m]);
         if (at >= 0) {
             fxData(m, block.mid(at + fxDataPatterns[m].size()));
-            return;
+            return true;
         }
     }
-    const int sync = block.indexOf(syncHeaderPattern);
-    if (sync >= 0) {
-        syncList(block.mid(sync), nullptr);
-        return;
-    }
-    const int mp3 = block.lastIndexOf(mp3StatusPattern);
-    if (mp3 >= 0)
-        mp3Status(block.mid(mp3 + mp3StatusPattern.size()));
-}
-
-void ReceiveParser::startDump(const QByteArray &data)
-{
-    if (data.size() == kDumpSizeWithLinks || data.size() == kDumpSizeWithoutLinks) {
-        resetDump();
-        applyDump(data, false);
-        return;
-    }
-    dumpBuffer = data;
-    collecting = true;
+    return false;
 }
 
 void ReceiveParser::applyDump(const QByteArray &dump, bool collected)
@@ -236,7 +302,11 @@ void ReceiveParser::sceneRecallDone()
     // A stray acknowledgement without a scene sent from a file.
     if (sceneBuffer.size() != kSceneBlockSize)
         return;
-    AllData::UnpackScene(sceneBuffer);
+    // Applied once: a second acknowledgement must not bring an old scene
+    // back over the edits made since.
+    const QByteArray scene = sceneBuffer;
+    sceneBuffer.clear();
+    AllData::UnpackScene(scene);
     host->sceneRecallDone();
 }
 
@@ -244,7 +314,9 @@ void ReceiveParser::copyDone()
 {
     const int c = currentChannel;
     const int t = copyTarget;
-    if (c >= 0 && c <= kDigitalChannel && t >= 0 && t < kInputChannels) {
+    // The copy range of each kind: inputs 1-32 and the digital input; the
+    // sub groups and aux buses, never the main output.
+    if (c >= 0 && c <= kDigitalChannel && t >= 0 && t <= kDigitalChannel) {
         InputRecord &to = inputRecords[t];
         const InputRecord kept = to;
         to = inputRecords[c];
@@ -252,7 +324,7 @@ void ReceiveParser::copyDone()
         to.pfl = kept.pfl;
         to.fader = kept.fader;
         to.linkPartner = kept.linkPartner;
-    } else if (c >= kFirstOutputChannel && c < kMainChannel && t >= 0 && t < kOutputChannels) {
+    } else if (c >= kFirstOutputChannel && c < kMainChannel && t >= 0 && t < kMainChannel - kFirstOutputChannel) {
         OutputRecord &to = outputRecords[t];
         const OutputRecord kept = to;
         to = outputRecords[c - kFirstOutputChannel];

@@ -9,6 +9,9 @@ class ReceiveParserHost;
 // one read: several messages, part of one, or a piece of the full data dump.
 // Messages are recognised by fixed patterns and by the first bytes of the
 // block; the records are updated here and the host is told what happened.
+// The dump's reply is found wherever it starts, also when a read boundary
+// falls inside it, and the dump takes exactly the size the handshake's
+// variant announces: what follows it is parsed as the next messages.
 class ReceiveParser
 {
 public:
@@ -25,9 +28,13 @@ public:
     static int expectedDumpSize();
 
 private:
-    void pathA(const QByteArray &block);
+    QByteArray collect(const QByteArray &block);
+    void scan(const QByteArray &block);
+    void dumpReplyFound(const QByteArray &before, const QByteArray &after);
+    void messages(const QByteArray &block);
+    bool pathA(const QByteArray &block);
     void pathB(const QByteArray &block);
-    void startDump(const QByteArray &data);
+    bool replyB(const QByteArray &block);
     void applyDump(const QByteArray &dump, bool collected);
     void sceneRecallDone();
     void copyDone();
@@ -52,6 +59,11 @@ private:
     QByteArray syncHeaderPattern;
     QByteArray dumpBuffer;
     bool collecting = false;
+    // The end of the last block when it is the start of the dump's reply.
+    QByteArray carried;
+    // Counts resetDump calls, so a dump dropped by the host while the bytes
+    // in front of its reply were acted on is not applied after all.
+    unsigned dumpGeneration = 0;
 };
 
 #endif // RECEIVEPARSER_H

@@ -14,8 +14,6 @@ class ReceiveParserHost
 public:
     virtual ~ReceiveParserHost() = default;
 
-    // A link status code raised by the parser (-3: the dump overran).
-    virtual void reportStatus(int code) = 0;
     // Raw bytes for the mixer, outside the queue (the identity answer).
     virtual void writeRaw(const QByteArray &bytes) = 0;
     virtual void connectionConfirmed(bool logLine) = 0;

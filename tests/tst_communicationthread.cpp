@@ -194,7 +194,8 @@ private slots:
         QVERIFY(probe->blocks.last().contains(kMuteReply));
     }
 
-    void splitReplyIsNotMatched()
+    // A read boundary inside the reply: the two reads together hold it.
+    void splitReplyIsMatched()
     {
         StandInMixer mixer(0);
         mixer.setKeepAliveInterval(0);
@@ -204,8 +205,48 @@ private slots:
         QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
         QTRY_VERIFY_WITH_TIMEOUT(probe->blocks.join().size() >= kMuteReply.size(), kWait);
         QCOMPARE(probe->blocks.size(), 2);
-        QCOMPARE(probe->count(5), 0);
-        QCOMPARE(LinkProbe::queuedCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
+        QCOMPARE(LinkProbe::queuedCount(), 0);
+        // Each half is still handed to the parser as it was read.
+        QCOMPARE(probe->blocks.join(), kMuteReply);
+    }
+
+    // The disconnect command behind a frame that waits for its reply still
+    // reaches the mixer before the link closes; a reply that comes is
+    // waited for, so the mixer sees one frame at a time.
+    void disconnectBehindAFrameInFlight_data()
+    {
+        QTest::addColumn<bool>("replyComes");
+        QTest::newRow("reply late") << true;
+        QTest::newRow("reply never comes") << false;
+    }
+    void disconnectBehindAFrameInFlight()
+    {
+        QFETCH(bool, replyComes);
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        if (replyComes)
+            mixer.delayNextReply(100);
+        else
+            mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        const QByteArray disconnect = StandInMixer::commandFrame(0x30, 0x00);
+        // Queued: the stand-in runs on this thread and must go on answering.
+        QMetaObject::invokeMethod(link, "Disconnect", Qt::QueuedConnection, Q_ARG(QByteArray, disconnect));
+        QVERIFY(waitForFrames(mixer, Frame::Command, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
+        QCOMPARE(mixer.framesOf(Frame::Command).first().bytes, disconnect);
+        // The waiting fader frame is dropped with the queue, as on any close.
+        QCOMPARE(mixer.framesOf(Frame::Param).size(), 1);
+        if (replyComes) // the mute's reply went out before the command came
+            QVERIFY(mixer.framesOf(Frame::Command).first().nsecs > mixer.replyNsecs().value(0));
+        QMutexLocker lock(&queueMutex);
+        QVERIFY(!linkConnected);
+        QVERIFY(sendQueue.isEmpty());
     }
 
     // The 100th non-matching read says nothing, the 101st reports -1 and so
@@ -250,13 +291,19 @@ private slots:
         QVERIFY(waitForFrames(mixer, Frame::Param, 1));
         QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
         QTest::qWait(500);
-        QVERIFY(mixer.framesOf(Frame::Identity).isEmpty()); // dropped while a frame is queued
+        QVERIFY(mixer.framesOf(Frame::Identity).isEmpty()); // held while a frame is in flight
 
+        // The reply releases the held answer, before anything else goes out.
+        QVERIFY(LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
         mixer.sendRaw(kMuteReply);
-        QTRY_COMPARE_WITH_TIMEOUT(LinkProbe::queuedCount(), 0, kWait);
-        QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
         QVERIFY(waitForFrames(mixer, Frame::Identity, 1));
         QCOMPARE(mixer.framesOf(Frame::Identity).first().bytes, kIdentity);
+        QVERIFY(waitForFrames(mixer, Frame::Param, 2));
+        QVERIFY(mixer.framesOf(Frame::Identity).first().nsecs <= mixer.framesOf(Frame::Param).at(1).nsecs);
+        QTRY_COMPARE_WITH_TIMEOUT(LinkProbe::queuedCount(), 0, kWait);
+        QMetaObject::invokeMethod(link, "Write", Qt::QueuedConnection, Q_ARG(QByteArray, kIdentity));
+        QVERIFY(waitForFrames(mixer, Frame::Identity, 2));
+        QCOMPARE(mixer.framesOf(Frame::Identity).at(1).bytes, kIdentity);
     }
 
     void closeEmptiesQueues()
@@ -321,6 +368,34 @@ private slots:
             QVERIFY(sendQueue.isEmpty());
         }
         // The rest of the tests run on a fresh link object.
+        delete probe;
+        link = CommunicationThread::getInstance();
+        QVERIFY(link);
+        probe = new LinkProbe(link, this);
+    }
+
+    // Closing the program while the link waits for a handshake answer: the
+    // attempt stops at its next look instead of trying twice more.
+    void shutdownStopsAConnectionAttempt()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        mixer.setHandshake(StandInMixer::Handshake::Silent);
+        QVERIFY(mixer.listen());
+        networkIp = QStringLiteral("127.0.0.1");
+        networkPort = QString::number(mixer.port());
+        probe->clear();
+        invoke("init");
+        QTRY_COMPARE_WITH_TIMEOUT(mixer.probesReceived(), 1, kWait);
+        CommunicationThread::shutdown();
+        // Anything the attempt would still have written arrives now.
+        QTest::qWait(500);
+        QCOMPARE(mixer.probesReceived(), 1);
+        QVERIFY(probe->codes.isEmpty()); // no report to a closing program
+        {
+            QMutexLocker lock(&queueMutex);
+            QVERIFY(!linkConnected);
+        }
         delete probe;
         link = CommunicationThread::getInstance();
         QVERIFY(link);

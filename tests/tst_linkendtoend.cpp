@@ -24,6 +24,13 @@ namespace {
 const int kWait = 20000;
 using Kind = StandInMixer::FrameKind;
 
+// Nothing queued and no frame in flight.
+bool queueIdle()
+{
+    QMutexLocker locker(&queueMutex);
+    return sendQueue.isEmpty() && readyToSend;
+}
+
 bool isLinked()
 {
     QMutexLocker locker(&queueMutex);
@@ -136,12 +143,7 @@ private slots:
     {
         QVERIFY(connectAndLoad());
         QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QMutexLocker locker(&queueMutex);
-                return sendQueue.isEmpty() && readyToSend;
-            }(),
-            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
         mixer->setKeepAliveInterval(40); // a non-empty read on every tick
         mixer->dropNextAcks(1);
         mixer->clearFrames();
@@ -187,6 +189,55 @@ private slots:
         QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
     }
 
+    // The mixer goes on sending status blocks while it dumps: in the same
+    // write as the dump, and with a read boundary inside the dump's reply.
+    void dumpAmidStatusBlocks_data()
+    {
+        QTest::addColumn<int>("splitAt");
+        QTest::newRow("one write") << 0;
+        QTest::newRow("split 65 | 82 31 FF") << 1;
+        QTest::newRow("split 65 82 | 31 FF") << 2;
+        QTest::newRow("split 65 82 31 | FF") << 3;
+    }
+    void dumpAmidStatusBlocks()
+    {
+        QFETCH(int, splitAt);
+        mixer->setStatusAroundDump(true);
+        mixer->splitDumpReplyAt(splitAt);
+        QVERIFY(connectAndLoad());
+        // The request was acknowledged too: the data-received command
+        // follows and nothing waits in the queue.
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        QCOMPARE(commands().last(), StandInMixer::commandFrame(0x39, 0x7F));
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
+        QVERIFY(window->isEnabled());
+        const QByteArray dump = mixer->buildDump();
+        for (int ch = 0; ch < 34; ++ch)
+            QCOMPARE(inputRecords[ch].mute, int(quint8(dump.at(ch))));
+        QCOMPARE(inputRecords[5].fader, mixer->value(5, 0x01));
+        QCOMPARE(outputRecords[9].fader, mixer->value(47, 0x01));
+        QCOMPARE(boxes, QStringList{QString::fromUtf8("数据更新完成!")});
+    }
+
+    // Disconnect while an edit waits for its reply: the mixer still hears
+    // that the program has gone.
+    void disconnectWithAFrameInFlight()
+    {
+        QVERIFY(connectAndLoad());
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
+        mixer->clearFrames();
+        mixer->dropNextAcks(1);
+        inputRecords[3].fader = 77;
+        window->WriteData(AllData::ExpectedReply(3, ParamType::Fader, -1, -1),
+                          AllData::ParamCommand(ParamType::Fader, 3, -1, -1));
+        QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Kind::Param).size(), 1, kWait);
+        QVERIFY(mixer->programConnected());
+        action("action_D")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(commands(), QList<QByteArray>{StandInMixer::commandFrame(0x30, 0x00)}, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!mixer->programConnected(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+    }
+
     void noEditLostWithAFrameInFlight()
     {
         QVERIFY(connectAndLoad());
@@ -219,12 +270,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mixer->value(7, 0x01), 40, kWait);
         QCOMPARE(mixer->value(7, 0x0B, 0), 100);
         QCOMPARE(mixer->value(7, 0x0B, 1), 110);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QMutexLocker locker(&queueMutex);
-                return sendQueue.isEmpty() && readyToSend;
-            }(),
-            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
     }
 };
 

@@ -209,7 +209,7 @@ void TestLoadSave::importFile()
         QCOMPARE(driver.seen.at(1).text, QString("数据错误，请核对数据!"));
         QCOMPARE(driver.seen.at(1).parent, &d);
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(sceneBuffer, QByteArray("earlier block"));
+        QVERIFY(sceneBuffer.isEmpty());
         QVERIFY(recordsEqual(before));
     }
 }

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -358,9 +359,19 @@ private slots:
         startWindow(language);
         DAbout about(window.get());
         QCOMPARE(about.findChild<QTextBrowser *>()->toPlainText(), text);
-        QCOMPARE(about.minimumSize(), QSize(255, 120));
-        QCOMPARE(about.maximumSize(), QSize(255, 120));
+        // Fixed: 255 wide, and at least 120 high, as high as the text needs.
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QCOMPARE(about.minimumWidth(), 255);
+        QVERIFY(about.minimumHeight() >= 120);
         QVERIFY(!(about.windowFlags() & Qt::WindowContextHelpButtonHint));
+        // All three lines are in view: nothing to scroll, nothing cut off.
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTextBrowser *browser = about.findChild<QTextBrowser *>();
+        const qreal textHeight = browser->document()->size().height();
+        QVERIFY2(textHeight <= browser->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(textHeight).arg(browser->viewport()->height())));
+        QVERIFY(browser->verticalScrollBar()->maximum() == 0);
     }
 
     // -- Command pairs ----------------------------------------------------

@@ -35,6 +35,16 @@ QByteArray param(int ch, int code, const char *values)
     return StandInMixer::paramFrame(ch, code, hex(values));
 }
 
+// A copy frame from source to target, laid out here: length 4, 'A',
+// source, target, checksum.
+QByteArray copyFrame(int source, int target)
+{
+    QByteArray f = StandInMixer::header();
+    f.append(char(4)).append(char(0x41)).append(char(source)).append(char(target));
+    f.append(char((0x41 + source + target) & 0xFF));
+    return f;
+}
+
 struct Box {
     int kind;
     QString text;
@@ -151,6 +161,8 @@ private slots:
         QTest::newRow("effect store") << param(34, 0x40, "01") << param(34, 0x40, "01") << false;
         QTest::newRow("connect and disconnect") << StandInMixer::commandFrame(0x30, 0x7F)
                                                 << StandInMixer::commandFrame(0x30, 0x00) << false;
+        QTest::newRow("two copies from one source") << copyFrame(3, 5) << copyFrame(3, 6) << false;
+        QTest::newRow("the same copy twice") << copyFrame(3, 5) << copyFrame(3, 5) << false;
         QTest::newRow("another length") << param(7, 0x01, "40") << param(7, 0x01, "4000") << false;
     }
 
@@ -324,6 +336,10 @@ private slots:
         QVERIFY(!window->isEnabled());
         QVERIFY(boxes.isEmpty());
 
+        // Status blocks meanwhile leave the DSP its 20 s, no more.
+        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000"));
+        QCOMPARE(watchdog()->interval(), 20000);
+
         window->CommunicationData(hex("65827f"));
         QVERIFY(!busy->isVisibleTo(window.get()));
         QVERIFY(window->isEnabled());
@@ -434,27 +450,33 @@ private slots:
     {
         QTest::addColumn<bool>("yes");
         QTest::addColumn<bool>("linked");
-        QTest::addColumn<int>("queuedFrames");
-        QTest::newRow("no") << false << true << 0;
-        QTest::newRow("yes, linked") << true << true << 1;
-        QTest::newRow("yes, no link") << true << false << 0;
+        QTest::addColumn<bool>("disconnects");
+        QTest::newRow("no") << false << true << false;
+        QTest::newRow("yes, linked") << true << true << true;
+        QTest::newRow("yes, no link") << true << false << false;
     }
 
     void closeAsks()
     {
         QFETCH(bool, yes);
         QFETCH(bool, linked);
-        QFETCH(int, queuedFrames);
+        QFETCH(bool, disconnects);
         answerYes = yes;
         setQueue(linked);
+        QSignalSpy goodbye(window.get(), SIGNAL(CommunicationDisconnect(QByteArray)));
         QCloseEvent event;
         QCoreApplication::sendEvent(window.get(), &event);
         QCOMPARE(event.isAccepted(), yes);
         QCOMPARE(texts(), QStringList{QString::fromUtf8("是否要退出程序？")});
-        QCOMPARE(queued().size(), queuedFrames);
-        if (queuedFrames)
-            QCOMPARE(queued().first(), StandInMixer::commandFrame(0x30, 0x00));
+        // The disconnect command goes to the link directly, never behind a
+        // frame waiting in the queue.
+        QVERIFY(queued().isEmpty());
+        QCOMPARE(goodbye.count(), disconnects ? 1 : 0);
+        if (disconnects)
+            QCOMPARE(goodbye.first().first().toByteArray(), StandInMixer::commandFrame(0x30, 0x00));
         answerYes = false;
+        if (disconnects)
+            waitForWorker();
     }
 };
 

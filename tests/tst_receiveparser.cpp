@@ -49,21 +49,34 @@ QByteArray mp3Block(bool meters)
     return b;
 }
 
+// A status block of exactly 96 bytes, names included.
+QByteArray mp3Block96()
+{
+    const QByteArray folder("MUSIC"), song("A song of eighteen");
+    QByteArray b = hex("39b500") + hex("4030010200030001000a0064");
+    b.append(char(folder.size())).append(folder).append(char(song.size())).append(song);
+    b.append(filled(56, 0x22));
+    Q_ASSERT(b.size() == 96);
+    return b;
+}
+
 class RecordingHost : public ReceiveParserHost
 {
 public:
     QStringList log;
     ReceiveParser *parser = nullptr;
 
-    void reportStatus(int code) override
-    {
-        // The dump must already be dropped when the report's box opens.
-        log << QStringLiteral("status %1 buffer %2").arg(code).arg(parser->collectingDump() ? 1 : 0);
-    }
     void writeRaw(const QByteArray &bytes) override { log << QStringLiteral("write ") + QString::fromLatin1(bytes.toHex()); }
     void connectionConfirmed(bool logLine) override { log << (logLine ? QStringLiteral("confirmed log") : QStringLiteral("confirmed")); }
     void disconnectReport() override { log << QStringLiteral("disconnect"); }
-    void dumpApplied(bool collected) override { log << (collected ? QStringLiteral("dump collected") : QStringLiteral("dump")); }
+    void dumpApplied(bool collected) override
+    {
+        // Nothing of the dump may be left when its notice opens.
+        QString text = collected ? QStringLiteral("dump collected") : QStringLiteral("dump");
+        if (parser->collectingDump())
+            text += QStringLiteral(" still collecting");
+        log << text;
+    }
     void reread() override { log << QStringLiteral("reread"); }
     void sceneStored() override { log << QStringLiteral("scene stored"); }
     void sceneRecallDone() override { log << QStringLiteral("scene done"); }
@@ -125,7 +138,8 @@ private slots:
 
         // Path A: the block begins with 65 82 and holds no MP3 status block.
         row("A1 connection confirmed", {hex("6582307f")}, {"confirmed log"});
-        row("A2 connect, other value", {hex("65823000")}, {});
+        row("A2 disconnect report at the start", {hex("65823000")}, {"disconnect"});
+        row("A2 connect, other value", {hex("6582300a")}, {});
         row("A3 dump in one block", {dumpStart + filled(3444)}, {"dump"});
         row("A3 dump of the other size in one block", {dumpStart + filled(3540)}, {"dump"});
         row("A4 re-read", {hex("65823405")}, {"reread"});
@@ -136,11 +150,16 @@ private slots:
         row("A8 scene recall done", {hex("6582ff32")}, {"scene done"}, 0, true);
         row("A8 whatever P0", {hex("65823132")}, {"scene done"}, 0, true);
         row("A8 stray, no scene sent", {hex("6582ff32")}, {});
+        row("A8 scene applied once", {hex("6582ff32"), hex("6582ff32")}, {"scene done"}, 0, true);
         row("A9 effect data", {hex("6582233c4c") + fx76}, {"fx data 1"});
         row("A10 effect data, other channel", {hex("6582263c4c") + fx76}, {});
         row("A11 effect stored", {hex("65822240")}, {"fx stored"});
         row("A12 DSP ready", {hex("65827f")}, {"dsp ready"});
         row("DSP ready before a status block", {hex("65827f") + mp3Block(true)}, {"dsp ready", "mp3 2 meters"});
+        row("DSP ready behind a status block", {mp3Block(true) + hex("65827f")}, {"dsp ready", "mp3 2 meters"});
+        row("DSP ready behind a reply", {hex("65823301") + hex("65827f")}, {"scene stored", "dsp ready"});
+        row("DSP ready behind a sync list", {hex("00") + syncFrame(5, 2, hex("7f")) + hex("65827f")},
+            {"dsp ready", "sync 5 2 127 0 0 0 0"});
         row("A13 anything else", {hex("65825050")}, {});
         row("A nothing after 65 82", {hex("6582")}, {});
         row("A sync list, then the confirmation",
@@ -163,6 +182,8 @@ private slots:
         row("B8 effect data", {hex("006582253c4c") + fx76}, {"fx data 3"});
         row("B8 effect data, length beyond the block", {hex("006582243cff") + fx76}, {"fx data 2"});
         row("B9 sync list", {hex("00") + syncFrame(40, 1, hex("fa"))}, {"sync 40 1 250 0 0 0 0"});
+        row("B9 sync list behind a reply", {hex("00658233") + syncFrame(5, 2, hex("7f"))},
+            {"scene stored", "sync 5 2 127 0 0 0 0"});
         row("B10 status block", {mp3Block(true)}, {"mp3 2 meters"});
         row("B10 status block, first bytes 65 82", {hex("6582") + mp3Block(false)}, {"mp3 2"});
         row("B10 status block cut short", {hex("39b50040")}, {"mp3 0"});
@@ -173,15 +194,38 @@ private slots:
         // The full dump.
         row("dump in pieces", {dumpStart + filled(1000), filled(1000), filled(1000), filled(444)}, {"dump collected"});
         row("dump in pieces, variant 1", {dumpStart + filled(2000), filled(1540)}, {"dump collected"}, 1);
-        row("dump overrun", {dumpStart + filled(1000), filled(1000), filled(1000), filled(445), hex("65823405")},
-            {"status -3 buffer 0", "reread"});
+        row("bytes after a collected dump are the next messages",
+            {dumpStart + filled(1000), filled(1000), filled(1000), filled(445), hex("65823405")},
+            {"dump collected", "reread"});
         row("dump start at the end of a block", {dumpStart, filled(3444)}, {"dump collected"});
         row("dump piece holding 39 B5 00", {dumpStart + hex("39b500") + filled(997), filled(2444)}, {"dump collected"});
         row("dump in one block holding 39 B5 00", {dumpStart + hex("39b500") + filled(3441)}, {"dump"});
-        row("dump first part too long", {dumpStart + filled(3600), hex("00")}, {"status -3 buffer 0"});
+        row("dump first part longer than the dump", {dumpStart + filled(3600), hex("00")}, {"dump"});
         row("blocks after a dump are parsed", {dumpStart + filled(3444), hex("658234")}, {"dump", "reread"});
         row("stale dump dropped when the link went down",
             {dumpStart + filled(1000), QByteArray(), hex("6582307f")}, {"confirmed log"});
+        row("variant 1 waits for its own size", {dumpStart + filled(3444), filled(96)}, {"dump collected"}, 1);
+
+        // The dump's reply wherever it starts, also across a read boundary.
+        row("dump reply after a status block", {mp3Block(true) + dumpStart + filled(3444)}, {"mp3 2 meters", "dump"});
+        row("dump reply after a status block, collected",
+            {mp3Block(true) + dumpStart + filled(500), filled(2944)}, {"mp3 2 meters", "dump collected"});
+        row("dump reply after a sync list", {syncFrame(5, 2, hex("7f")) + dumpStart + filled(3444)},
+            {"sync 5 2 127 0 0 0 0", "dump"});
+        row("dump reply split 65 | 82 31 FF", {mp3Block(true) + hex("65"), hex("8231ff") + filled(3444)},
+            {"mp3 2 meters", "dump"});
+        row("dump reply split 65 82 | 31 FF", {mp3Block(true) + hex("6582"), hex("31ff") + filled(3444)},
+            {"mp3 2 meters", "dump"});
+        row("dump reply split 65 82 31 | FF", {mp3Block(true) + hex("658231"), hex("ff") + filled(3000), filled(444)},
+            {"mp3 2 meters", "dump collected"});
+        row("start of the reply not completed", {hex("0065"), hex("823000")}, {});
+        row("split reply forgotten when the link went down", {hex("6582"), QByteArray(), hex("31ff") + filled(3444)}, {});
+        row("status block right after the dump's last byte", {dumpStart + filled(3444) + mp3Block(true)},
+            {"dump", "mp3 2 meters"});
+        row("status block right after a collected dump's last byte",
+            {dumpStart + filled(1000), filled(2444) + mp3Block(true)}, {"dump collected", "mp3 2 meters"});
+        row("3444-byte dump followed by 96 bytes", {dumpStart + filled(3444) + mp3Block96()}, {"dump", "mp3 2 meters"});
+        row("DSP ready right after the dump", {dumpStart + filled(3444) + hex("65827f")}, {"dump", "dsp ready"});
     }
 
     void blocks()
@@ -261,6 +305,10 @@ private slots:
         QTest::newRow("main output") << 47 << 1 << false;
         QTest::newRow("target not set") << 1 << -1 << false;
         QTest::newRow("input target beyond the inputs") << 1 << 34 << false;
+        QTest::newRow("input target the stereo input") << 1 << 33 << false;
+        QTest::newRow("digital input to input 8") << 32 << 7 << true;
+        QTest::newRow("bus target the main output") << 40 << 9 << false;
+        QTest::newRow("group 3 to aux 5/6") << 40 << 8 << true;
         QTest::newRow("bus target beyond the buses") << 40 << 10 << false;
     }
 
@@ -271,8 +319,6 @@ private slots:
         QFETCH(bool, copies);
         currentChannel = current;
         copyTarget = target;
-        const InputRecord inputsBefore = inputRecords[7];
-        const OutputRecord groupBefore = outputRecords[1];
         if (current < 33) {
             inputRecords[current].delay = 99;
             inputRecords[current].mute = 0x7F;
@@ -281,23 +327,47 @@ private slots:
             outputRecords[current - 38].phase = 1;
             outputRecords[current - 38].fader = 200;
         }
+        QVector<InputRecord> inputsBefore(std::begin(inputRecords), std::end(inputRecords));
+        QVector<OutputRecord> outputsBefore(std::begin(outputRecords), std::end(outputRecords));
         RecordingHost host;
         ReceiveParser parser(&host);
         host.parser = &parser;
         parser.parse(hex("65824101"));
         QCOMPARE(host.log, QStringList{"copy done"});
-        if (current < 33 && copies) {
+        if (copies && current < 33) {
             QCOMPARE(inputRecords[target].delay, 99);
-            QCOMPARE(inputRecords[target].mute, inputsBefore.mute);
-            QCOMPARE(inputRecords[target].fader, inputsBefore.fader);
-            QCOMPARE(inputRecords[target].linkPartner, inputsBefore.linkPartner);
-        } else if (current >= 38 && current < 47 && copies) {
+            QCOMPARE(inputRecords[target].mute, inputsBefore[target].mute);
+            QCOMPARE(inputRecords[target].fader, inputsBefore[target].fader);
+            QCOMPARE(inputRecords[target].linkPartner, inputsBefore[target].linkPartner);
+            inputRecords[target] = inputsBefore[target];
+        } else if (copies) {
             QCOMPARE(outputRecords[target].phase, 1);
-            QCOMPARE(outputRecords[target].fader, groupBefore.fader);
-        } else {
-            QCOMPARE(inputRecords[7].delay, inputsBefore.delay);
-            QCOMPARE(outputRecords[1].phase, groupBefore.phase);
+            QCOMPARE(outputRecords[target].fader, outputsBefore[target].fader);
+            outputRecords[target] = outputsBefore[target];
         }
+        // Nothing else changed, the stereo input and the main output above all.
+        for (int i = 0; i < kInputChannels; ++i)
+            QVERIFY2(!memcmp(&inputRecords[i], &inputsBefore[i], sizeof(InputRecord)), qPrintable(QString::number(i)));
+        for (int i = 0; i < kOutputChannels; ++i)
+            QVERIFY2(!memcmp(&outputRecords[i], &outputsBefore[i], sizeof(OutputRecord)), qPrintable(QString::number(i)));
+    }
+
+    // The dump has the size of the handshake's variant: 96 more bytes are
+    // not read as the link bytes of the larger dump.
+    void dumpOfTheVariantsSize()
+    {
+        RecordingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        QByteArray dump = filled(kDumpSizeWithoutLinks, 0);
+        dump[111] = char(0x42); // gain of input 1, the first byte after the preamble
+        dump[112] = char(0x43); // gain of input 2
+        inputRecords[0].linkPartner = 100;
+        parser.parse(hex("658231ff") + dump + mp3Block96());
+        QCOMPARE(host.log, (QStringList{"dump", "mp3 2 meters"}));
+        QCOMPARE(inputRecords[0].gain, 0x42);
+        QCOMPARE(inputRecords[1].gain, 0x43);
+        QCOMPARE(inputRecords[0].linkPartner, 100);
     }
 };
 

@@ -29,7 +29,7 @@ mkdir -p "$out/obj" "$out/corpus" "$out/crashes"
 
 qt_flags="$(pkg-config --cflags Qt5Widgets Qt5Network Qt5SerialPort)"
 qt_libs="$(pkg-config --libs Qt5Widgets Qt5Network Qt5SerialPort)"
-san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
 cxxflags="-std=c++17 -fPIC -g -O1 $san -Ishare -Ishell -Itests/fuzz $qt_flags"
 
 # The code under test, built once with coverage for the fuzzer.

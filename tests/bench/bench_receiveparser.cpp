@@ -18,7 +18,6 @@ class CountingHost : public ReceiveParserHost
 {
 public:
     int actions = 0;
-    void reportStatus(int) override { ++actions; }
     void writeRaw(const QByteArray &) override { ++actions; }
     void connectionConfirmed(bool) override { ++actions; }
     void disconnectReport() override { ++actions; }

@@ -1,7 +1,8 @@
-// The receive parser fed a sequence of blocks. Input: four set-up bytes
-// (variant, current channel, copy target, whether a scene was sent), then
-// blocks, each a two-byte length (high byte first) and that many bytes; a
-// length of 0 stands for the link going down.
+// The receive parser fed what the mixer sends, cut into blocks at random
+// points as the reads of the link cut it. Input: four set-up bytes (variant,
+// current channel, copy target, whether a scene was sent), two bytes that
+// seed the cuts, then the bytes the mixer sent. Now and then the link goes
+// down between two blocks.
 #include <QMutexLocker>
 
 #include "alldata.h"
@@ -16,7 +17,6 @@ class QuietHost : public ReceiveParserHost
 {
 public:
     ReceiveParser *parser = nullptr;
-    void reportStatus(int) override { parser->resetDump(); }
     void writeRaw(const QByteArray &) override {}
     void connectionConfirmed(bool) override { parser->resetDump(); }
     void disconnectReport() override { parser->resetDump(); }
@@ -57,17 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QuietHost host;
     ReceiveParser parser(&host);
     host.parser = &parser;
-    size_t pos = 4;
-    while (pos + 2 <= size) {
-        const size_t n = size_t(data[pos]) << 8 | data[pos + 1];
-        pos += 2;
-        if (n == 0) {
-            parser.resetDump();
-            continue;
-        }
+    if (size < 6)
+        return 0;
+    uint32_t state = (uint32_t(data[4]) << 8 | data[5]) * 2654435761u + 1;
+    auto next = [&state] { // xorshift32
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    size_t pos = 6;
+    while (pos < size) {
+        const uint32_t r = next();
+        // Mostly reads of up to a few hundred bytes, often a few bytes only,
+        // so that boundaries fall inside replies and headers.
+        const size_t n = (r & 3) == 0 ? 1 + (r >> 2) % 4 : 1 + (r >> 2) % 700;
         const size_t take = n < size - pos ? n : size - pos;
         parser.parse(fuzzBytes(data + pos, take));
         pos += take;
+        if ((r >> 24) == 0)
+            parser.resetDump(); // the link went down
     }
     return 0;
 }

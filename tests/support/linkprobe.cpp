@@ -6,6 +6,12 @@
 
 LinkProbe::LinkProbe(CommunicationThread *link, QObject *parent) : QObject(parent)
 {
+    connect(link, &CommunicationThread::CommunicationCheckout, this, [this](int code) {
+        if (code == 1 || code == 2) {
+            QMutexLocker lock(&queueMutex);
+            flagsSetWhenUp = linkConnected && readyToSend;
+        }
+    }, Qt::DirectConnection);
     connect(link, &CommunicationThread::CommunicationCheckout, this, &LinkProbe::onCheckout,
             Qt::QueuedConnection);
     connect(link, &CommunicationThread::ReadyRead, this, &LinkProbe::onReadyRead,
@@ -46,10 +52,6 @@ void LinkProbe::onCheckout(int code)
 {
     codes << code;
     events << QStringLiteral("code %1").arg(code);
-    if (code == 1 || code == 2) {
-        QMutexLocker lock(&queueMutex);
-        flagsSetWhenUp = linkConnected && readyToSend;
-    }
 }
 
 void LinkProbe::onReadyRead(QByteArray block)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
+
 class CommunicationThread;
 
 // Collects what the link reports, on the thread that owns the probe (the
@@ -28,7 +30,10 @@ public:
     QList<int> codes;
     QList<QByteArray> blocks;
     QStringList events;       // "code N" and "block" in arrival order
-    bool flagsSetWhenUp = false; // linkConnected and readyToSend seen on code 1/2
+    // linkConnected and readyToSend as they were at the very moment the
+    // link reported 2 or 1: read on the link's thread from a direct
+    // connection, before the report is queued to anyone.
+    std::atomic<bool> flagsSetWhenUp{false};
 
 public slots:
     void onCheckout(int code);

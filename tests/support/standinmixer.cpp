@@ -28,24 +28,16 @@ quint8 sum8(const QByteArray &b, int from, int to) // [from, to)
 }
 } // namespace
 
-struct StandInMixer::Strip {
-    quint8 fader = 0, mute = 0, pfl = 0, lowCutType = 0, highCutType = 0, eqSwitch = 0;
-    quint8 band1Shape = 0, band5Shape = 0, gate[4] = {}, gateSwitch = 0, comp[4] = {};
-    quint8 compSwitch = 0, delay = 0, delayRight = 0, phase = 0, mf = 0, pan = 0, gain = 0;
-    quint8 phantom = 0, fxSend[4] = {}, auxSend[5] = {}, auxPrePost[5] = {}, subSend[4] = {};
-    quint8 toMainL = 0, toMainR = 0, linkByte = 0x64;
-    quint8 eqGain[31], eqQ[31];
-    quint16 lowCut = 0, highCut = 0, eqFreq[31];
-    quint8 presetId = 0, blockType[5] = {}, fxBlocks[41] = {};
-    Strip()
-    {
-        for (int b = 0; b < 31; ++b) {
-            eqGain[b] = kEqGainFlat;
-            eqQ[b] = kEqQDefault;
-            eqFreq[b] = quint16(100 + 40 * b);
-        }
+static QByteArray statusBlock(int phase, quint8 mode);
+
+StandInMixer::Strip::Strip()
+{
+    for (int b = 0; b < 31; ++b) {
+        eqGain[b] = kEqGainFlat;
+        eqQ[b] = kEqQDefault;
+        eqFreq[b] = quint16(100 + 40 * b);
     }
-};
+}
 
 StandInMixer::StandInMixer(int variant, QObject *parent)
     : QObject(parent), deviceVariant(variant), strips(new Strip[48])
@@ -239,6 +231,7 @@ void StandInMixer::parse()
                 return;
             if (quint8(inbuf.at(1)) == DeviceCheck::kProbe[1]) {
                 inbuf.remove(0, 2);
+                ++probes;
                 if (silent || handshake == Handshake::Silent)
                     continue;
                 ++handshakes;
@@ -331,6 +324,7 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
     auto u = [&f](int i) { return int(quint8(f.at(i))); };
     QByteArray answer;
     bool dspReady = false;
+    bool dumpAnswer = false;
     switch (kind) {
     case FrameKind::Command: {
         const int cmd = u(7), v = u(8);
@@ -353,6 +347,7 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
                 else if (dumpMode == DumpMode::Short)
                     dump.chop(100);
                 answer.append(dump);
+                dumpAnswer = true;
             }
             break;
         case 0x33:
@@ -432,7 +427,10 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
         --acksToDrop;
         return;
     }
-    sendReply(answer);
+    if (dumpAnswer)
+        sendDumpAnswer(answer);
+    else
+        sendReply(answer);
     if (dspReady && dspReadyDelay >= 0) {
         QTimer::singleShot(dspReadyDelay, this, [this] { writeOut(QByteArray("\x65\x82\x7F", 3)); });
     }
@@ -525,6 +523,13 @@ void StandInMixer::resetEq(int ch)
 
 void StandInMixer::sendReply(const QByteArray &bytes)
 {
+    if (replyDelay > 0) {
+        const int ms = replyDelay;
+        replyDelay = 0;
+        QTimer::singleShot(ms, this, [this, bytes] { sendReply(bytes); });
+        return;
+    }
+    replyAt << clock.nsecsElapsed();
     QByteArray out = bytes;
     if (wrapNext) {
         out = wrapBefore + bytes + wrapAfter;
@@ -539,6 +544,32 @@ void StandInMixer::sendReply(const QByteArray &bytes)
         return;
     }
     writeOut(out);
+}
+
+void StandInMixer::sendDumpAnswer(const QByteArray &answer)
+{
+    QByteArray before, after;
+    if (statusAroundDump) {
+        before = statusBlock(meterPhase++, 1);
+        after = statusBlock(meterPhase++, 1);
+    }
+    const QByteArray out = before + answer + after;
+    replyAt << clock.nsecsElapsed();
+    if (dumpSplitAt <= 0) {
+        writeOut(out);
+        return;
+    }
+    const int cut = before.size() + qBound(1, dumpSplitAt, 3);
+    writeOut(out.left(cut));
+    // No status block of its own between the two parts of one message.
+    const bool keepingAlive = keepAlive->isActive();
+    keepAlive->stop();
+    const QByteArray rest = out.mid(cut);
+    QTimer::singleShot(dumpSplitDelay, this, [this, rest, keepingAlive] {
+        writeOut(rest);
+        if (keepingAlive && connectedFlag)
+            keepAlive->start(keepAliveMs);
+    });
 }
 
 void StandInMixer::writeOut(const QByteArray &bytes)
@@ -750,6 +781,27 @@ void StandInMixer::unpackModule(int ch, const QByteArray &block)
                [&](quint16 &v) { const quint8 hi = rd(); v = quint16(hi << 8 | rd()); });
     if (quint8(block.at(0)) == 0xFF)
         strips[ch].presetId = keepPreset;
+}
+
+void StandInMixer::fillDistinct(int seed)
+{
+    int k = seed;
+    // Every field the dump carries, in any order: the values only need to
+    // differ from their neighbours.
+    walkScene(true, [&k](quint8 &v) { v = quint8(1 + (k++ * 89) % 251); },
+              [&k](quint16 &v) { v = quint16((k++ * 4099 + 7) & 0xFFFF); });
+    for (int ch = 0; ch < 32; ++ch)
+        strips[ch].linkByte = (ch + seed) % 3 == 0 ? 0x00 : 0x64;
+}
+
+QByteArray StandInMixer::dumpSettings() const
+{
+    QByteArray out;
+    for (quint8 v : {lastScene, playDevice, recordDevice, foot1, foot2, mp3Mode})
+        out.append(char(v));
+    for (quint8 v : mixToMain)
+        out.append(char(v));
+    return out;
 }
 
 int StandInMixer::value(int ch, int code, int sub) const

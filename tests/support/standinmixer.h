@@ -33,6 +33,19 @@ public:
         bool checksumOk = true;
     };
 
+    // One channel of the model, in the mixer's own terms.
+    struct Strip {
+        quint8 fader = 0, mute = 0, pfl = 0, lowCutType = 0, highCutType = 0, eqSwitch = 0;
+        quint8 band1Shape = 0, band5Shape = 0, gate[4] = {}, gateSwitch = 0, comp[4] = {};
+        quint8 compSwitch = 0, delay = 0, delayRight = 0, phase = 0, mf = 0, pan = 0, gain = 0;
+        quint8 phantom = 0, fxSend[4] = {}, auxSend[5] = {}, auxPrePost[5] = {}, subSend[4] = {};
+        quint8 toMainL = 0, toMainR = 0, linkByte = 0x64;
+        quint8 eqGain[31], eqQ[31];
+        quint16 lowCut = 0, highCut = 0, eqFreq[31];
+        quint8 presetId = 0, blockType[5] = {}, fxBlocks[41] = {};
+        Strip();
+    };
+
     explicit StandInMixer(int variant = 0, QObject *parent = nullptr);
     ~StandInMixer() override;
 
@@ -53,6 +66,15 @@ public:
     // The next reply goes out embedded between these bytes, in one write.
     void wrapNextReply(const QByteArray &before, const QByteArray &after);
     void setDumpMode(DumpMode m) { dumpMode = m; }
+    // The answer to the data request goes out between two status blocks,
+    // all in one write, as a mixer that reports while it dumps sends it.
+    void setStatusAroundDump(bool on) { statusAroundDump = on; }
+    // The answer to the data request goes out in two writes, delayMs apart,
+    // the first ending n bytes (1..3) into its reply 65 82 31 FF, so that a
+    // read boundary falls inside the reply.
+    void splitDumpReplyAt(int n, int delayMs = 250) { dumpSplitAt = n; dumpSplitDelay = delayMs; }
+    // The next reply goes out ms later.
+    void delayNextReply(int ms) { replyDelay = ms; }
     void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
     // Status block period once the program has connected; 0 turns it off.
     void setKeepAliveInterval(int ms);
@@ -67,10 +89,13 @@ public:
 
     const QList<ReceivedFrame> &frames() const { return received; }
     QList<ReceivedFrame> framesOf(FrameKind kind) const;
-    void clearFrames() { received.clear(); strayBytes.clear(); errors.clear(); }
+    void clearFrames() { received.clear(); strayBytes.clear(); errors.clear(); replyAt.clear(); }
     QByteArray stray() const { return strayBytes; }
     QStringList errorList() const { return errors; }
     int handshakesAnswered() const { return handshakes; }
+    int probesReceived() const { return probes; }
+    // When each reply was written (the clock of frames()), oldest first.
+    QList<qint64> replyNsecs() const { return replyAt; }
     // The clock of the time stamps in frames().
     qint64 clockNsecs() const { return clock.nsecsElapsed(); }
     bool programConnected() const { return connectedFlag; }
@@ -80,6 +105,13 @@ public:
     QByteArray buildScene() const;     // 3353 bytes
     QByteArray buildFxModule(int ch) const; // 76 bytes, ch 34-37
     int value(int ch, int code, int sub = 0) const;
+    // Gives every field of the model a value of its own (neighbours always
+    // differ), so that a reader taking a field from the wrong place shows.
+    void fillDistinct(int seed);
+    const Strip &strip(int ch) const { return strips[ch]; }
+    // The dump's settings after the mutes and PFLs: last scene, play and
+    // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
+    QByteArray dumpSettings() const;
 
     // Frame helpers for tests, built here from the layouts.
     static QByteArray header();
@@ -97,13 +129,13 @@ private slots:
     void onKeepAlive();
 
 private:
-    struct Strip;
     void attach(QIODevice *dev);
     void parse();
     void record(FrameKind kind, const QByteArray &bytes, bool ok);
     void handleFrame(FrameKind kind, const QByteArray &f);
     void applyParam(int ch, int code, const QByteArray &values);
     void sendReply(const QByteArray &bytes);
+    void sendDumpAnswer(const QByteArray &answer);
     void writeOut(const QByteArray &bytes);
     template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
     template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
@@ -121,6 +153,12 @@ private:
     QByteArray wrapBefore, wrapAfter;
     bool wrapNext = false;
     int dspReadyDelay = 400;
+    bool statusAroundDump = false;
+    int dumpSplitAt = 0;
+    int dumpSplitDelay = 250;
+    int replyDelay = 0;
+    int probes = 0;
+    QList<qint64> replyAt;
     bool verbose = false;
     bool connectedFlag = false;
     int handshakes = 0;

@@ -39,15 +39,15 @@ QByteArray statusBlock(bool meters)
     return b;
 }
 
-// The parser's input: set-up bytes, then length-prefixed blocks.
-QByteArray sequence(const QByteArray &setup, const QList<QByteArray> &blocks)
+// The parser's input: set-up bytes, two bytes that seed where the reads
+// cut the stream, then the bytes the mixer sends.
+QByteArray sequence(const QByteArray &setup, int cuts, const QList<QByteArray> &messages)
 {
     QByteArray out = setup;
-    for (const QByteArray &b : blocks) {
-        out.append(char(b.size() >> 8));
-        out.append(char(b.size() & 0xFF));
-        out.append(b);
-    }
+    out.append(char(cuts >> 8));
+    out.append(char(cuts & 0xFF));
+    for (const QByteArray &m : messages)
+        out.append(m);
     return out;
 }
 } // namespace
@@ -81,13 +81,27 @@ int main(int argc, char **argv)
     write("mp3status", "recording", hex("40300103000300010030") + QByteArray(2, 0) + QByteArray(56, 10));
 
     const QByteArray setup0 = hex("00010700");
-    write("receiveparser", "connect", sequence(setup0, {hex("6582307f"), start + dump0.left(1000), dump0.mid(1000, 1000),
-                                                        dump0.mid(2000, 1000), dump0.mid(3000), statusBlock(true)}));
-    write("receiveparser", "dump1", sequence(hex("01000001"), {start + dump1}));
+    const QByteArray dspReady = hex("65827f");
+    write("receiveparser", "connect", sequence(setup0, 1, {hex("6582307f"), start, dump0, statusBlock(true)}));
+    write("receiveparser", "dump1", sequence(hex("01000001"), 2, {start, dump1, statusBlock(true)}));
     write("receiveparser", "reports",
-          sequence(hex("00280101"), {hex("6582") + sync, statusBlock(false) + hex("6582307f"), query + hex("658234"),
-                                     hex("65824305"), hex("658241"), hex("6582ff32"), hex("65827f"),
-                                     hex("6582233c4c") + module, hex("0065822440"), statusBlock(true) + hex("65823000")}));
-    write("receiveparser", "overrun", sequence(setup0, {start, dump0, hex("00")}));
+          sequence(hex("00280101"), 3, {hex("6582") + sync, statusBlock(false) + hex("6582307f"), query + hex("658234"),
+                                        hex("65824305"), hex("658241"), hex("6582ff32"), dspReady,
+                                        hex("6582233c4c") + module, hex("0065822440"), statusBlock(true) + hex("65823000")}));
+    // The mixer reporting while it dumps: the reply behind a status block
+    // or a sync list, the next status block right after the dump's last
+    // byte, the DSP report behind a status block; each with a few cuts.
+    for (int cuts : {4, 77, 1234}) {
+        const QByteArray name = QByteArray::number(cuts);
+        write("receiveparser", ("statusdump" + name).constData(),
+              sequence(setup0, cuts, {statusBlock(true), start, dump0, statusBlock(true), dspReady}));
+        write("receiveparser", ("syncdump" + name).constData(),
+              sequence(hex("01000001"), cuts, {sync, start, dump1, sync, statusBlock(false)}));
+        write("receiveparser", ("dspbehind" + name).constData(),
+              sequence(setup0, cuts, {hex("658234"), statusBlock(true), start, dump0, statusBlock(true) + dspReady}));
+    }
+    // A dump of the smaller size followed by as many bytes as the larger
+    // one has more: they are the next messages.
+    write("receiveparser", "dumpthen96", sequence(setup0, 5, {start, dump0, statusBlock(true), hex("65827f00000000000000")}));
     return 0;
 }

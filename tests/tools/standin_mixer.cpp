@@ -28,6 +28,8 @@ const char kHelp[] =
     "  silent on|off          stop or resume sending anything\n"
     "  split                  split the next reply across two writes\n"
     "  dump normal|overrun|short\n"
+    "  dump status on|off     status blocks around the dump, in one write\n"
+    "  dump split 0|1|2|3     a read boundary inside the dump's reply (0: none)\n"
     "  handshake normal|wrong|short|silent\n"
     "  quit\n";
 
@@ -62,6 +64,10 @@ void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
         mixer.setSilent(arg == QLatin1String("on"));
     } else if (cmd == QLatin1String("split")) {
         mixer.splitNextReply();
+    } else if (cmd == QLatin1String("dump") && arg == QLatin1String("status")) {
+        mixer.setStatusAroundDump(w.value(2).toLower() == QLatin1String("on"));
+    } else if (cmd == QLatin1String("dump") && arg == QLatin1String("split")) {
+        mixer.splitDumpReplyAt(qBound(0, w.value(2).toInt(), 3));
     } else if (cmd == QLatin1String("dump")) {
         mixer.setDumpMode(arg == QLatin1String("overrun") ? StandInMixer::DumpMode::Overrun
                           : arg == QLatin1String("short") ? StandInMixer::DumpMode::Short
