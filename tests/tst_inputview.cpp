@@ -541,17 +541,10 @@ void TestInputView::retranslation()
     QVERIFY(!menu->actions().at(5)->isEnabled());
     // The Link question in English, with an empty title.
     QString shown;
-    auto *poll = new QTimer(this);
-    poll->setInterval(5);
-    connect(poll, &QTimer::timeout, this, [poll, &shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    answerNextMessageBox(QMessageBox::No, [&shown] {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         shown = box->text() + QLatin1Char('|') + box->windowTitle();
-        box->button(QMessageBox::No)->click();
-        poll->stop();
     });
-    poll->start();
     w<QToolButton>("toolButton_Link")->click();
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(shown, QStringLiteral("You are operating Linked!|"));
