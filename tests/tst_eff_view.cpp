@@ -22,8 +22,6 @@
 #include <QTranslator>
 #include <QValidator>
 
-#include <unistd.h>
-
 #include "alldata.h"
 #include "chartview.h"
 #include "communicationthread.h"
@@ -34,6 +32,7 @@
 #include "eff_view.h"
 #include "globals.h"
 #include "loadfxmode.h"
+#include "lockedfolder.h"
 #include "modaldriver.h"
 #include "recordsnapshot.h"
 #include "resources.h"
@@ -957,38 +956,23 @@ private slots:
         page->showChannel(34);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &change);
-        QVERIFY(QDir(dir.path()).mkpath("locked"));
-        const QString lockedDir = path("locked");
-        {
-            QFile old(path("locked/old.fx"));
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the old preset");
-        }
-        QVERIFY(QFile::setPermissions(path("locked/old.fx"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                      | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                      | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-        QVERIFY(QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                      | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-        const bool asRoot = geteuid() == 0;
-        if (asRoot && seteuid(65534) != 0)
+        LockedFolder locked(dir.path(), "locked", "old.fx", "the old preset");
+        if (!locked.isLocked())
             QSKIP("cannot take the rights of an ordinary user");
         ModalDriver driver;
-        driver.chooseFile(path("locked/old.fx"));
+        driver.chooseFile(locked.filePath());
         driver.answerYes();
         driver.answerMessage();
         page->saveMenu()->actions().at(20)->trigger();
-        if (asRoot)
-            QVERIFY(seteuid(0) == 0);
-        QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        locked.release();
         QCOMPARE(driver.unexpected, 0);
         QVERIFY(driver.done());
         QCOMPARE(driver.seen.last().text, QString("数据保存中，出现未知错误!"));
         QCOMPARE(driver.seen.last().parent, page);
-        QFile old(path("locked/old.fx"));
+        QFile old(locked.filePath());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("the old preset"));
-        QCOMPARE(QDir(lockedDir).entryList(QDir::Files), QStringList{"old.fx"});
+        QCOMPARE(QDir(locked.folderPath()).entryList(QDir::Files), QStringList{"old.fx"});
     }
 };
 
