@@ -34,6 +34,7 @@
 #include "loadfxmode.h"
 #include "lockedfolder.h"
 #include "modaldriver.h"
+#include "presetworkdir.h"
 #include "recordsnapshot.h"
 #include "resources.h"
 #include "standinmixer.h"
@@ -69,13 +70,12 @@ class TestEffView : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString oldCwd;
+    PresetWorkDir work;
     std::unique_ptr<QWidget> host;
     Chartview *chart = nullptr;
     EFF_View *page = nullptr;
 
-    QString path(const QString &name) const { return dir.filePath(name); }
+    QString path(const QString &name) const { return work.path(name); }
     template <class T>
     T *child(const char *name) const
     {
@@ -83,16 +83,8 @@ class TestEffView : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        initShellResources();
-        QVERIFY(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir(dir.path()).mkpath("Data"));
-        QVERIFY(QDir::setCurrent(dir.path()));
-        appTitle = QStringLiteral("Mixer");
-    }
-    void cleanupTestCase() { QDir::setCurrent(oldCwd); }
+    void initTestCase() { QVERIFY(work.enter()); }
+    void cleanupTestCase() { work.leave(); }
 
     void init()
     {
@@ -899,7 +891,7 @@ private slots:
             QVERIFY(driver.done());
             QCOMPARE(driver.seen.first().title, QString("保存数据"));
             QCOMPARE(driver.seen.first().filters, QStringList{"Text Files(*.fx)"});
-            QCOMPARE(driver.seen.first().directory, QDir(dir.path()).absoluteFilePath("Data"));
+            QCOMPARE(driver.seen.first().directory, QDir(work.root()).absoluteFilePath("Data"));
             QCOMPARE(driver.seen.last().text, QString("数据保存完成!"));
             QVERIFY(driver.seen.last().parent == nullptr);
         }
@@ -956,7 +948,7 @@ private slots:
         page->showChannel(34);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &change);
-        LockedFolder locked(dir.path(), "locked", "old.fx", "the old preset");
+        LockedFolder locked(work.root(), "locked", "old.fx", "the old preset");
         if (!locked.isLocked())
             QSKIP("cannot take the rights of an ordinary user");
         ModalDriver driver;
