@@ -381,6 +381,17 @@ private slots:
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
             bound += QByteArray(mo->method(i).name()).startsWith("on_");
         QCOMPARE(bound, 27);
+        // The signal first, then the slots in their order.
+        auto nameAt = [mo](int i) { return QString(mo->method(mo->methodOffset() + i).methodSignature()); };
+        QCOMPARE(nameAt(0), QString("CommunicationWrite(QByteArray,QByteArray)"));
+        QCOMPARE(nameAt(1), QString("SetFxIDText()"));
+        QCOMPARE(nameAt(3), QString("SaveMenu_slot(int)"));
+        QCOMPARE(nameAt(28), QString("allButtonSlot_SW(int)"));
+        QCOMPARE(nameAt(39), QString("on_comboBox_Mode_currentIndexChanged(int)"));
+        QCOMPARE(nameAt(40), QString("setSynchronized(int,int,int,int,int,int,int)"));
+        QCOMPARE(nameAt(44), QString("setSynchronized(int,int,int)"));
+        QCOMPARE(nameAt(45), QString("on_toolButton_LoadMode_clicked()"));
+        QCOMPARE(mo->methodCount() - mo->methodOffset(), 46);
     }
 
     void validators()
