@@ -189,6 +189,41 @@ private slots:
         QVERIFY(queued().isEmpty());
     }
 
+    // A page asks for the window to be disabled just before it hands over a
+    // copy request; the window stays disabled only when that request was
+    // queued, and then until the mixer reports the copy done.
+    void copyRequestDisablesOnlyWhenQueued_data()
+    {
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<bool>("emptyFrame");
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("queued") << true << false << true;
+        QTest::newRow("link lost meanwhile") << false << false << false;
+        QTest::newRow("empty frame") << true << true << false;
+    }
+
+    void copyRequestDisablesOnlyWhenQueued()
+    {
+        QFETCH(bool, linkUp);
+        QFETCH(bool, emptyFrame);
+        QFETCH(bool, disabled);
+        open();
+        window->CommunicationData(hex("6582307f")); // confirmed: the link is in use
+        QVERIFY(window->isEnabled());
+        setQueue(linkUp);
+        // Copy input 6 onto input 1: header, length 4, 'A', source, target, sum.
+        const QByteArray copy = emptyFrame ? QByteArray() : hex("c5673531313004410500" "46");
+        window->interfaceEnabled(false);
+        QVERIFY(window->isEnabled()); // nothing is disabled before the pair is queued
+        QCOMPARE(window->WriteData(hex("658241"), copy), linkUp && !emptyFrame);
+        QCOMPARE(window->isEnabled(), !disabled);
+        // An ordinary pair afterwards changes nothing.
+        window->WriteData(hex("658201"), param(1, 1, "10"));
+        QCOMPARE(window->isEnabled(), !disabled);
+        window->CommunicationData(hex("658241"));
+        QVERIFY(window->isEnabled());
+    }
+
     void linkUpStartsTheWatchdog_data()
     {
         QTest::addColumn<int>("code");
