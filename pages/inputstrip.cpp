@@ -1,0 +1,521 @@
+#include "inputstrip.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QDebug>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include "alldata.h"
+#include "chartview.h"
+#include "dslider.h"
+#include "globals.h"
+
+namespace {
+
+const char kRouteOffSheet[] =
+    "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
+    "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}"
+    "QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}";
+const char kRouteOnSheet[] =
+    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
+    "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char kShapeOffSheet[] =
+    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char kShapeOnSheet[] =
+    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char kSwitchOnSheet[] =
+    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
+    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char kSwitchOffSheet[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
+    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+
+// What each slider of the table edits and sends.
+struct ControlRow {
+    int field;
+    int type;
+    int kind;
+    bool mirrored;
+};
+
+// Delay and pan stay separate on each channel of a linked pair.
+const ControlRow kControls[InputStrip::ControlCount] = {
+    {3, ParamType::Gain, -1, true},
+    {40, ParamType::Delay, 0, false},
+    {42, ParamType::Pan, -1, false},
+    {43, ParamType::FxSend, 0, true},
+    {44, ParamType::FxSend, 1, true},
+    {45, ParamType::FxSend, 2, true},
+    {46, ParamType::FxSend, 3, true},
+    {30, ParamType::Gate, -1, true},
+    {31, ParamType::Gate, -1, true},
+    {32, ParamType::Gate, -1, true},
+    {33, ParamType::Gate, -1, true},
+    {35, ParamType::Comp, -1, true},
+    {36, ParamType::Comp, -1, true},
+    {37, ParamType::Comp, -1, true},
+    {38, ParamType::Comp, -1, true},
+};
+
+// Loading order of the dynamics: the compressor's attack, release,
+// threshold and ratio, then the gate's attack, release, threshold and hold.
+const InputStrip::Control kDynamicsOrder[] = {
+    InputStrip::CompAttack,    InputStrip::CompRelease, InputStrip::CompThreshold, InputStrip::CompRatio,
+    InputStrip::GateAttack,    InputStrip::GateRelease, InputStrip::GateThreshold, InputStrip::GateHold,
+};
+
+bool isFxSend(InputStrip::Control c)
+{
+    return c >= InputStrip::FxSend1 && c <= InputStrip::FxSend4;
+}
+
+int toggled127(int v)
+{
+    return v == 0 ? 127 : 0;
+}
+
+int toggled1(int v)
+{
+    return v == 0 ? 1 : 0;
+}
+
+void setSheet(QToolButton *button, const char *sheet)
+{
+    if (button)
+        button->setStyleSheet(QLatin1String(sheet));
+}
+
+// The shelf/peak pair of band 1 or 5: the lit button tells the shape.
+void showShape(QToolButton *shelf, QToolButton *pass, int shape)
+{
+    setSheet(shelf, shape != 0 ? kShapeOnSheet : kShapeOffSheet);
+    setSheet(pass, shape != 0 ? kShapeOffSheet : kShapeOnSheet);
+}
+
+} // namespace
+
+InputStrip::InputStrip(QWidget *pageWidget, Chartview *chartView, const Widgets &widgets, const int *shownChannel,
+                       const bool *readyFlag, bool links, const Hooks &pageHooks)
+    : page(pageWidget)
+    , chart(chartView)
+    , w(widgets)
+    , channel(shownChannel)
+    , ready(readyFlag)
+    , linkable(links)
+    , hooks(pageHooks)
+{
+}
+
+InputStrip::~InputStrip() = default;
+
+QString InputStrip::valueText(Control control, int v)
+{
+    const QString ms = QStringLiteral("ms");
+    switch (control) {
+    case Gain:
+        return AllData::GainText(v);
+    case Delay:
+        return QString::number(v * 0.2, 'f', 1) + ms;
+    case Pan:
+        return AllData::PanText(v);
+    case GateThreshold:
+        return QString::number(3 * v - 135) + QStringLiteral("dB");
+    case GateAttack:
+    case GateHold:
+    case GateRelease:
+        return QString::number(v) + ms;
+    case CompThreshold:
+        return AllData::ThresholdText(v);
+    case CompRatio:
+        return AllData::RatioText(v);
+    case CompAttack:
+        return QString::number(v * 500 / 127) + ms;
+    case CompRelease:
+        return QString::number(v * 2000 / 127) + ms;
+    default:
+        return AllData::LevelText(v);
+    }
+}
+
+InputRecord *InputStrip::record() const
+{
+    return AllData::InputRecordOf(*channel);
+}
+
+InputRecord *InputStrip::linkPartnerOf(int ch)
+{
+    if (ch < 0 || ch > 31)
+        return nullptr;
+    const int partner = inputRecords[ch].linkPartner;
+    if (partner < 0 || partner > 31 || partner == ch)
+        return nullptr;
+    return &inputRecords[partner];
+}
+
+void InputStrip::send(int ch, int type, int kind)
+{
+    if (hooks.write)
+        hooks.write(AllData::ExpectedReply(ch, type, kind, -1), AllData::ParamCommand(type, ch, kind, -1));
+}
+
+void InputStrip::mirror(int ch, int field)
+{
+    if (!linkable)
+        return;
+    const InputRecord *r = AllData::InputRecordOf(ch);
+    InputRecord *partner = linkPartnerOf(ch);
+    if (r && partner && field >= 0 && field < InputRecord::kFieldCount)
+        partner->fields()[field] = r->fields()[field];
+}
+
+void InputStrip::showValue(Control control, int value)
+{
+    QLabel *label = w.label[control];
+    if (!label)
+        return;
+    if (isFxSend(control))
+        AllData::SetLevelLabel(label, value);
+    else
+        label->setText(valueText(control, value));
+}
+
+void InputStrip::edit(Control control, int value)
+{
+    if (!*ready || control < 0 || control >= ControlCount)
+        return;
+    InputRecord *r = record();
+    if (!r)
+        return;
+    if (control == GateAttack) {
+        gateAttack(r, value);
+        return;
+    }
+    if (control == GateRelease) {
+        gateRelease(r, value);
+        return;
+    }
+    const ControlRow &row = kControls[control];
+    r->fields()[row.field] = value;
+    showValue(control, value);
+    send(*channel, row.type, row.kind);
+    if (row.mirrored)
+        mirror(*channel, row.field);
+}
+
+// The release can never stand above the attack: the attack caps the release
+// slider, and pulls a release that lies above it down with it (the release
+// slider's own slot then sends that change first).
+void InputStrip::gateAttack(InputRecord *r, int value)
+{
+    const int ch = *channel;
+    r->gateAttack = value;
+    showValue(GateAttack, value);
+    auto *release = qobject_cast<DSlider *>(w.slider[GateRelease]);
+    if (release)
+        release->SetUpperLimit(value);
+    if (r->gateRelease > r->gateAttack) {
+        r->gateRelease = value;
+        if (release)
+            release->setValue(value);
+        showValue(GateRelease, value);
+    }
+    send(ch, ParamType::Gate, -1);
+    mirror(ch, kControls[GateAttack].field);
+}
+
+// A release above the attack is not taken; the pair carries the release as
+// it stands, and the slider, held at its limit when it paints, comes back
+// with the attack's value.
+void InputStrip::gateRelease(InputRecord *r, int value)
+{
+    const int ch = *channel;
+    if (value <= r->gateAttack) {
+        r->gateRelease = value;
+        showValue(GateRelease, value);
+    }
+    send(ch, ParamType::Gate, -1);
+    mirror(ch, kControls[GateRelease].field);
+}
+
+bool InputStrip::confirm(const char *text) const
+{
+    return QMessageBox::question(page, QString(), QLabel::tr(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::NoButton)
+           == QMessageBox::Yes;
+}
+
+void InputStrip::switchPressed(int id)
+{
+    if (!*ready)
+        return;
+    InputRecord *r = record();
+    if (!r)
+        return;
+    const int ch = *channel;
+    // Each row: the field, its new value, the pair's type and kind, and
+    // whether a link partner follows.
+    int field = -1;
+    int value = 0;
+    int type = 0;
+    int kind = -1;
+    bool mirrored = true;
+    if (id >= 0 && id <= 5) {
+        field = 57 + id;
+        value = toggled127(r->fields()[field]);
+        type = id == 0 ? ParamType::SendL : id == 1 ? ParamType::SendR : ParamType::SubSend;
+        kind = id <= 1 ? id : id - 2;
+        mirrored = id >= 2;
+    } else if (id >= 6 && id <= 10) {
+        QAbstractSlider *slider = w.auxSend[id - 6];
+        if (!slider)
+            return;
+        field = 46 + id;
+        value = slider->value();
+        type = ParamType::AuxSend;
+        kind = id - 6;
+    } else if (id == 100 && w.eqSwitch) {
+        field = 9;
+        value = toggled1(r->eqSwitch);
+        type = ParamType::EqSwitch;
+    } else if (id == 101 && w.compSwitch) {
+        field = 39;
+        value = toggled1(r->compSwitch);
+        type = ParamType::CompSwitch;
+    } else if (id >= 102 && id <= 106 && w.prePost[id - 102]) {
+        field = id - 55;
+        value = toggled127(r->fields()[field]);
+        type = ParamType::AuxPrePost;
+        kind = id - 102;
+    } else if (id >= 109 && id <= 112) {
+        // 109 and 111 set band 1 to shelf and peak, 110 and 112 band 5.
+        const bool band1 = id == 109 || id == 111;
+        if (!(band1 ? w.shelf1 : w.shelf5))
+            return;
+        field = band1 ? 25 : 26;
+        value = id <= 110 ? 127 : 0;
+        type = band1 ? ParamType::Band1Shape : ParamType::Band5Shape;
+    } else if (id == 113 && w.phantom) {
+        phantomPressed();
+        return;
+    } else if (id == 114 && w.gateSwitch) {
+        field = 34;
+        value = toggled1(r->gateSwitch);
+        type = ParamType::GateSwitch;
+    } else if (id == 115 && w.link) {
+        linkPressed();
+        return;
+    } else {
+        return;
+    }
+    r->fields()[field] = value;
+    send(ch, type, kind);
+    if (mirrored)
+        mirror(ch, field);
+    showSwitch(id);
+}
+
+// The question is modal: what Yes does is fixed when the button is pressed,
+// whatever the mixer changes while the question is open.
+void InputStrip::phantomPressed()
+{
+    const int ch = *channel;
+    const InputRecord *before = record();
+    if (!before)
+        return;
+    const int value = toggled127(before->phantom48V);
+    if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作48V？")))
+        return;
+    InputRecord *r = AllData::InputRecordOf(ch);
+    r->phantom48V = value;
+    send(ch, ParamType::Phantom48V, -1);
+    mirror(ch, 2);
+    if (ch == *channel)
+        showSwitch(113);
+}
+
+// Linking pairs the shown mono input with its neighbour (1 with 2, 3 with 4,
+// and so on) and copies the shown channel's settings onto it; unlinking
+// copies them once more. Delay, pan and the main routing stay each
+// channel's own.
+void InputStrip::linkPressed()
+{
+    const int ch = *channel;
+    if (ch < 0 || ch > 31)
+        return;
+    const int partner = ch ^ 1;
+    const bool link = linkPartnerOf(ch) == nullptr;
+    if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？")))
+        return;
+    InputRecord &r = inputRecords[ch];
+    InputRecord &p = inputRecords[partner];
+    r.linkPartner = link ? partner : 100;
+    const InputRecord kept = p;
+    qDebug() << "linktoch" << partner;
+    p = r;
+    p.delay = kept.delay;
+    p.pan = kept.pan;
+    p.toMainL = kept.toMainL;
+    p.toMainR = kept.toMainR;
+    p.linkPartner = link ? ch : 100;
+    send(ch, ParamType::Link, -1);
+    if (ch == *channel)
+        showSwitch(115);
+}
+
+void InputStrip::showSwitch(int id)
+{
+    const InputRecord *r = record();
+    if (!r)
+        return;
+    if (id >= 0 && id <= 5) {
+        setSheet(w.route[id], r->fields()[57 + id] != 0 ? kRouteOnSheet : kRouteOffSheet);
+    } else if (id >= 6 && id <= 10) {
+        AllData::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
+    } else if (id == 100 && w.eqSwitch) {
+        const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
+        if (chart)
+            chart->setBypass(bypass);
+    } else if (id == 101 && w.compSwitch) {
+        AllData::SetSwitchStyle(r->compSwitch, w.compSwitch);
+    } else if (id >= 102 && id <= 106 && w.prePost[id - 102]) {
+        AllData::SetPrePostStyle(r->auxPrePost[id - 102], w.prePost[id - 102]);
+    } else if (id >= 109 && id <= 112) {
+        const bool band1 = id == 109 || id == 111;
+        if (!(band1 ? w.shelf1 : w.shelf5))
+            return;
+        const int shape = band1 ? r->band1Shape : r->band5Shape;
+        showShape(band1 ? w.shelf1 : w.shelf5, band1 ? w.pass1 : w.pass5, shape);
+        const int band = band1 ? 0 : 4;
+        if (chart) {
+            if (chart->selectedItem() != band)
+                chart->selectItem(band);
+            chart->setBandShape(band, shape);
+        }
+    } else if (id == 113 && w.phantom) {
+        setSheet(w.phantom, r->phantom48V != 0 ? kSwitchOnSheet : kSwitchOffSheet);
+    } else if (id == 114 && w.gateSwitch) {
+        AllData::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
+    } else if (id == 115 && w.link) {
+        const int ch = *channel;
+        setSheet(w.link, linkPartnerOf(ch) ? kSwitchOnSheet : kSwitchOffSheet);
+        w.link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(ch + 1).arg((ch ^ 1) + 1));
+    }
+}
+
+void InputStrip::loadStrip()
+{
+    const InputRecord *r = record();
+    if (!r)
+        return;
+    for (Control c : {Gain, Pan, Delay, FxSend1, FxSend2, FxSend3, FxSend4}) {
+        const int value = r->fields()[kControls[c].field];
+        showValue(c, value);
+        if (w.slider[c])
+            w.slider[c]->setValue(value);
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (w.auxSend[k])
+            w.auxSend[k]->setValue(r->auxSend[k]);
+        AllData::SetLevelLabel(w.auxLabel[k], r->auxSend[k]);
+    }
+}
+
+// The release slider's limit comes before its value: a record whose release
+// lies above its attack (from the mixer or a file) shows the release at the
+// attack once the slider paints, and that correction is sent as a gate pair.
+void InputStrip::loadDynamics()
+{
+    const InputRecord *r = record();
+    if (!r)
+        return;
+    for (Control c : kDynamicsOrder) {
+        const int value = r->fields()[kControls[c].field];
+        if (c == GateRelease)
+            if (auto *release = qobject_cast<DSlider *>(w.slider[GateRelease]))
+                release->SetUpperLimit(r->gateAttack);
+        if (w.slider[c])
+            w.slider[c]->setValue(value);
+        showValue(c, value);
+    }
+}
+
+void InputStrip::retranslateSwitches()
+{
+    const InputRecord *r = record();
+    if (!r)
+        return;
+    if (w.eqSwitch)
+        AllData::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
+    if (w.compSwitch)
+        AllData::SetSwitchStyle(r->compSwitch, w.compSwitch);
+    if (w.gateSwitch)
+        AllData::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
+    for (int k = 0; k < 5; ++k)
+        if (w.prePost[k])
+            AllData::SetPrePostStyle(r->auxPrePost[k], w.prePost[k]);
+}
+
+// A language change builds the menu anew; the old one, no longer connected,
+// is freed, so that an entry of it can never ask for a copy.
+void InputStrip::buildCopyMenu()
+{
+    if (!w.copy)
+        return;
+    if (menu) {
+        QObject::disconnect(menu, nullptr, page, nullptr);
+        menu->deleteLater();
+    }
+    menu = new QMenu(page);
+    for (int i = 0; i < int(actions.size()); ++i)
+        actions[i] = menu->addAction(QLabel::tr("复制到通道%1").arg(i + 1));
+    w.copy->setMenu(menu);
+    w.copy->setPopupMode(QToolButton::InstantPopup);
+    QObject::connect(menu, SIGNAL(triggered(QAction*)), page, SLOT(CopyMenu_slot(QAction*)));
+    showCopyTargets(-1);
+}
+
+void InputStrip::showCopyTargets(int previous)
+{
+    if (QAction *before = copyAction(previous))
+        before->setEnabled(true);
+    if (QAction *shown = copyAction(*channel))
+        shown->setEnabled(false);
+}
+
+QAction *InputStrip::copyAction(int target) const
+{
+    if (!menu || target < 0 || target >= int(actions.size()))
+        return nullptr;
+    return actions[target];
+}
+
+// The mixer copies the shown channel onto the target and confirms; the main
+// window keeps itself disabled until then when the request was queued. An
+// action that is not one of this menu's, the shown channel itself or a
+// request that makes no frame sends nothing and disables nothing.
+void InputStrip::copyTo(QAction *action)
+{
+    int target = -1;
+    for (int i = 0; i < int(actions.size()); ++i)
+        if (action && actions[i] == action && menu)
+            target = i;
+    if (target < 0 || target == *channel || target == currentChannel)
+        return;
+    const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
+    if (frame.isEmpty())
+        return;
+    if (hooks.interfaceEnabled)
+        hooks.interfaceEnabled(false);
+    copyTarget = target;
+    if (hooks.write)
+        hooks.write(AllData::ExpectedReply(CommandByte::Copy, ParamType::Command, target, -1), frame);
+}

@@ -1,0 +1,144 @@
+#ifndef INPUTSTRIP_H
+#define INPUTSTRIP_H
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "records.h"
+
+class QAbstractSlider;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class QWidget;
+class Chartview;
+
+// The channel strip and dynamics that the three input pages (mono inputs,
+// stereo input, digital input) share: gain, delay, pan, the effect and aux
+// sends, the gate with its release never above its attack, the compressor,
+// their value labels, the switch buttons, the stereo link of two mono
+// inputs and the copy menu. Each page hands over the widgets it has; a
+// control a page lacks is a null pointer, and whatever belongs to it does
+// nothing. Every edit follows one road: the value goes into the record of
+// the page's channel, the page shows it, one command pair is written, and
+// on a page that links channels the field is copied to the link partner.
+class InputStrip
+{
+public:
+    // The sliders with a value label, in the order their fields lie in the
+    // record's groups.
+    enum Control {
+        Gain,
+        Delay,
+        Pan,
+        FxSend1,
+        FxSend2,
+        FxSend3,
+        FxSend4,
+        GateThreshold,
+        GateAttack,
+        GateHold,
+        GateRelease,
+        CompThreshold,
+        CompRatio,
+        CompAttack,
+        CompRelease,
+        ControlCount
+    };
+
+    struct Widgets {
+        std::array<QAbstractSlider *, ControlCount> slider{};
+        std::array<QLabel *, ControlCount> label{};
+        std::array<QAbstractSlider *, 5> auxSend{};
+        std::array<QLabel *, 5> auxLabel{};
+        std::array<QToolButton *, 6> route{}; // L, R, SUB1..SUB4
+        std::array<QToolButton *, 5> prePost{};
+        QToolButton *eqSwitch = nullptr;
+        QToolButton *compSwitch = nullptr;
+        QToolButton *gateSwitch = nullptr;
+        QToolButton *shelf1 = nullptr;
+        QToolButton *shelf5 = nullptr;
+        QToolButton *pass1 = nullptr;
+        QToolButton *pass5 = nullptr;
+        QToolButton *phantom = nullptr;
+        QToolButton *link = nullptr;
+        QToolButton *copy = nullptr;
+    };
+
+    // How the strip reaches its page: the command pair (reply pattern, then
+    // frame) and, for a page with a copy menu, the request to disable the
+    // window until the mixer has copied.
+    struct Hooks {
+        std::function<void(const QByteArray &, const QByteArray &)> write;
+        std::function<void(bool)> interfaceEnabled;
+    };
+
+    // channel and ready are the page's own members, read at every edit.
+    // linkable: the page mirrors edits to a link partner (mono inputs).
+    InputStrip(QWidget *page, Chartview *chart, const Widgets &widgets, const int *channel, const bool *ready,
+               bool linkable, const Hooks &hooks);
+    ~InputStrip();
+
+    InputStrip(const InputStrip &) = delete;
+    InputStrip &operator=(const InputStrip &) = delete;
+
+    // The label text of a control's value; the effect sends show theirs
+    // through AllData::SetLevelLabel.
+    static QString valueText(Control control, int value);
+
+    // A slider of the table moved to value.
+    void edit(Control control, int value);
+    // A switch button or an aux send slider, by its switch id.
+    void switchPressed(int id);
+    // The look of switch id's widgets from the record; sends nothing.
+    void showSwitch(int id);
+
+    // Loading, with the page not ready: gain, pan, delay and the sends;
+    // then the compressor and the gate with the release slider's limit.
+    void loadStrip();
+    void loadDynamics();
+    // The translated texts of the EQ, compressor, gate and pre/post buttons.
+    void retranslateSwitches();
+
+    // The copy menu on the copy button, built again on a language change;
+    // the shown channel's entry is disabled.
+    void buildCopyMenu();
+    // The shown channel changed from previous: its entry is offered again.
+    void showCopyTargets(int previous);
+    // The copy request of one of the menu's entries.
+    void copyTo(QAction *action);
+    QMenu *copyMenu() const { return menu; }
+    QAction *copyAction(int target) const;
+
+    // The partner of channel ch when it is linked to another mono input;
+    // anything else in its partner field means not linked.
+    static InputRecord *linkPartnerOf(int ch);
+
+private:
+    InputRecord *record() const;
+    void send(int ch, int type, int kind);
+    void mirror(int ch, int field);
+    void showValue(Control control, int value);
+    void gateAttack(InputRecord *r, int value);
+    void gateRelease(InputRecord *r, int value);
+    bool confirm(const char *text) const;
+    void phantomPressed();
+    void linkPressed();
+
+    QWidget *page;
+    Chartview *chart;
+    Widgets w;
+    const int *channel;
+    const bool *ready;
+    bool linkable;
+    Hooks hooks;
+    QPointer<QMenu> menu;
+    std::array<QAction *, 32> actions{};
+};
+
+#endif // INPUTSTRIP_H
