@@ -15,7 +15,7 @@
 #define SWITCH_RULES(radius)                                                                                           \
     "QToolButton{border-radius:" radius ";border:1px solid gray;background-color: rgb(120, 239, 118);}"             \
     "QToolButton:hover{background-color: rgb(125, 248, 123);}"                                                        \
-    "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}"
+    "QToolButton:pressed{background-color: rgba(230, 230, 230, 0);}"
 
 const char InputFormParts::kLineSheet[] = "color: rgb(0, 0, 0);";
 const char InputFormParts::kTitleSheet[] = "QLabel{border:0px;color: rgb(255, 255, 255);}";
@@ -24,7 +24,7 @@ const char InputFormParts::kSwitchSheet3[] = SWITCH_RULES("3px");
 const char InputFormParts::kShapeSheet[] =
     "QToolButton{border-radius:3px;border:1px solid gray;color:rgb(180,180,180);background-color: rgb(222, 222, 222);}"
     "QToolButton:hover{background-color: rgb(230, 230, 230);}"
-    "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}";
+    "QToolButton:pressed{background-color: rgba(230, 230, 230, 0);}";
 const char InputFormParts::kRoutingFrameSheet[] = "QFrame{background-color: rgb(50,50,50);border:0px;border-radius:3px;}";
 const char InputFormParts::kScrollAreaSheet[] = "QLabel{color: rgb(150,150,150);}";
 const char InputFormParts::kContentsSheet[] =

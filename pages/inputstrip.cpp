@@ -2,14 +2,19 @@
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QButtonGroup>
 #include <QDebug>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalMapper>
 #include <QToolButton>
+
+#include <utility>
 
 #include "alldata.h"
 #include "chartview.h"
+#include "eqpage.h"
 #include "dslider.h"
 #include "globals.h"
 
@@ -103,10 +108,20 @@ void showShape(QToolButton *shelf, QToolButton *pass, int shape)
 
 } // namespace
 
-InputStrip::InputStrip(QWidget *pageWidget, Chartview *chartView, const Widgets &widgets, const int *shownChannel,
+const char InputStrip::kPageScrollBarSheet[] =
+    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
+    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
+    "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
+    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
+    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
+    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+
+InputStrip::InputStrip(QWidget *pageWidget, EqPage *eqSection, const Widgets &widgets, const int *shownChannel,
                        const bool *readyFlag, bool links, const Hooks &pageHooks)
     : page(pageWidget)
-    , chart(chartView)
+    , eq(eqSection)
     , w(widgets)
     , channel(shownChannel)
     , ready(readyFlag)
@@ -382,7 +397,7 @@ void InputStrip::showSwitch(int id)
         AllData::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
     } else if (id == 100 && w.eqSwitch) {
         const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
-        if (chart)
+        if (Chartview *chart = eq ? eq->shownChart() : nullptr)
             chart->setBypass(bypass);
     } else if (id == 101 && w.compSwitch) {
         AllData::SetSwitchStyle(r->compSwitch, w.compSwitch);
@@ -395,9 +410,8 @@ void InputStrip::showSwitch(int id)
         const int shape = band1 ? r->band1Shape : r->band5Shape;
         showShape(band1 ? w.shelf1 : w.shelf5, band1 ? w.pass1 : w.pass5, shape);
         const int band = band1 ? 0 : 4;
-        if (chart) {
-            if (chart->selectedItem() != band)
-                chart->selectItem(band);
+        if (Chartview *chart = eq ? eq->shownChart() : nullptr) {
+            eq->select(band);
             chart->setBandShape(band, shape);
         }
     } else if (id == 113 && w.phantom) {
@@ -409,6 +423,58 @@ void InputStrip::showSwitch(int id)
         setSheet(w.link, linkPartnerOf(ch) ? kSwitchOnSheet : kSwitchOffSheet);
         w.link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(ch + 1).arg((ch ^ 1) + 1));
     }
+}
+
+void InputStrip::wireSwitches(QButtonGroup *group, QSignalMapper *mapper) const
+{
+    for (int id = 0; id < 6; ++id)
+        if (w.route[id])
+            group->addButton(w.route[id], id);
+    for (int k = 0; k < 5; ++k)
+        if (w.auxSend[k])
+            mapSendSlider(w.auxSend[k], mapper, 6 + k);
+    QObject::connect(mapper, SIGNAL(mapped(int)), page, SLOT(allButtonSlot_SW(int)));
+    const std::pair<QToolButton *, int> buttons[] = {
+        {w.eqSwitch, 100},   {w.compSwitch, 101}, {w.prePost[0], 102}, {w.prePost[1], 103}, {w.prePost[2], 104},
+        {w.prePost[3], 105}, {w.prePost[4], 106}, {w.shelf1, 109},     {w.shelf5, 110},     {w.pass1, 111},
+        {w.pass5, 112},      {w.phantom, 113},    {w.gateSwitch, 114}, {w.link, 115},
+    };
+    for (const auto &b : buttons)
+        if (b.first)
+            group->addButton(b.first, b.second);
+    QObject::connect(group, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
+}
+
+void InputStrip::mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(slider, id);
+    QObject::connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+}
+
+void InputStrip::load()
+{
+    const InputRecord *r = record();
+    if (!r)
+        return;
+    if (eq) {
+        EqCurveBlock block = eq->curve();
+        block.shape[0] = r->band1Shape;
+        block.shape[4] = r->band5Shape;
+        eq->putCurve(block);
+        eq->showBands();
+        eq->showCuts();
+    }
+    loadStrip();
+    for (int id : {0, 1, 2, 3, 4, 5, 100, 101, 102, 103, 104, 105, 106, 109, 110, 111, 112, 113, 114, 115})
+        showSwitch(id);
+    loadDynamics();
+}
+
+void InputStrip::setCaptions(QWidget *page, const Caption *captions, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (auto *label = page->findChild<QLabel *>(QLatin1String(captions[i].object)))
+            label->setText(QLabel::tr(captions[i].source));
 }
 
 void InputStrip::loadStrip()
@@ -489,6 +555,11 @@ void InputStrip::showCopyTargets(int previous)
         before->setEnabled(true);
     if (QAction *shown = copyAction(*channel))
         shown->setEnabled(false);
+}
+
+QMenu *InputStrip::copyMenu() const
+{
+    return menu;
 }
 
 QAction *InputStrip::copyAction(int target) const

@@ -12,11 +12,13 @@
 
 class QAbstractSlider;
 class QAction;
+class QButtonGroup;
+class QSignalMapper;
 class QLabel;
 class QMenu;
 class QToolButton;
 class QWidget;
-class Chartview;
+class EqPage;
 
 // The channel strip and dynamics that the three input pages (mono inputs,
 // stereo input, digital input) share: gain, delay, pan, the effect and aux
@@ -78,9 +80,11 @@ public:
         std::function<void(bool)> interfaceEnabled;
     };
 
-    // channel and ready are the page's own members, read at every edit.
-    // linkable: the page mirrors edits to a link partner (mono inputs).
-    InputStrip(QWidget *page, Chartview *chart, const Widgets &widgets, const int *channel, const bool *ready,
+    // channel and ready are the page's own members, read at every edit; the
+    // graph is reached through the page's EQ section, and only while the
+    // page is on show. linkable: the page mirrors edits to a link partner
+    // (mono inputs).
+    InputStrip(QWidget *page, EqPage *eq, const Widgets &widgets, const int *channel, const bool *ready,
                bool linkable, const Hooks &hooks);
     ~InputStrip();
 
@@ -98,12 +102,36 @@ public:
     // The look of switch id's widgets from the record; sends nothing.
     void showSwitch(int id);
 
-    // Loading, with the page not ready: gain, pan, delay and the sends;
-    // then the compressor and the gate with the release slider's limit.
+    // The page's switch buttons join group under their switch ids and its
+    // aux send sliders map to ids 6..10; both deliver to the page's
+    // allButtonSlot_SW(int).
+    void wireSwitches(QButtonGroup *group, QSignalMapper *mapper) const;
+    static void mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id);
+
+    // Loading, with the page not ready: the EQ onto the widgets (and the
+    // graph when the page has it), the strip, every switch's look and the
+    // dynamics.
+    void load();
+    // Gain, pan, delay and the sends.
     void loadStrip();
+    // The compressor, then the gate with the release slider's limit.
     void loadDynamics();
     // The translated texts of the EQ, compressor, gate and pre/post buttons.
     void retranslateSwitches();
+    // Captions set again through the context "QLabel" on a language change.
+    struct Caption {
+        const char *object;
+        const char *source; // QT_TRANSLATE_NOOP("QLabel", ...)
+    };
+    template <int N>
+    static void setCaptions(QWidget *page, const Caption (&captions)[N])
+    {
+        setCaptions(page, captions, N);
+    }
+    static void setCaptions(QWidget *page, const Caption *captions, int count);
+
+    // The look of the horizontal scroll bar of the input pages.
+    static const char kPageScrollBarSheet[];
 
     // The copy menu on the copy button, built again on a language change;
     // the shown channel's entry is disabled.
@@ -112,7 +140,7 @@ public:
     void showCopyTargets(int previous);
     // The copy request of one of the menu's entries.
     void copyTo(QAction *action);
-    QMenu *copyMenu() const { return menu; }
+    QMenu *copyMenu() const;
     QAction *copyAction(int target) const;
 
     // The partner of channel ch when it is linked to another mono input;
@@ -131,7 +159,7 @@ private:
     void linkPressed();
 
     QWidget *page;
-    Chartview *chart;
+    EqPage *eq;
     Widgets w;
     const int *channel;
     const bool *ready;
