@@ -1,5 +1,7 @@
 #include "inputformparts.h"
 
+#include "inputformmembers.h"
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -234,3 +236,58 @@ QFrame *InputFormParts::dynamicsSection(const DynamicsSection &names, const Look
         FormKit::sliderRow(row, rows, frame, frameBox, texts);
     return frame;
 }
+
+// The form texts below are the same in both languages: the pages set their
+// translated captions themselves.
+#define UI_SLOT(member) FormKit::slotOf(&ui.member, #member)
+
+InputFormParts::EqSection InputFormParts::commonEq(InputFormMembers &ui)
+{
+    EqSection eq{};
+    eq.frame = UI_SLOT(frame_EQ);
+    eq.frameBox = UI_SLOT(horizontalLayout_3);
+    eq.left = UI_SLOT(verticalLayout_18);
+    eq.header = UI_SLOT(horizontalLayout_2);
+    eq.titleText = "均衡器";
+    eq.eqSwitch = UI_SLOT(toolButton_eq_sw);
+    eq.eqSwitchText = "开";
+    eq.cuts[0] = {UI_SLOT(verticalLayout_16), UI_SLOT(horizontalLayout_21), {}, "高通：", UI_SLOT(label_LCut),
+                  "100Hz", UI_SLOT(comboBox_L), UI_SLOT(horizontalSlider_LCut)};
+    eq.cuts[1] = {UI_SLOT(verticalLayout_17), UI_SLOT(horizontalLayout_22), {}, "低通：", UI_SLOT(label_HCut),
+                  "100Hz", UI_SLOT(comboBox_H), UI_SLOT(horizontalSlider_HCut)};
+    eq.bandsBox = UI_SLOT(horizontalLayout_23);
+    eq.captions = UI_SLOT(verticalLayout_14);
+    eq.captionTexts[0] = "增益（dB）：";
+    eq.captionTexts[1] = "频率（Hz）：";
+    eq.captionTexts[2] = "Q值：";
+    eq.bands[0] = {UI_SLOT(frame_EQ1), UI_SLOT(horizontalLayout_17), UI_SLOT(verticalLayout_7), UI_SLOT(label_18), "1",
+                   UI_SLOT(horizontalSlider_DB1), UI_SLOT(lineEdit_EQ_DB1), UI_SLOT(lineEdit_EQ_Freq1),
+                   UI_SLOT(doubleSpinBox_Q1), UI_SLOT(horizontalLayout_7), UI_SLOT(toolButton_pass1), "P",
+                   UI_SLOT(horizontalLayout_4), UI_SLOT(toolButton_ls1), "LS"};
+    eq.bands[1] = {UI_SLOT(frame_EQ2), UI_SLOT(horizontalLayout_5), UI_SLOT(verticalLayout_8), UI_SLOT(label_19), "2",
+                   UI_SLOT(horizontalSlider_DB2), UI_SLOT(lineEdit_EQ_DB2), UI_SLOT(lineEdit_EQ_Freq2),
+                   UI_SLOT(doubleSpinBox_Q2)};
+    eq.bands[2] = {UI_SLOT(frame_EQ3), UI_SLOT(horizontalLayout_6), UI_SLOT(verticalLayout_9), UI_SLOT(label_20), "3",
+                   UI_SLOT(horizontalSlider_DB3), UI_SLOT(lineEdit_EQ_DB3), UI_SLOT(lineEdit_EQ_Freq3),
+                   UI_SLOT(doubleSpinBox_Q3)};
+    eq.bands[3] = {UI_SLOT(frame_EQ4), UI_SLOT(horizontalLayout_20), UI_SLOT(verticalLayout_10), UI_SLOT(label_21), "4",
+                   UI_SLOT(horizontalSlider_DB4), UI_SLOT(lineEdit_EQ_DB4), UI_SLOT(lineEdit_EQ_Freq4),
+                   UI_SLOT(doubleSpinBox_Q4)};
+    FormKit::BandColumn &band5 = eq.bands[4];
+    band5.frame = UI_SLOT(frame_EQ5);
+    band5.numberText = "5";
+    band5.slider = UI_SLOT(horizontalSlider_DB5);
+    band5.gainEdit = UI_SLOT(lineEdit_EQ_DB5);
+    band5.freqEdit = UI_SLOT(lineEdit_EQ_Freq5);
+    band5.q = UI_SLOT(doubleSpinBox_Q5);
+    band5.pass = UI_SLOT(toolButton_pass5);
+    band5.passText = "P";
+    band5.shelf = UI_SLOT(toolButton_ls5);
+    band5.shelfText = "HS";
+    // Band 1's Q box carries an empty sheet of its own.
+    static const Look q1Look = Look().baseSize(60, 20).sheet("");
+    eq.bands[0].qLook = &q1Look;
+    return eq;
+}
+
+#undef UI_SLOT

@@ -10,6 +10,8 @@
 
 #include "formkit.h"
 
+struct InputFormMembers;
+
 class QScrollArea;
 
 class InputFormParts
@@ -117,6 +119,10 @@ public:
     };
     static QFrame *eqSection(const EqSection &names, const EqStyle &style, QWidget *parent, QBoxLayout *into,
                              Texts &texts);
+    // The EQ section's names and texts that the stereo and digital forms
+    // share; the form adds its title, caption labels and band 5's layouts
+    // and number label.
+    static EqSection commonEq(InputFormMembers &ui);
 
     // ---- a section of slider rows under a title -------------------------------------
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalMapper>
 #include <QToolButton>
 
@@ -17,6 +19,7 @@
 #include "eqpage.h"
 #include "dslider.h"
 #include "globals.h"
+#include "inputformmembers.h"
 
 namespace {
 
@@ -423,6 +426,49 @@ void InputStrip::showSwitch(int id)
         setSheet(w.link, linkPartnerOf(ch) ? kSwitchOnSheet : kSwitchOffSheet);
         w.link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(ch + 1).arg((ch ^ 1) + 1));
     }
+}
+
+InputStrip::Widgets InputStrip::commonWidgets(const InputFormMembers &ui)
+{
+    Widgets w;
+    w.slider[Pan] = ui.horizontalSlider_Pan;
+    w.label[Pan] = ui.label_PAN;
+    w.slider[CompThreshold] = ui.horizontalSlider_Limiter;
+    w.label[CompThreshold] = ui.label_Limiter;
+    w.slider[CompRatio] = ui.horizontalSlider_ratio;
+    w.label[CompRatio] = ui.label_ratio;
+    w.slider[CompAttack] = ui.horizontalSlider_Start_time;
+    w.label[CompAttack] = ui.label_Start_time;
+    w.slider[CompRelease] = ui.horizontalSlider_release;
+    w.label[CompRelease] = ui.label_release;
+    w.auxSend = {ui.horizontalSlider_AUX1_VOL_SEND, ui.horizontalSlider_AUX2_VOL_SEND,
+                 ui.horizontalSlider_AUX3_VOL_SEND, ui.horizontalSlider_AUX4_VOL_SEND,
+                 ui.horizontalSlider_AUX5_VOL_SEND};
+    w.auxLabel = {ui.label_AUX1_VOL, ui.label_AUX2_VOL, ui.label_AUX3_VOL, ui.label_AUX4_VOL, ui.label_AUX5_VOL};
+    w.route = {ui.toolButton_to_L,    ui.toolButton_to_R,    ui.toolButton_to_SUB1,
+               ui.toolButton_to_SUB2, ui.toolButton_to_SUB3, ui.toolButton_to_SUB4};
+    w.prePost = {ui.toolButton_auxiliary_Fader1, ui.toolButton_auxiliary_Fader2, ui.toolButton_auxiliary_Fader3,
+                 ui.toolButton_auxiliary_Fader4, ui.toolButton_auxiliary_Fader5};
+    w.eqSwitch = ui.toolButton_eq_sw;
+    w.compSwitch = ui.toolButton_comp_sw;
+    w.shelf1 = ui.toolButton_ls1;
+    w.shelf5 = ui.toolButton_ls5;
+    w.pass1 = ui.toolButton_pass1;
+    w.pass5 = ui.toolButton_pass5;
+    return w;
+}
+
+void InputStrip::setUpPage(QButtonGroup *group, QSignalMapper *mapper, QScrollArea *area)
+{
+    if (eq) {
+        eq->attachWidgets();
+        eq->installFocusFilter(page);
+        eq->installValidators();
+        eq->dressCutCombos();
+    }
+    wireSwitches(group, mapper);
+    if (area)
+        area->horizontalScrollBar()->setStyleSheet(QLatin1String(kPageScrollBarSheet));
 }
 
 void InputStrip::wireSwitches(QButtonGroup *group, QSignalMapper *mapper) const

@@ -16,6 +16,8 @@ class QButtonGroup;
 class QSignalMapper;
 class QLabel;
 class QMenu;
+class QScrollArea;
+struct InputFormMembers;
 class QToolButton;
 class QWidget;
 class EqPage;
@@ -101,6 +103,15 @@ public:
     void switchPressed(int id);
     // The look of switch id's widgets from the record; sends nothing.
     void showSwitch(int id);
+
+    // The widgets that the stereo and digital forms share (pan, sends,
+    // compressor, switches); the page adds those of its own.
+    static Widgets commonWidgets(const InputFormMembers &ui);
+
+    // The page's set-up after its form: the EQ section's widgets, focus
+    // filter (the page), validators and combo popups, the switch wiring and
+    // the scroll bar's look.
+    void setUpPage(QButtonGroup *group, QSignalMapper *mapper, QScrollArea *area);
 
     // The page's switch buttons join group under their switch ids and its
     // aux send sliders map to ids 6..10; both deliver to the page's

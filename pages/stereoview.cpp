@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
-#include <QScrollBar>
 #include <QSignalMapper>
 
 #include "alldata.h"
@@ -43,11 +42,9 @@ const InputStrip::Caption kCaptions[] = {
 
 InputStrip::Widgets stripWidgets(const Ui_StereoView *ui)
 {
-    InputStrip::Widgets w;
+    InputStrip::Widgets w = InputStrip::commonWidgets(*ui);
     w.slider[InputStrip::Gain] = ui->horizontalSlider_Gain;
     w.label[InputStrip::Gain] = ui->label_Gain;
-    w.slider[InputStrip::Pan] = ui->horizontalSlider_Pan;
-    w.label[InputStrip::Pan] = ui->label_PAN;
     w.slider[InputStrip::GateThreshold] = ui->horizontalSlider_Limiter_Gate;
     w.label[InputStrip::GateThreshold] = ui->label_Limiter_Gate;
     w.slider[InputStrip::GateAttack] = ui->horizontalSlider_Start_time_Gate;
@@ -56,29 +53,7 @@ InputStrip::Widgets stripWidgets(const Ui_StereoView *ui)
     w.label[InputStrip::GateHold] = ui->label_Hold;
     w.slider[InputStrip::GateRelease] = ui->horizontalSlider_release_Gate;
     w.label[InputStrip::GateRelease] = ui->label_release_Gate;
-    w.slider[InputStrip::CompThreshold] = ui->horizontalSlider_Limiter;
-    w.label[InputStrip::CompThreshold] = ui->label_Limiter;
-    w.slider[InputStrip::CompRatio] = ui->horizontalSlider_ratio;
-    w.label[InputStrip::CompRatio] = ui->label_ratio;
-    w.slider[InputStrip::CompAttack] = ui->horizontalSlider_Start_time;
-    w.label[InputStrip::CompAttack] = ui->label_Start_time;
-    w.slider[InputStrip::CompRelease] = ui->horizontalSlider_release;
-    w.label[InputStrip::CompRelease] = ui->label_release;
-    w.auxSend = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
-                 ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
-                 ui->horizontalSlider_AUX5_VOL_SEND};
-    w.auxLabel = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL, ui->label_AUX5_VOL};
-    w.route = {ui->toolButton_to_L,    ui->toolButton_to_R,    ui->toolButton_to_SUB1,
-               ui->toolButton_to_SUB2, ui->toolButton_to_SUB3, ui->toolButton_to_SUB4};
-    w.prePost = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2, ui->toolButton_auxiliary_Fader3,
-                 ui->toolButton_auxiliary_Fader4, ui->toolButton_auxiliary_Fader5};
-    w.eqSwitch = ui->toolButton_eq_sw;
-    w.compSwitch = ui->toolButton_comp_sw;
     w.gateSwitch = ui->toolButton_gate_sw;
-    w.shelf1 = ui->toolButton_ls1;
-    w.shelf5 = ui->toolButton_ls5;
-    w.pass1 = ui->toolButton_pass1;
-    w.pass5 = ui->toolButton_pass5;
     w.phantom = ui->toolButton_48V;
     return w;
 }
@@ -94,17 +69,12 @@ StereoView::StereoView(Chartview *chartView, QWidget *parent)
     , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
 {
     ui->setupUi(this);
-    eq.attachWidgets();
-    eq.installFocusFilter(this);
-    eq.installValidators();
-    eq.dressCutCombos();
     InputStrip::Hooks hooks;
     hooks.write = [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); };
     strip.reset(new InputStrip(this, &eq, stripWidgets(ui), &channel, &ready, false, hooks));
-    strip->wireSwitches(switchGroup, sendMapper);
+    strip->setUpPage(switchGroup, sendMapper, ui->scrollArea);
     eq.bind(AllData::InputRecordOf(channel));
     ready = true;
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QLatin1String(InputStrip::kPageScrollBarSheet));
 }
 
 StereoView::~StereoView()

@@ -54,34 +54,18 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     QWidget *contents = scrollAreaWidgetContents;
 
     // EQ.
-    const Look q1Look = Look().baseSize(60, 20).sheet("");
-    Parts::EqSection eq{
-        KIT_SLOT(frame_EQ), KIT_SLOT(horizontalLayout_3), KIT_SLOT(verticalLayout_18), KIT_SLOT(horizontalLayout_2),
-        KIT_SLOT(label_EQ_T), TR("均衡器"), KIT_SLOT(toolButton_eq_sw), TR("开"),
-        {{KIT_SLOT(verticalLayout_16), KIT_SLOT(horizontalLayout_21), KIT_SLOT(label_HPF_T), TR("高通："),
-          KIT_SLOT(label_LCut), TR("100Hz"), KIT_SLOT(comboBox_L), KIT_SLOT(horizontalSlider_LCut)},
-         {KIT_SLOT(verticalLayout_17), KIT_SLOT(horizontalLayout_22), KIT_SLOT(label_LPF_T), TR("低通："),
-          KIT_SLOT(label_HCut), TR("100Hz"), KIT_SLOT(comboBox_H), KIT_SLOT(horizontalSlider_HCut)}},
-        KIT_SLOT(horizontalLayout_23), KIT_SLOT(verticalLayout_14),
-        {KIT_SLOT(label_GAIN_T), KIT_SLOT(label_FREQ_T), KIT_SLOT(label_Q_T)},
-        {TR("增益（dB）："), TR("频率（Hz）："), TR("Q值：")},
-        {{KIT_SLOT(frame_EQ1), KIT_SLOT(horizontalLayout_17), KIT_SLOT(verticalLayout_7), KIT_SLOT(label_18), TR("1"),
-          KIT_SLOT(horizontalSlider_DB1), KIT_SLOT(lineEdit_EQ_DB1), KIT_SLOT(lineEdit_EQ_Freq1),
-          KIT_SLOT(doubleSpinBox_Q1), KIT_SLOT(horizontalLayout_7), KIT_SLOT(toolButton_pass1), TR("P"),
-          KIT_SLOT(horizontalLayout_4), KIT_SLOT(toolButton_ls1), TR("LS"), nullptr, nullptr, &q1Look},
-         {KIT_SLOT(frame_EQ2), KIT_SLOT(horizontalLayout_5), KIT_SLOT(verticalLayout_8), KIT_SLOT(label_19), TR("2"),
-          KIT_SLOT(horizontalSlider_DB2), KIT_SLOT(lineEdit_EQ_DB2), KIT_SLOT(lineEdit_EQ_Freq2),
-          KIT_SLOT(doubleSpinBox_Q2)},
-         {KIT_SLOT(frame_EQ3), KIT_SLOT(horizontalLayout_6), KIT_SLOT(verticalLayout_9), KIT_SLOT(label_20), TR("3"),
-          KIT_SLOT(horizontalSlider_DB3), KIT_SLOT(lineEdit_EQ_DB3), KIT_SLOT(lineEdit_EQ_Freq3),
-          KIT_SLOT(doubleSpinBox_Q3)},
-         {KIT_SLOT(frame_EQ4), KIT_SLOT(horizontalLayout_20), KIT_SLOT(verticalLayout_10), KIT_SLOT(label_21), TR("4"),
-          KIT_SLOT(horizontalSlider_DB4), KIT_SLOT(lineEdit_EQ_DB4), KIT_SLOT(lineEdit_EQ_Freq4),
-          KIT_SLOT(doubleSpinBox_Q4)},
-         {KIT_SLOT(frame_EQ5), KIT_SLOT(horizontalLayout_25), KIT_SLOT(verticalLayout_12), KIT_SLOT(label_22), TR("5"),
-          KIT_SLOT(horizontalSlider_DB5), KIT_SLOT(lineEdit_EQ_DB5), KIT_SLOT(lineEdit_EQ_Freq5),
-          KIT_SLOT(doubleSpinBox_Q5), KIT_SLOT(horizontalLayout_28), KIT_SLOT(toolButton_pass5), TR("P"),
-          KIT_SLOT(horizontalLayout_29), KIT_SLOT(toolButton_ls5), TR("HS")}}};
+    Parts::EqSection eq = Parts::commonEq(*this);
+    eq.title = KIT_SLOT(label_EQ_T);
+    eq.cuts[0].caption = KIT_SLOT(label_HPF_T);
+    eq.cuts[1].caption = KIT_SLOT(label_LPF_T);
+    eq.captionLabels[0] = KIT_SLOT(label_GAIN_T);
+    eq.captionLabels[1] = KIT_SLOT(label_FREQ_T);
+    eq.captionLabels[2] = KIT_SLOT(label_Q_T);
+    eq.bands[4].frameRow = KIT_SLOT(horizontalLayout_25);
+    eq.bands[4].column = KIT_SLOT(verticalLayout_12);
+    eq.bands[4].number = KIT_SLOT(label_22);
+    eq.bands[4].passRow = KIT_SLOT(horizontalLayout_28);
+    eq.bands[4].shelfRow = KIT_SLOT(horizontalLayout_29);
     Parts::EqStyle eqStyle;
     eqStyle.frame = Look().minSize(858, 275).maxSize(858, FormKit::kOpen).sheet(Parts::kPanelSheet);
     eqStyle.cutLabel = Look().sheet(Parts::kTransparentSheet);
