@@ -320,12 +320,6 @@
 <context>
     <name>QLabel</name>
     <message>
-        <source>立体声通道%1</source>
-        <translation>立体声通道%1</translation>
-    </message>
-    <message>
-        <source>数字通道</source>
-        <translation>数字通道</translation>
         <source>复制</source>
         <translation>复制</translation>
     </message>
@@ -394,18 +388,6 @@
         <translation>Q：</translation>
     </message>
     <message>
-        <source>增益(dB):</source>
-        <translation>增益(dB):</translation>
-    </message>
-    <message>
-        <source>频率(Hz):</source>
-        <translation>频率(Hz):</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
         <source>启动时间：</source>
         <translation>启动时间：</translation>
     </message>
@@ -424,14 +406,6 @@
     <message>
         <source>压缩比率：</source>
         <translation>压缩比率：</translation>
-    </message>
-    <message>
-        <source>阀值：</source>
-        <translation>阀值：</translation>
-    </message>
-    <message>
-        <source>比率：</source>
-        <translation>比率：</translation>
     </message>
     <message>
         <source>高通：</source>
@@ -477,17 +451,6 @@
         <source>推子后</source>
         <translation>推子后</translation>
     </message>
-    <message>
-        <source>正在操作48V？</source>
-        <translation>正在操作48V？</translation>
-    </message>
-    <message>
-        <source>正在操作Linked？</source>
-        <translation>正在操作Linked？</translation>
-    </message>
-    <message>
-        <source>复制到通道%1</source>
-        <translation>复制到通道%1</translation>
 </context>
 <context>
     <name>InputView</name>
@@ -722,6 +685,33 @@
     <message>
         <source>Lnkwtz-24dB</source>
         <translation>Lnkwtz-24dB</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>立体声通道%1</source>
+        <translation>立体声通道%1</translation>
+    </message>
+    <message>
+        <source>增益(dB):</source>
+        <translation>增益(dB):</translation>
+    </message>
+    <message>
+        <source>频率(Hz):</source>
+        <translation>频率(Hz):</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>阀值：</source>
+        <translation>阀值：</translation>
+    </message>
+    <message>
+        <source>比率：</source>
+        <translation>比率：</translation>
     </message>
 </context>
 </TS>

@@ -320,12 +320,6 @@
 <context>
     <name>QLabel</name>
     <message>
-        <source>立体声通道%1</source>
-        <translation>ST%1</translation>
-    </message>
-    <message>
-        <source>数字通道</source>
-        <translation>DIGITAL</translation>
         <source>复制</source>
         <translation>COPY</translation>
     </message>
@@ -394,18 +388,6 @@
         <translation>Q：</translation>
     </message>
     <message>
-        <source>增益(dB):</source>
-        <translation>Gain(dB)：</translation>
-    </message>
-    <message>
-        <source>频率(Hz):</source>
-        <translation>Freq(Hz)：</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q：</translation>
-    </message>
-    <message>
         <source>启动时间：</source>
         <translation>AttackTime：</translation>
     </message>
@@ -423,14 +405,6 @@
     </message>
     <message>
         <source>压缩比率：</source>
-        <translation>LimitRatio：</translation>
-    </message>
-    <message>
-        <source>阀值：</source>
-        <translation>LimitLevel：</translation>
-    </message>
-    <message>
-        <source>比率：</source>
         <translation>LimitRatio：</translation>
     </message>
     <message>
@@ -477,17 +451,6 @@
         <source>推子后</source>
         <translation>Post</translation>
     </message>
-    <message>
-        <source>正在操作48V？</source>
-        <translation>You are operating 48V!</translation>
-    </message>
-    <message>
-        <source>正在操作Linked？</source>
-        <translation>You are operating Linked!</translation>
-    </message>
-    <message>
-        <source>复制到通道%1</source>
-        <translation>CopyToCH%1</translation>
 </context>
 <context>
     <name>InputView</name>
@@ -722,6 +685,33 @@
     <message>
         <source>Lnkwtz-24dB</source>
         <translation>Lnkwtz-24dB</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>立体声通道%1</source>
+        <translation>ST%1</translation>
+    </message>
+    <message>
+        <source>增益(dB):</source>
+        <translation>Gain(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz):</source>
+        <translation>Freq(Hz)：</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q：</translation>
+    </message>
+    <message>
+        <source>阀值：</source>
+        <translation>LimitLevel：</translation>
+    </message>
+    <message>
+        <source>比率：</source>
+        <translation>LimitRatio：</translation>
     </message>
 </context>
 </TS>
