@@ -1,6 +1,7 @@
 #include "inputformparts.h"
 
 #include "inputformmembers.h"
+#include "pagelooks.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -9,67 +10,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#define SLIDER_RULES                                                                                                   \
-    "QSlider::groove:horizontal{height:4px;background: rgb(0,0,0);border-radius:2px;margin:0 15px;}"                   \
-    "QSlider::handle:horizontal{height:10px;width:30px;margin:-7 -15px;"                                              \
-    "border-image:url(:/new/prefix1/image/STGEQ_Fader_H.png);}"
-#define PANEL_RULES "QFrame#%1{border-radius:6px;background-color: rgb(60, 60,60);border:1px solid rgb(100,100,100);}"
-#define SWITCH_RULES(radius)                                                                                           \
-    "QToolButton{border-radius:" radius ";border:1px solid gray;background-color: rgb(120, 239, 118);}"             \
-    "QToolButton:hover{background-color: rgb(125, 248, 123);}"                                                        \
-    "QToolButton:pressed{background-color: rgba(230, 230, 230, 0);}"
-
-const char InputFormParts::kLineSheet[] = "color: rgb(0, 0, 0);";
-const char InputFormParts::kTitleSheet[] = "QLabel{border:0px;color: rgb(255, 255, 255);}";
-const char InputFormParts::kSwitchSheet6[] = SWITCH_RULES("6px");
-const char InputFormParts::kSwitchSheet3[] = SWITCH_RULES("3px");
-const char InputFormParts::kShapeSheet[] =
-    "QToolButton{border-radius:3px;border:1px solid gray;color:rgb(180,180,180);background-color: rgb(222, 222, 222);}"
-    "QToolButton:hover{background-color: rgb(230, 230, 230);}"
-    "QToolButton:pressed{background-color: rgba(230, 230, 230, 0);}";
-const char InputFormParts::kRoutingFrameSheet[] = "QFrame{background-color: rgb(50,50,50);border:0px;border-radius:3px;}";
-const char InputFormParts::kScrollAreaSheet[] = "QLabel{color: rgb(150,150,150);}";
-const char InputFormParts::kContentsSheet[] =
-    "QWidget#scrollAreaWidgetContents{background-color: rgb(0, 0, 0);border:1px rgb(0, 0, 0);}";
-const char InputFormParts::kPanelSheet[] = PANEL_RULES;
-const char InputFormParts::kPanelSliderSheet[] = PANEL_RULES SLIDER_RULES;
-const char InputFormParts::kSliderSheet[] = SLIDER_RULES;
-const char InputFormParts::kBandSliderSheet[] =
-    "QSlider::groove:vertical{width:4px;background: rgb(0,0,0);border-radius:2px;margin:15 0px;}"
-    "QSlider::handle:vertical{height:30px;width:10px;margin:-15 -7px;"
-    "border-image:url(:/new/prefix1/image/STGEQ_Fader_Red.png);}";
-const char InputFormParts::kBandFrameSheet[] = "QFrame#%1{border:1px solid rgb(180,180,180);border-radius:4px;}";
-const char InputFormParts::kSectionTitleSheet[] = "QLabel{border:0px;}";
-const char InputFormParts::kTransparentSheet[] = "background-color: rgb(211, 211, 211,0);";
 const char InputFormParts::kSmallLabelSheet[] = "QLabel{border:0px;border-radius:0px;color: rgb(150,150,150);}";
-
-#undef SLIDER_RULES
-#undef PANEL_RULES
-#undef SWITCH_RULES
-
-namespace {
-const char kTitleFamily[] = "\xe6\x96\xb9\xe6\xad\xa3\xe5\x85\xb0\xe4\xba\xad\xe9\xbb\x91\xe7\xae\x80\xe4\xbd\x93";
-} // namespace
-
-QFont InputFormParts::titleFont()
-{
-    return FormKit::font(kTitleFamily, 12, true);
-}
-
-QFont InputFormParts::sectionFont()
-{
-    return FormKit::font(kTitleFamily, 11, true);
-}
-
-QFont InputFormParts::eqTitleFont()
-{
-    return FormKit::font(nullptr, 11, true);
-}
-
-QFont InputFormParts::comboFont()
-{
-    return FormKit::font(nullptr, 10, false);
-}
 
 FormKit::Range InputFormParts::attackRange()
 {
@@ -88,23 +29,23 @@ void InputFormParts::titleRow(const TitleRow &names, QWidget *parent, QBoxLayout
     for (int i = 0; i < 6; ++i) {
         if (i == 3) {
             FormKit::label(names.title, parent, row,
-                           Look().fixedSize(150, 30).font(titleFont()).sheet(kTitleSheet).centred(), names.titleText,
+                           Look().fixedSize(150, 30).font(PageLooks::titleFont()).sheet(PageLooks::kTitle).centred(), names.titleText,
                            texts);
             side = FormKit::box(names.right, nullptr, FormKit::Box().spaced(10), row);
         }
-        FormKit::line(names.lines[i], parent, side, kLineSheet);
+        FormKit::line(names.lines[i], parent, side, PageLooks::kLine);
     }
 }
 
 QFrame *InputFormParts::routeStrip(const RouteStrip &names, QWidget *parent, QBoxLayout *into, Texts &texts)
 {
     QFrame *frame = FormKit::make(names.frame, parent);
-    FormKit::dress(frame, Look().minSize(300, 30).maxSize(350, 35).sheet(kRoutingFrameSheet));
+    FormKit::dress(frame, Look().minSize(300, 30).maxSize(350, 35).sheet(PageLooks::kRoutingFrame));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     QHBoxLayout *box = FormKit::box(names.box, frame, FormKit::Box().spaced(1).margins(1));
     for (int i = 0; i < 6; ++i)
-        FormKit::button(names.buttons[i], frame, box, Look().fixedSize(50, 30).sheet(kSwitchSheet6), names.texts[i],
+        FormKit::button(names.buttons[i], frame, box, Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6), names.texts[i],
                         texts);
     FormKit::addWidgetTo(into, frame);
     return frame;
@@ -115,13 +56,13 @@ QHBoxLayout *InputFormParts::scrollArea(const ScrollArea &names, QWidget *parent
     QScrollArea *area = FormKit::make(names.area, parent);
     area->setMinimumSize(0, 295);
     area->setMaximumSize(FormKit::kOpen, 295);
-    area->setStyleSheet(QString::fromLatin1(kScrollAreaSheet));
+    area->setStyleSheet(QString::fromLatin1(PageLooks::kScrollArea));
     area->setWidgetResizable(true);
     // Made without a parent and handed to the area once its frames are in.
     QWidget *contents = FormKit::make(names.contents, nullptr);
     contents->setGeometry(names.geometry);
     contents->setMinimumSize(0, 275);
-    contents->setStyleSheet(QString::fromLatin1(kContentsSheet));
+    contents->setStyleSheet(QString::fromLatin1(PageLooks::kContents));
     FormKit::addWidgetTo(into, area);
     return FormKit::box(names.box, contents, FormKit::Box().spaced(2).margins(2));
 }
@@ -149,9 +90,9 @@ QFrame *InputFormParts::eqSection(const EqSection &names, const EqStyle &style, 
 
     QVBoxLayout *left = FormKit::box(names.left, nullptr, FormKit::Box(), frameBox);
     QHBoxLayout *header = FormKit::box(names.header, nullptr, FormKit::Box(), left);
-    FormKit::label(names.title, frame, header, Look().minSize(80, 30).maxSize(40, 30).font(eqTitleFont()).centred(),
+    FormKit::label(names.title, frame, header, Look().minSize(80, 30).maxSize(40, 30).font(PageLooks::eqTitleFont()).centred(),
                    names.titleText, texts);
-    FormKit::button(names.eqSwitch, frame, header, Look().fixedSize(50, 30).sheet(kSwitchSheet6), names.eqSwitchText,
+    FormKit::button(names.eqSwitch, frame, header, Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6), names.eqSwitchText,
                     texts);
     FormKit::vSpacer(left, 20, 40);
     for (int c = 0; c < 2; ++c) {
@@ -164,7 +105,7 @@ QFrame *InputFormParts::eqSection(const EqSection &names, const EqStyle &style, 
         Look caption = style.cutLabel;
         FormKit::label(cut.caption, frame, row, caption.minSize(40, -1).maxSize(40, 20), cut.captionText, texts);
         FormKit::label(cut.value, frame, row, style.cutLabel, cut.valueText, texts);
-        FormKit::filterCombo(cut.combo, frame, row, Look().fixedSize(110, 20).font(comboFont()).sheet(""), c == 0,
+        FormKit::filterCombo(cut.combo, frame, row, Look().fixedSize(110, 20).font(PageLooks::comboFont()).sheet(""), c == 0,
                              texts);
         FormKit::Range cutRange{0, 1000, 1, 10, 0};
         DSlider *slider = FormKit::slider(cut.slider, frame, group, Qt::Horizontal, cutRange, style.cutSlider);
@@ -181,14 +122,14 @@ QFrame *InputFormParts::eqSection(const EqSection &names, const EqStyle &style, 
 
     FormKit::BandDesign design;
     design.arrangement = FormKit::BandDesign::SliderBeside;
-    design.frame = Look().fixedSize(98, 250).sheet(kBandFrameSheet);
+    design.frame = Look().fixedSize(98, 250).sheet(PageLooks::kBandFrame);
     design.number = Look().fixedSize(30, 30).centred();
-    design.slider = Look().minSize(-1, 200).maxSize(20, 200).sheet(kBandSliderSheet);
+    design.slider = Look().minSize(-1, 200).maxSize(20, 200).sheet(PageLooks::kBandSlider);
     design.gainEdit = Look().fixedSize(60, 20).centred();
     design.freqEdit = Look().fixedSize(60, 20).centred();
     design.q = Look().baseSize(60, 20);
-    design.pass = Look().fixedSize(30, 30).sheet(kSwitchSheet3);
-    design.shelf = Look().fixedSize(30, 30).sheet(kShapeSheet);
+    design.pass = Look().fixedSize(30, 30).sheet(PageLooks::kSwitch3);
+    design.shelf = Look().fixedSize(30, 30).sheet(PageLooks::kShape);
     for (const FormKit::BandColumn &band : names.bands)
         FormKit::bandColumn(band, design, frame, bands, texts);
     return frame;
@@ -201,7 +142,7 @@ QFrame *InputFormParts::sendSection(const SendSection &names, const Look &frameL
     QFrame *frame = sectionFrame(names.frame, frameLook, parent, into);
     QVBoxLayout *frameBox = FormKit::box(names.frameBox, frame, FormKit::Box().spaced(6).margins(5));
     FormKit::label(names.title, frame, frameBox,
-                   Look().fixedSize(430, 30).font(sectionFont()).sheet(kSectionTitleSheet).centred(), names.titleText,
+                   Look().fixedSize(430, 30).font(PageLooks::sectionFont()).sheet(PageLooks::kSectionTitle).centred(), names.titleText,
                    texts);
     FormKit::vSpacer(frameBox, 20, 54);
     QHBoxLayout *columns = FormKit::box(names.columns, nullptr, FormKit::Box().spaced(5), frameBox);
@@ -227,9 +168,9 @@ QFrame *InputFormParts::dynamicsSection(const DynamicsSection &names, const Look
     QVBoxLayout *frameBox = FormKit::box(names.frameBox, frame, FormKit::Box().margins(5));
     QHBoxLayout *header = FormKit::box(names.header, nullptr, FormKit::Box(), frameBox);
     FormKit::label(names.title, frame, header,
-                   Look().minSize(150, 30).maxSize(300, 30).font(sectionFont()).sheet(kSectionTitleSheet).centred(),
+                   Look().minSize(150, 30).maxSize(300, 30).font(PageLooks::sectionFont()).sheet(PageLooks::kSectionTitle).centred(),
                    names.titleText, texts);
-    FormKit::button(names.toggle, frame, header, Look().fixedSize(50, 30).sheet(kSwitchSheet3), names.toggleText,
+    FormKit::button(names.toggle, frame, header, Look().fixedSize(50, 30).sheet(PageLooks::kSwitch3), names.toggleText,
                     texts);
     FormKit::vSpacer(frameBox, 20, 54);
     for (const FormKit::SliderRow &row : names.rows)

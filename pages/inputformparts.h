@@ -22,29 +22,9 @@ public:
     using Look = FormKit::Look;
     using Texts = FormKit::Texts;
 
-    // ---- looks ----------------------------------------------------------------
-
-    static const char kLineSheet[];
-    static const char kTitleSheet[];
-    static const char kSwitchSheet6[]; // switch sheet, radius 6 px
-    static const char kSwitchSheet3[]; // switch sheet, radius 3 px
-    static const char kShapeSheet[];
-    static const char kRoutingFrameSheet[];
-    static const char kScrollAreaSheet[];
-    static const char kContentsSheet[];
-    static const char kPanelSheet[];       // QFrame#<its name>
-    static const char kPanelSliderSheet[]; // the panel sheet, then the slider rules
-    static const char kSliderSheet[];
-    static const char kBandSliderSheet[];
-    static const char kBandFrameSheet[];
-    static const char kSectionTitleSheet[];
-    static const char kTransparentSheet[];
+    // The look of the digital form's pan labels; the other looks are the
+    // pages' shared PageLooks.
     static const char kSmallLabelSheet[];
-
-    static QFont titleFont();
-    static QFont sectionFont();
-    static QFont eqTitleFont();
-    static QFont comboFont();
 
     // ---- title row: three lines, the title, three lines ------------------------
 

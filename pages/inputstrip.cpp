@@ -20,32 +20,9 @@
 #include "dslider.h"
 #include "globals.h"
 #include "inputformmembers.h"
+#include "pagelooks.h"
 
 namespace {
-
-const char kRouteOffSheet[] =
-    "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
-    "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}"
-    "QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}";
-const char kRouteOnSheet[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
-    "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char kShapeOffSheet[] =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char kShapeOnSheet[] =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char kSwitchOnSheet[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char kSwitchOffSheet[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 // What each slider of the table edits and sends.
 struct ControlRow {
@@ -96,30 +73,7 @@ int toggled1(int v)
     return v == 0 ? 1 : 0;
 }
 
-void setSheet(QToolButton *button, const char *sheet)
-{
-    if (button)
-        button->setStyleSheet(QLatin1String(sheet));
-}
-
-// The shelf/peak pair of band 1 or 5: the lit button tells the shape.
-void showShape(QToolButton *shelf, QToolButton *pass, int shape)
-{
-    setSheet(shelf, shape != 0 ? kShapeOnSheet : kShapeOffSheet);
-    setSheet(pass, shape != 0 ? kShapeOffSheet : kShapeOnSheet);
-}
-
 } // namespace
-
-const char InputStrip::kPageScrollBarSheet[] =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
-    "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
-    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 
 InputStrip::InputStrip(QWidget *pageWidget, EqPage *eqSection, const Widgets &widgets, const int *shownChannel,
                        const bool *readyFlag, bool links, const Hooks &pageHooks)
@@ -166,6 +120,8 @@ QString InputStrip::valueText(Control control, int v)
 
 InputRecord *InputStrip::record() const
 {
+    if (hooks.hasChannel && !hooks.hasChannel())
+        return nullptr;
     return AllData::InputRecordOf(*channel);
 }
 
@@ -181,8 +137,9 @@ InputRecord *InputStrip::linkPartnerOf(int ch)
 
 void InputStrip::send(int ch, int type, int kind)
 {
-    if (hooks.write)
-        hooks.write(AllData::ExpectedReply(ch, type, kind, -1), AllData::ParamCommand(type, ch, kind, -1));
+    const QByteArray frame = AllData::ParamCommand(type, ch, kind, -1);
+    if (hooks.write && !frame.isEmpty()) // an empty frame addresses nothing on the mixer
+        hooks.write(AllData::ExpectedReply(ch, type, kind, -1), frame);
 }
 
 void InputStrip::mirror(int ch, int field)
@@ -361,18 +318,27 @@ void InputStrip::phantomPressed()
 }
 
 // Linking pairs the shown mono input with its neighbour (1 with 2, 3 with 4,
-// and so on) and copies the shown channel's settings onto it; unlinking
-// copies them once more. Delay, pan and the main routing stay each
-// channel's own.
+// and so on); what the press does is fixed before the question opens.
 void InputStrip::linkPressed()
 {
     const int ch = *channel;
-    if (ch < 0 || ch > 31)
+    if (!record() || ch < 0 || ch > 31)
         return;
-    const int partner = ch ^ 1;
     const bool link = linkPartnerOf(ch) == nullptr;
     if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？")))
         return;
+    setLinked(ch, link);
+    if (ch == *channel)
+        showSwitch(115);
+}
+
+// Both ways the neighbour takes the channel's settings; delay, pan and the
+// main routing stay each channel's own.
+void InputStrip::setLinked(int ch, bool link)
+{
+    if (ch < 0 || ch > 31)
+        return;
+    const int partner = ch ^ 1;
     InputRecord &r = inputRecords[ch];
     InputRecord &p = inputRecords[partner];
     r.linkPartner = link ? partner : 100;
@@ -385,8 +351,6 @@ void InputStrip::linkPressed()
     p.toMainR = kept.toMainR;
     p.linkPartner = link ? ch : 100;
     send(ch, ParamType::Link, -1);
-    if (ch == *channel)
-        showSwitch(115);
 }
 
 void InputStrip::showSwitch(int id)
@@ -395,7 +359,7 @@ void InputStrip::showSwitch(int id)
     if (!r)
         return;
     if (id >= 0 && id <= 5) {
-        setSheet(w.route[id], r->fields()[57 + id] != 0 ? kRouteOnSheet : kRouteOffSheet);
+        PageLooks::setRoute(w.route[id], r->fields()[57 + id] != 0);
     } else if (id >= 6 && id <= 10) {
         AllData::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
     } else if (id == 100 && w.eqSwitch) {
@@ -411,19 +375,19 @@ void InputStrip::showSwitch(int id)
         if (!(band1 ? w.shelf1 : w.shelf5))
             return;
         const int shape = band1 ? r->band1Shape : r->band5Shape;
-        showShape(band1 ? w.shelf1 : w.shelf5, band1 ? w.pass1 : w.pass5, shape);
+        PageLooks::setShape(band1 ? w.shelf1 : w.shelf5, band1 ? w.pass1 : w.pass5, shape);
         const int band = band1 ? 0 : 4;
         if (Chartview *chart = eq ? eq->shownChart() : nullptr) {
             eq->select(band);
             chart->setBandShape(band, shape);
         }
     } else if (id == 113 && w.phantom) {
-        setSheet(w.phantom, r->phantom48V != 0 ? kSwitchOnSheet : kSwitchOffSheet);
+        PageLooks::setOnOff(w.phantom, r->phantom48V != 0);
     } else if (id == 114 && w.gateSwitch) {
         AllData::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
     } else if (id == 115 && w.link) {
         const int ch = *channel;
-        setSheet(w.link, linkPartnerOf(ch) ? kSwitchOnSheet : kSwitchOffSheet);
+        PageLooks::setOnOff(w.link, linkPartnerOf(ch) != nullptr);
         w.link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(ch + 1).arg((ch ^ 1) + 1));
     }
 }
@@ -468,7 +432,7 @@ void InputStrip::setUpPage(QButtonGroup *group, QSignalMapper *mapper, QScrollAr
     }
     wireSwitches(group, mapper);
     if (area)
-        area->horizontalScrollBar()->setStyleSheet(QLatin1String(kPageScrollBarSheet));
+        area->horizontalScrollBar()->setStyleSheet(QLatin1String(PageLooks::kPageScrollBar));
 }
 
 void InputStrip::wireSwitches(QButtonGroup *group, QSignalMapper *mapper) const

@@ -80,6 +80,9 @@ public:
     struct Hooks {
         std::function<void(const QByteArray &, const QByteArray &)> write;
         std::function<void(bool)> interfaceEnabled;
+        // For a page that has no channel until it is first shown: false
+        // until then, and the strip touches no record meanwhile.
+        std::function<bool()> hasChannel;
     };
 
     // channel and ready are the page's own members, read at every edit; the
@@ -141,8 +144,6 @@ public:
     }
     static void setCaptions(QWidget *page, const Caption *captions, int count);
 
-    // The look of the horizontal scroll bar of the input pages.
-    static const char kPageScrollBarSheet[];
 
     // The copy menu on the copy button, built again on a language change;
     // the shown channel's entry is disabled.
@@ -153,6 +154,11 @@ public:
     void copyTo(QAction *action);
     QMenu *copyMenu() const;
     QAction *copyAction(int target) const;
+
+    // Links or unlinks mono input ch with its neighbour (no question asked):
+    // both partner fields, the settings copied onto the neighbour, the Link
+    // pair for ch.
+    void setLinked(int ch, bool link);
 
     // The partner of channel ch when it is linked to another mono input;
     // anything else in its partner field means not linked.

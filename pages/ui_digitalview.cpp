@@ -3,6 +3,7 @@
 #include <QtCore/QMetaObject>
 
 #include "inputformparts.h"
+#include "pagelooks.h"
 
 #define TR(text) QT_TRANSLATE_NOOP("DigitalView", text)
 
@@ -37,7 +38,7 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     panDesign.group = FormKit::Box().spaced(0);
     panDesign.caption = Look().minSize(40, 15).maxSize(150, 15).sheet(Parts::kSmallLabelSheet).centred();
     panDesign.value = panDesign.caption;
-    panDesign.slider = Look().minSize(150, -1).maxSize(208, FormKit::kOpen).sheet(Parts::kSliderSheet);
+    panDesign.slider = Look().minSize(150, -1).maxSize(208, FormKit::kOpen).sheet(PageLooks::kHorizontalSlider);
     FormKit::sliderRow({KIT_SLOT(verticalLayout_11), KIT_SLOT(horizontalLayout_27), KIT_SLOT(label_T_PAN), TR("声像："),
                         KIT_SLOT(label_PAN), TR("L = R"), KIT_SLOT(horizontalSlider_Pan), Parts::range(200, 50)},
                        panDesign, frame, horizontalLayout_8, texts);
@@ -67,20 +68,20 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     eq.bands[4].passRow = KIT_SLOT(horizontalLayout_28);
     eq.bands[4].shelfRow = KIT_SLOT(horizontalLayout_29);
     Parts::EqStyle eqStyle;
-    eqStyle.frame = Look().minSize(858, 275).maxSize(858, FormKit::kOpen).sheet(Parts::kPanelSheet);
-    eqStyle.cutLabel = Look().sheet(Parts::kTransparentSheet);
-    eqStyle.cutSlider = Look().fixedSize(225, 20).sheet(Parts::kSliderSheet);
+    eqStyle.frame = Look().minSize(858, 275).maxSize(858, FormKit::kOpen).sheet(PageLooks::kPanel);
+    eqStyle.cutLabel = Look().sheet(PageLooks::kTransparent);
+    eqStyle.cutSlider = Look().fixedSize(225, 20).sheet(PageLooks::kHorizontalSlider);
     eqStyle.cutSliderDefaultFocus = true;
     eqStyle.captions = FormKit::Box().spaced(15).margins(0, 0, 0, 12);
     Parts::eqSection(eq, eqStyle, contents, sections, texts);
 
     // Aux sends: aux 1 to 4 on the left, aux 5/6 on the right.
     FormKit::SliderRowDesign sendRows;
-    sendRows.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(Parts::kTransparentSheet);
-    sendRows.value = Look().minSize(0, 20).maxSize(110, 20).sheet(Parts::kTransparentSheet);
-    sendRows.button = Look().fixedSize(50, 20).sheet(Parts::kSwitchSheet3);
+    sendRows.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(PageLooks::kTransparent);
+    sendRows.value = Look().minSize(0, 20).maxSize(110, 20).sheet(PageLooks::kTransparent);
+    sendRows.button = Look().fixedSize(50, 20).sheet(PageLooks::kSwitch3);
     sendRows.slider = Look().fixedSize(210, 20).sheet("");
-    const Look ownSliderSheet = Look().fixedSize(210, 20).sheet(Parts::kSliderSheet);
+    const Look ownSliderSheet = Look().fixedSize(210, 20).sheet(PageLooks::kHorizontalSlider);
     const FormKit::Range sendRange = Parts::range(250);
     Parts::SendSection send{
         KIT_SLOT(frame_send), KIT_SLOT(verticalLayout_35), KIT_SLOT(label_SEND_T), TR("音量派送"),
@@ -101,13 +102,13 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
           KIT_SLOT(label_AUX5_VOL), TR("100Hz"), KIT_SLOT(horizontalSlider_AUX5_VOL_SEND), sendRange,
           KIT_SLOT(toolButton_auxiliary_Fader5), TR("推子前")}},
         false};
-    Parts::sendSection(send, Look().minSize(448, 275).maxSize(448, FormKit::kOpen).sheet(Parts::kPanelSliderSheet),
+    Parts::sendSection(send, Look().minSize(448, 275).maxSize(448, FormKit::kOpen).sheet(PageLooks::kPanelWithSliders),
                        sendRows, contents, sections, texts);
 
     // Compressor.
     FormKit::SliderRowDesign compRows;
-    compRows.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(Parts::kTransparentSheet);
-    compRows.value = Look().fixedHeight(20).sheet(Parts::kTransparentSheet);
+    compRows.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(PageLooks::kTransparent);
+    compRows.value = Look().fixedHeight(20).sheet(PageLooks::kTransparent);
     compRows.slider = Look().minSize(250, 20).maxSize(300, 20).sheet("");
     Parts::DynamicsSection comp{
         KIT_SLOT(frame_limiter), KIT_SLOT(verticalLayout_23), KIT_SLOT(horizontalLayout_26), KIT_SLOT(label_COMP_T),
@@ -120,7 +121,7 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
           KIT_SLOT(label_Limiter), TR("100Hz"), KIT_SLOT(horizontalSlider_Limiter), Parts::range(56)},
          {KIT_SLOT(verticalLayout_22), KIT_SLOT(horizontalLayout_16), KIT_SLOT(label_Ratio_T), TR("比率："),
           KIT_SLOT(label_ratio), TR("100Hz"), KIT_SLOT(horizontalSlider_ratio), Parts::range(100)}}};
-    Parts::dynamicsSection(comp, Look().minSize(272, 275).maxSize(272, FormKit::kOpen).sheet(Parts::kPanelSliderSheet),
+    Parts::dynamicsSection(comp, Look().minSize(272, 275).maxSize(272, FormKit::kOpen).sheet(PageLooks::kPanelWithSliders),
                            compRows, contents, sections, texts);
     FormKit::hSpacer(sections, 40, 20);
 

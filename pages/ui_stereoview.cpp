@@ -3,6 +3,7 @@
 #include <QtCore/QMetaObject>
 
 #include "inputformparts.h"
+#include "pagelooks.h"
 
 #define TR(text) QT_TRANSLATE_NOOP("StereoView", text)
 
@@ -35,7 +36,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     FormKit::addWidgetTo(verticalLayout_24, frame);
     horizontalLayout_25 = FormKit::box(KIT_SLOT(horizontalLayout_25), frame, FormKit::Box().spaced(20).margins(10, 0, 10, 0));
     FormKit::button(KIT_SLOT(toolButton_48V), frame, horizontalLayout_25,
-                    Look().fixedSize(80, 30).sheet(Parts::kSwitchSheet6), TR("48V"), texts);
+                    Look().fixedSize(80, 30).sheet(PageLooks::kSwitch6), TR("48V"), texts);
     FormKit::hSpacer(horizontalLayout_25, 100, 20);
     Parts::routeStrip({KIT_SLOT(frame_3), KIT_SLOT(horizontalLayout_10),
                        {KIT_SLOT(toolButton_to_L), KIT_SLOT(toolButton_to_R), KIT_SLOT(toolButton_to_SUB1),
@@ -50,7 +51,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
 
     // Channel: gain and pan.
     frame_CH = FormKit::make(KIT_SLOT(frame_CH), contents);
-    FormKit::dress(frame_CH, Look().fixedSize(230, 275).sheet(Parts::kPanelSheet));
+    FormKit::dress(frame_CH, Look().fixedSize(230, 275).sheet(PageLooks::kPanel));
     frame_CH->setFrameShape(QFrame::StyledPanel);
     frame_CH->setFrameShadow(QFrame::Raised);
     FormKit::addWidgetTo(sections, frame_CH);
@@ -59,9 +60,9 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     FormKit::SliderRowDesign channelRows;
     channelRows.caption = Look().maxSize(40, 20).sheet("");
     channelRows.value = Look().fixedHeight(20).sheet("");
-    channelRows.slider = Look().sheet(Parts::kSliderSheet);
-    const Look gainLook = Look().minSize(200, 20).maxSize(300, 20).sheet(Parts::kSliderSheet);
-    const Look panLook = Look().minSize(200, -1).maxSize(FormKit::kOpen, -1).sheet(Parts::kSliderSheet);
+    channelRows.slider = Look().sheet(PageLooks::kHorizontalSlider);
+    const Look gainLook = Look().minSize(200, 20).maxSize(300, 20).sheet(PageLooks::kHorizontalSlider);
+    const Look panLook = Look().minSize(200, -1).maxSize(FormKit::kOpen, -1).sheet(PageLooks::kHorizontalSlider);
     FormKit::SliderRow gainRow{KIT_SLOT(verticalLayout), KIT_SLOT(horizontalLayout), KIT_SLOT(label_T_GAIN_2),
                                TR("增益："), KIT_SLOT(label_Gain), TR("100dB"), KIT_SLOT(horizontalSlider_Gain),
                                Parts::range(63)};
@@ -88,7 +89,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     eq.bands[4].passRow = KIT_SLOT(horizontalLayout_41);
     eq.bands[4].shelfRow = KIT_SLOT(horizontalLayout_42);
     Parts::EqStyle eqStyle;
-    eqStyle.frame = Look().fixedSize(858, 275).sheet(Parts::kPanelSliderSheet);
+    eqStyle.frame = Look().fixedSize(858, 275).sheet(PageLooks::kPanelWithSliders);
     eqStyle.cutSlider = Look().fixedSize(225, 20).sheet("");
     eqStyle.captions = FormKit::Box().spaced(13).margins(0, 0, 0, 9);
     Parts::eqSection(eq, eqStyle, contents, sections, texts);
@@ -98,7 +99,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     FormKit::SliderRowDesign sendRows;
     sendRows.caption = Look().minSize(80, 0).maxSize(80, 20);
     sendRows.value = Look().minSize(10, 20).maxSize(110, 20);
-    sendRows.button = Look().fixedSize(50, 20).sheet(Parts::kSwitchSheet3);
+    sendRows.button = Look().fixedSize(50, 20).sheet(PageLooks::kSwitch3);
     sendRows.slider = Look().fixedSize(210, 20).sheet("");
     const FormKit::Range sendRange = Parts::range(250);
     Parts::SendSection send{
@@ -120,7 +121,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
           KIT_SLOT(label_AUX5_VOL), TR("100Hz"), KIT_SLOT(horizontalSlider_AUX5_VOL_SEND), sendRange,
           KIT_SLOT(toolButton_auxiliary_Fader5), TR("推子前")}},
         true};
-    Parts::sendSection(send, Look().fixedSize(448, 275).sheet(Parts::kPanelSliderSheet), sendRows, contents, sections,
+    Parts::sendSection(send, Look().fixedSize(448, 275).sheet(PageLooks::kPanelWithSliders), sendRows, contents, sections,
                        texts);
 
     // Gate, then compressor.
@@ -128,7 +129,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     dynamicsRows.caption = Look().minSize(80, 0).maxSize(80, 20).sheet("");
     dynamicsRows.value = Look().fixedHeight(20).sheet("");
     dynamicsRows.slider = Look().minSize(250, 20).maxSize(300, 20).sheet("");
-    const Look dynamicsFrame = Look().fixedSize(272, 275).sheet(Parts::kPanelSliderSheet);
+    const Look dynamicsFrame = Look().fixedSize(272, 275).sheet(PageLooks::kPanelWithSliders);
     Parts::DynamicsSection gate{
         KIT_SLOT(frame_Gate), KIT_SLOT(verticalLayout_26), KIT_SLOT(horizontalLayout_29), KIT_SLOT(label_T_GATE),
         TR("噪声门"), KIT_SLOT(toolButton_gate_sw), TR("开"),
