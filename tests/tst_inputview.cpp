@@ -30,6 +30,7 @@
 #include "dslider.h"
 #include "globals.h"
 #include "inputview.h"
+#include "messageboxanswer.h"
 #include "resources.h"
 #include "standinmixer.h"
 
@@ -97,28 +98,6 @@ bool sameBlock(const EqCurveBlock &a, const EqCurveBlock &b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Answers the next message box with which, after running during() while
-// the box is open.
-void answerNextBox(QMessageBox::StandardButton which, std::function<void()> during = {})
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, which, during] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (during)
-            during();
-        if (which == QMessageBox::NoButton)
-            box->close();
-        else
-            box->button(which)->click();
-        poll->stop();
-        poll->deleteLater();
-    });
-    poll->start();
-}
-
 } // namespace
 
 class TestInputView : public QObject
@@ -156,6 +135,7 @@ private slots:
     void userActions();
     void loadingSendsNothing();
     void dragOnTheGraph();
+    void switchLooks();
     void routingToggles();
     void linkAndUnlink();
     void copyMenu();
@@ -223,7 +203,7 @@ void TestInputView::act(const QString &action)
         w<QComboBox>(name)->setCurrentIndex(value.toInt());
     } else if (kind == QLatin1String("click")) {
         if (name == QLatin1String("toolButton_48V") || name == QLatin1String("toolButton_Link"))
-            answerNextBox(QMessageBox::Yes);
+            answerNextMessageBox(QMessageBox::Yes);
         w<QToolButton>(name)->click();
     }
 }
@@ -376,6 +356,53 @@ void TestInputView::dragOnTheGraph()
     QVERIFY(page->isReady());
 }
 
+// The looks switched at run time, to the letter.
+void TestInputView::switchLooks()
+{
+    const QString switchOn = QStringLiteral(
+        "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
+        "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+        "QToolButton:pressed{    background-color: rgb(49, 100, 49);}");
+    const QString switchOff = QStringLiteral(
+        "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
+        "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+        "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}");
+    const QString routeOn = QStringLiteral(
+        "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
+        "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "
+        "background-color: rgb(49, 100, 49);}");
+    const QString routeOff = QStringLiteral(
+        "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
+        "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    "
+        "background-color: rgb(80, 80,80);    border-right:0px;}");
+    const QString shapeOn = QStringLiteral(
+        "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+        "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+        "QToolButton:pressed{    background-color: rgb(49, 100, 49);}");
+    const QString shapeOff = QStringLiteral(
+        "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+        "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+        "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}");
+    inputRecords[6].phantom48V = 127;
+    inputRecords[6].toMainL = 127;
+    inputRecords[6].band1Shape = 127;
+    page->showChannel(6);
+    QCOMPARE(w<QToolButton>("toolButton_48V")->styleSheet(), switchOn);
+    QCOMPARE(w<QToolButton>("toolButton_Link")->styleSheet(), switchOff);
+    QCOMPARE(w<QToolButton>("toolButton_to_L")->styleSheet(), routeOn);
+    QCOMPARE(w<QToolButton>("toolButton_to_R")->styleSheet(), routeOff);
+    QCOMPARE(w<QToolButton>("toolButton_ls1")->styleSheet(), shapeOn);
+    QCOMPARE(w<QToolButton>("toolButton_pass1")->styleSheet(), shapeOff);
+    QCOMPARE(w<QToolButton>("toolButton_ls5")->styleSheet(), shapeOff);
+    QCOMPARE(w<QToolButton>("toolButton_pass5")->styleSheet(), shapeOn);
+    QCOMPARE(chart->curveBlock().shape[0], 127);
+    // The EQ switch drives the graph's bypass.
+    w<QToolButton>("toolButton_eq_sw")->click();
+    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
+    w<QToolButton>("toolButton_eq_sw")->click();
+    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("关"));
+}
+
 void TestInputView::routingToggles()
 {
     page->showChannel(6);
@@ -399,7 +426,7 @@ void TestInputView::linkAndUnlink()
     inputRecords[1].delay = 20;
     inputRecords[1].pan = 150;
     page->showChannel(0);
-    answerNextBox(QMessageBox::Yes);
+    answerNextMessageBox(QMessageBox::Yes);
     w<QToolButton>("toolButton_Link")->click();
     QCOMPARE(inputRecords[0].linkPartner, 1);
     QCOMPARE(inputRecords[1].linkPartner, 0);
@@ -412,7 +439,7 @@ void TestInputView::linkAndUnlink()
     emitted.clear();
     inputRecords[1].gain = 12;
     page->showChannel(1);
-    answerNextBox(QMessageBox::Yes);
+    answerNextMessageBox(QMessageBox::Yes);
     w<QToolButton>("toolButton_Link")->click();
     QCOMPARE(inputRecords[0].linkPartner, 100);
     QCOMPARE(inputRecords[1].linkPartner, 100);
@@ -422,7 +449,7 @@ void TestInputView::linkAndUnlink()
 
     // No leaves everything alone.
     emitted.clear();
-    answerNextBox(QMessageBox::No);
+    answerNextMessageBox(QMessageBox::No);
     w<QToolButton>("toolButton_Link")->click();
     QCOMPARE(inputRecords[1].linkPartner, 100);
     QVERIFY(emitted.isEmpty());
@@ -514,17 +541,10 @@ void TestInputView::retranslation()
     QVERIFY(!menu->actions().at(5)->isEnabled());
     // The Link question in English, with an empty title.
     QString shown;
-    auto *poll = new QTimer(this);
-    poll->setInterval(5);
-    connect(poll, &QTimer::timeout, this, [poll, &shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    answerNextMessageBox(QMessageBox::No, [&shown] {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         shown = box->text() + QLatin1Char('|') + box->windowTitle();
-        box->button(QMessageBox::No)->click();
-        poll->stop();
     });
-    poll->start();
     w<QToolButton>("toolButton_Link")->click();
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(shown, QStringLiteral("You are operating Linked!|"));
@@ -644,7 +664,7 @@ void TestInputView::questionsKeepTheClickedValue()
     QFETCH(int, clickedTarget);
     QFETCH(QString, expected);
     page->showChannel(6);
-    answerNextBox(QMessageBox::Yes, [this, field] {
+    answerNextMessageBox(QMessageBox::Yes, [this, field] {
         if (field == 2) {
             page->setSynchronized(6, 39, 127);
         } else {
