@@ -579,17 +579,18 @@ QAction *InputStrip::copyAction(int target) const
     return actions[target];
 }
 
-// The mixer copies the shown channel onto the target and confirms; the main
-// window keeps itself disabled until then when the request was queued. An
-// action that is not one of this menu's, the shown channel itself or a
-// request that makes no frame sends nothing and disables nothing.
+// The mixer copies the frame's source (the channel the container shows) onto
+// the target and confirms; the main window keeps itself disabled until then
+// when the request was queued. An action that is not one of this menu's, a
+// source that is not the shown channel, the shown channel as its own target
+// or a request that makes no frame sends nothing and disables nothing.
 void InputStrip::copyTo(QAction *action)
 {
     int target = -1;
     for (int i = 0; i < int(actions.size()); ++i)
         if (action && actions[i] == action && menu)
             target = i;
-    if (target < 0 || target == *channel || target == currentChannel)
+    if (target < 0 || !record() || currentChannel != *channel || target == *channel)
         return;
     const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
     if (frame.isEmpty())

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -222,6 +224,39 @@ private slots:
         QCOMPARE(window->isEnabled(), !disabled);
         window->CommunicationData(hex("658241"));
         QVERIFY(window->isEnabled());
+    }
+
+    // A copy chosen on the input page: the window waits for the mixer only
+    // when the request was queued, and the mixer's confirmation copies the
+    // record and enables the window again.
+    void copyFromTheInputPage_data()
+    {
+        QTest::addColumn<bool>("linkUp");
+        QTest::newRow("queued") << true;
+        QTest::newRow("link lost meanwhile") << false;
+    }
+
+    void copyFromTheInputPage()
+    {
+        QFETCH(bool, linkUp);
+        open();
+        window->CommunicationData(hex("6582307f"));
+        window->enterInterface(5);
+        inputRecords[5].gain = 44;
+        inputRecords[5].fader = 10;
+        inputRecords[0].fader = 200;
+        setQueue(linkUp);
+        auto *copy = window->findChild<QToolButton *>(QStringLiteral("toolButton_Copy"));
+        QVERIFY(copy && copy->menu());
+        copy->menu()->actions().at(0)->trigger();
+        QCOMPARE(window->isEnabled(), !linkUp);
+        QCOMPARE(queued(), linkUp ? QList<QByteArray>{hex("c5673531313004410500" "46")} : QList<QByteArray>());
+        if (!linkUp)
+            return;
+        window->CommunicationData(hex("658241"));
+        QVERIFY(window->isEnabled());
+        QCOMPARE(inputRecords[0].gain, 44);
+        QCOMPARE(inputRecords[0].fader, 200); // the target keeps its fader
     }
 
     void linkUpStartsTheWatchdog_data()
