@@ -1,19 +1,20 @@
 // Renders the stereo and digital input pages inside the parameter page
-// container to PNG files, in Chinese and in English, so that a person can
-// look at them: a non-flat EQ, sends, gate and compressor away from their
-// ends, some routing lit. Nothing compares the pictures.
+// container to PNG files, so that a person can look at them: a non-flat EQ,
+// sends, gate and compressor away from their ends, some routing lit; the
+// left part and, scrolled, the right part of each. Nothing compares the
+// pictures.
 //
-// Usage: inputpages_shot [output folder]   (default: <build>/inputpages_shot)
+// Usage: inputpages_shot [--english] [output folder]   (default: <build>/inputpages_shot)
 
 #include <QApplication>
-#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
-
-#include <cstdio>
 
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
+#include "pageshot.h"
 #include "resources.h"
 
 namespace {
@@ -50,27 +51,14 @@ void dress(InputRecord &r)
     r.compRelease = 64;
 }
 
-bool grab(MainView &view, const QDir &dir, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    const bool ok = view.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    PageShot::preferOffscreen();
     QApplication app(argc, argv);
     initShellResources();
-    const QStringList args = app.arguments().mid(1);
-    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../inputpages_shot")
-                            : args.first());
-    dir.mkpath(QStringLiteral("."));
+    const PageShot shot = PageShot::fromArguments(QStringLiteral("inputpages_shot"));
 
     AllData::InitRecords();
     dress(inputRecords[kStereoChannel]);
@@ -78,26 +66,28 @@ int main(int argc, char **argv)
     inputRecords[kDigitalChannel].eqGain[1] = 200;
 
     MainView view(nullptr);
-    view.show();
     QTranslator translator;
+    if (translator.load(shot.english ? QStringLiteral(":/translations/en.qm") : QStringLiteral(":/translations/ch.qm")))
+        QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    view.resize(1366, 700);
+    view.show();
+    QCoreApplication::processEvents();
+
+    const QString lang = shot.english ? QStringLiteral("en") : QStringLiteral("ch");
     int failed = 0;
-    for (const char *language : {"ch", "en"}) {
-        if (QByteArray(language) == "en") {
-            if (!translator.load(QStringLiteral(":/translations/en.qm")))
-                return 2;
-            QCoreApplication::installTranslator(&translator);
-        }
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(&view, &change);
-        QCoreApplication::processEvents();
-        // The usual window, then one wide enough for every section.
-        for (int width : {1240, 2500}) {
-            view.resize(width, 656);
-            const QString size = width > 2000 ? QStringLiteral("_wide") : QString();
-            view.showChannel(kStereoChannel);
-            failed += !grab(view, dir, QStringLiteral("stereo_%1%2").arg(QLatin1String(language), size));
-            view.showChannel(kDigitalChannel);
-            failed += !grab(view, dir, QStringLiteral("digital_%1%2").arg(QLatin1String(language), size));
+    for (int ch : {int(kStereoChannel), int(kDigitalChannel)}) {
+        view.showChannel(ch);
+        const QString name = ch == kStereoChannel ? QStringLiteral("stereo_") : QStringLiteral("digital_");
+        QWidget *page = view.findChild<QWidget *>(ch == kStereoChannel ? QStringLiteral("StereoView")
+                                                                        : QStringLiteral("DigitalView"));
+        auto *area = page ? page->findChild<QScrollArea *>(QStringLiteral("scrollArea")) : nullptr;
+        if (area)
+            area->horizontalScrollBar()->setValue(0);
+        failed += !shot.save(view, name + QStringLiteral("left_") + lang);
+        if (area) {
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+            failed += !shot.save(view, name + QStringLiteral("right_") + lang);
         }
     }
     return failed ? 1 : 0;
