@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "bytelist.h"
 #include "chartview.h"
 #include "globals.h"
 #include "inputview.h"
@@ -25,14 +26,6 @@
 #include "standinmixer.h"
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
 
 // Every field of the record distinct, so that a copy shows field by field.
 void fill(InputRecord &r, int base)
@@ -118,8 +111,8 @@ private slots:
                 QCOMPARE(inputRecords[ch].fields()[k], source.fields()[k]);
         QCOMPARE(std::memcmp(&other, &inputRecords[ch == 0 ? 2 : 0], sizeof other), 0);
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(0).toByteArray(), bytes({0x65, 0x82, ch, 67}));
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 67, bytes({partner})));
+        QCOMPARE(sent.at(0).at(0).toByteArray(), byteList({0x65, 0x82, ch, 67}));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 67, byteList({partner})));
         QVERIFY(w<QToolButton>("toolButton_Link")->styleSheet().contains("rgb(41, 83, 41)"));
 
         // Unlinked from the partner's side: the shown channel's settings go
@@ -136,7 +129,7 @@ private slots:
         QCOMPARE(inputRecords[ch].delay, source.delay);
         QCOMPARE(inputRecords[ch].pan, source.pan);
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(partner, 67, bytes({100})));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(partner, 67, byteList({100})));
         QVERIFY(!w<QToolButton>("toolButton_Link")->styleSheet().contains("rgb(41, 83, 41)"));
     }
 
@@ -227,7 +220,7 @@ private slots:
             order << QString::fromLatin1(reply.toHex() + " " + frame.toHex());
         });
         menu->actions().at(target)->trigger();
-        const QByteArray frame = StandInMixer::paramFrame(0x41, shown, bytes({target}));
+        const QByteArray frame = StandInMixer::paramFrame(0x41, shown, byteList({target}));
         QCOMPARE(order, (QList<QString>{"disable", QString::fromLatin1("658241 " + frame.toHex())}));
         QCOMPARE(copyTarget, target);
         QCOMPARE(std::memcmp(&before, &inputRecords[target], sizeof before), 0); // until the mixer confirms

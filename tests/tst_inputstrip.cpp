@@ -18,32 +18,21 @@
 #include <memory>
 
 #include "alldata.h"
+#include "bytelist.h"
 #include "chartview.h"
 #include "digitalview.h"
 #include "globals.h"
 #include "inputview.h"
+#include "recordsnapshot.h"
 #include "resources.h"
 #include "standinmixer.h"
 #include "stereoview.h"
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 QByteArray replyOf(int ch, int code)
 {
-    return bytes({0x65, 0x82, ch, code});
+    return byteList({0x65, 0x82, ch, code});
 }
 
 // The channel each page serves in these tests.
@@ -81,21 +70,21 @@ QByteArray valueBytesOf(const InputRecord &r, int code, int field)
     const int32_t *f = r.fields();
     switch (code) {
     case 0x11:
-        return bytes({f[30], f[31], f[32], f[33]});
+        return byteList({f[30], f[31], f[32], f[33]});
     case 0x0F:
-        return bytes({f[35], f[36], f[37], f[38]});
+        return byteList({f[35], f[36], f[37], f[38]});
     case 0x16:
-        return bytes({field - 43, f[field]});
+        return byteList({field - 43, f[field]});
     case 0x1A:
-        return bytes({field - 52, f[field]});
+        return byteList({field - 52, f[field]});
     case 0x1B:
-        return bytes({field - 47, f[field]});
+        return byteList({field - 47, f[field]});
     case 0x18:
-        return bytes({field - 57, f[field]});
+        return byteList({field - 57, f[field]});
     case 0x19:
-        return bytes({field - 59, f[field]});
+        return byteList({field - 59, f[field]});
     default:
-        return bytes({f[field]});
+        return byteList({f[field]});
     }
 }
 
@@ -323,11 +312,11 @@ private slots:
         r.auxSend[2] = 190;
         r.compRelease = 64;
         r.gateThreshold = 32;
-        const QByteArray before(reinterpret_cast<const char *>(inputRecords), sizeof inputRecords);
+        const QByteArray before = recordsSnapshot();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         showChannel(ch);
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(inputRecords), sizeof inputRecords), before);
+        QCOMPARE(recordsSnapshot(), before);
         QCOMPARE(slider("horizontalSlider_Pan")->value(), 0);
         QCOMPARE(label("label_PAN")->text(), QStringLiteral("L 100%"));
         QCOMPARE(slider("horizontalSlider_AUX3_VOL_SEND")->value(), 190);
@@ -363,7 +352,7 @@ private slots:
         showChannel(ch);
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         slider("horizontalSlider_Start_time_Gate")->setValue(30);
-        const QByteArray gate30 = StandInMixer::paramFrame(ch, 0x11, bytes({10, 30, 5, 30}));
+        const QByteArray gate30 = StandInMixer::paramFrame(ch, 0x11, byteList({10, 30, 5, 30}));
         QCOMPARE(sent.count(), 2);
         QCOMPARE(sent.at(0).at(1).toByteArray(), gate30);
         QCOMPARE(sent.at(1).at(1).toByteArray(), gate30);
@@ -376,19 +365,19 @@ private slots:
         sent.clear();
         slider("horizontalSlider_Start_time_Gate")->setValue(50);
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, bytes({10, 50, 5, 30})));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, byteList({10, 50, 5, 30})));
 
         // A release dragged above the attack is sent unchanged; when the
         // slider paints it stops at its limit and sends release = attack.
         sent.clear();
         slider("horizontalSlider_release_Gate")->setValue(70);
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, bytes({10, 50, 5, 30})));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, byteList({10, 50, 5, 30})));
         QCOMPARE(inputRecords[ch].gateRelease, 30);
         QCOMPARE(label("label_release_Gate")->text(), QStringLiteral("30ms"));
         slider("horizontalSlider_release_Gate")->grab();
         QCOMPARE(sent.count(), 2);
-        QCOMPARE(sent.at(1).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, bytes({10, 50, 5, 50})));
+        QCOMPARE(sent.at(1).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, byteList({10, 50, 5, 50})));
         QCOMPARE(inputRecords[ch].gateRelease, 50);
         QCOMPARE(slider("horizontalSlider_release_Gate")->value(), 50);
         QCOMPARE(label("label_release_Gate")->text(), QStringLiteral("50ms"));
@@ -412,7 +401,7 @@ private slots:
         slider("horizontalSlider_release_Gate")->grab();
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(0).toByteArray(), replyOf(ch, 0x11));
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, bytes({10, 20, 5, 20})));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x11, byteList({10, 20, 5, 20})));
         QCOMPARE(inputRecords[ch].gateRelease, 20);
         QCOMPARE(label("label_release_Gate")->text(), QStringLiteral("20ms"));
     }
@@ -539,7 +528,7 @@ private slots:
         for (int v = 1; v <= 3; ++v)
             s->setValue(v);
         QCOMPARE(sent.count(), 3);
-        QCOMPARE(sent.at(2).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x1A, bytes({1, 3})));
+        QCOMPARE(sent.at(2).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x1A, byteList({1, 3})));
         QCOMPARE(inputRecords[ch].auxSend[1], 3);
         QCOMPARE(label("label_AUX2_VOL")->text(), AllData::LevelText(3));
     }
@@ -620,7 +609,7 @@ private slots:
         slider("horizontalSlider_Pan")->setValue(21);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(inputRecords[33].pan, 21);
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(33, 0x15, bytes({21})));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(33, 0x15, byteList({21})));
     }
 
     // The digital page takes only channel 32; any other number leaves it
@@ -639,18 +628,18 @@ private slots:
         digital->showChannel(33);
         QVERIFY(!digital->isReady());
         QCOMPARE(slider("horizontalSlider_Pan")->value(), 100); // nothing was loaded
-        const QByteArray before(reinterpret_cast<const char *>(inputRecords), sizeof inputRecords);
+        const QByteArray before = recordsSnapshot();
         slider("horizontalSlider_Pan")->setValue(120);
         button("toolButton_to_L")->click();
         slider("horizontalSlider_ratio")->setValue(9);
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(inputRecords), sizeof inputRecords), before);
+        QCOMPARE(recordsSnapshot(), before);
         digital->showChannel(32);
         QVERIFY(digital->isReady());
         QCOMPARE(slider("horizontalSlider_Pan")->value(), 150);
         slider("horizontalSlider_Pan")->setValue(151);
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(32, 0x15, bytes({151})));
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(32, 0x15, byteList({151})));
     }
 
     // The stereo and digital pages leave synchronisation entries to the
@@ -660,11 +649,11 @@ private slots:
         for (const QString &pageKind : {QStringLiteral("stereo"), QStringLiteral("digital")}) {
             makePage(pageKind);
             const int ch = channelOf(pageKind);
-            const QByteArray before(reinterpret_cast<const char *>(inputRecords), sizeof inputRecords);
+            const QByteArray before = recordsSnapshot();
             const QString sheet = button("toolButton_to_SUB1")->styleSheet();
             QVERIFY(QMetaObject::invokeMethod(page, "setSynchronized", Q_ARG(int, ch), Q_ARG(int, 25), Q_ARG(int, 0),
                                               Q_ARG(int, 127), Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0)));
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(inputRecords), sizeof inputRecords), before);
+            QCOMPARE(recordsSnapshot(), before);
             QCOMPARE(button("toolButton_to_SUB1")->styleSheet(), sheet);
         }
     }
