@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "chartview.h"
 #include "digitalview.h"
 #include "globals.h"
+#include "languageswitch.h"
 #include "inputview.h"
 #include "recordsnapshot.h"
 #include "resources.h"
@@ -39,14 +39,6 @@ QByteArray replyOf(int ch, int code)
 int channelOf(const QString &kind)
 {
     return kind == QLatin1String("stereo") ? 33 : kind == QLatin1String("digital") ? 32 : 5;
-}
-
-void flushEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // Gate and compressor start from values that tell their four fields apart.
@@ -88,6 +80,14 @@ QByteArray valueBytesOf(const InputRecord &r, int code, int field)
     }
 }
 
+// One row per page kind.
+void addPageRows(std::initializer_list<const char *> kinds)
+{
+    QTest::addColumn<QString>("pageKind");
+    for (const char *kind : kinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
 } // namespace
 
 // A page of the kind; skips the test while that page has no form.
@@ -106,7 +106,7 @@ class TestInputStrip : public QObject
     Chartview *chart = nullptr;
     QWidget *page = nullptr;
     QString kind;
-    std::unique_ptr<QTranslator> translator;
+    LanguageSwitch language;
 
     // A page of the kind with its own shared graph, shown on its channel.
     void makePage(const QString &pageKind, bool load = true)
@@ -149,19 +149,7 @@ class TestInputStrip : public QObject
     QAbstractSlider *slider(const QString &name) const { return child<QAbstractSlider>(name); }
     QLabel *label(const QString &name) const { return child<QLabel>(name); }
     QToolButton *button(const QString &name) const { return child<QToolButton>(name); }
-    void setEnglish(bool english)
-    {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator.get());
-            translator.reset();
-        }
-        if (english) {
-            translator.reset(new QTranslator);
-            QVERIFY(translator->load(QStringLiteral(":/translations/en.qm")));
-            QCoreApplication::installTranslator(translator.get());
-        }
-        flushEvents();
-    }
+    void setEnglish(bool english) { QVERIFY(language.setEnglish(english)); }
 
 private slots:
     void initTestCase() { initShellResources(); }
@@ -293,13 +281,7 @@ private slots:
     }
 
     // Loading a channel sets every slider and label and sends nothing.
-    void loadingSendsNothing_data()
-    {
-        QTest::addColumn<QString>("pageKind");
-        QTest::newRow("input") << "input";
-        QTest::newRow("stereo") << "stereo";
-        QTest::newRow("digital") << "digital";
-    }
+    void loadingSendsNothing_data() { addPageRows({"input", "stereo", "digital"}); }
 
     void loadingSendsNothing()
     {
@@ -332,12 +314,7 @@ private slots:
 
     // -- The gate: its release never above its attack -------------------------
 
-    void gateRule_data()
-    {
-        QTest::addColumn<QString>("pageKind");
-        QTest::newRow("input") << "input";
-        QTest::newRow("stereo") << "stereo";
-    }
+    void gateRule_data() { addPageRows({"input", "stereo"}); }
 
     // Moving the attack below the release pulls the release along: the
     // release slider's own pair comes first, then the attack's, both with
