@@ -43,7 +43,7 @@ DigitalView::DigitalView(Chartview *chartView, QWidget *parent)
     , chart(chartView)
     , switchGroup(new QButtonGroup)
     , sendMapper(new QSignalMapper)
-    , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
+    , eq(this, chartView, 5, ready, [this](int type, int kind) { strip->sendPair(type, kind); })
 {
     ui->setupUi(this);
     InputStrip::Hooks hooks;
@@ -60,12 +60,6 @@ DigitalView::~DigitalView()
     delete switchGroup;
     delete sendMapper;
     delete ui;
-}
-
-void DigitalView::sendPair(int type, int kind)
-{
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, kind, -1),
-                            AllData::ParamCommand(type, channel, kind, -1));
 }
 
 void DigitalView::mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id)

@@ -82,7 +82,6 @@ private:
     void showSwitch(int id);
     void retranslateView();
     void mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id);
-    void sendPair(int type, int kind);
 
     Ui_DigitalView *ui;
     Chartview *chart;

@@ -142,6 +142,11 @@ void InputStrip::send(int ch, int type, int kind)
         hooks.write(AllData::ExpectedReply(ch, type, kind, -1), frame);
 }
 
+void InputStrip::sendPair(int type, int kind)
+{
+    send(*channel, type, kind);
+}
+
 void InputStrip::mirror(int ch, int field)
 {
     if (!linkable)

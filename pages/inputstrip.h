@@ -100,6 +100,9 @@ public:
     // through AllData::SetLevelLabel.
     static QString valueText(Control control, int value);
 
+    // One command pair for the shown channel (the EQ section's sender).
+    void sendPair(int type, int kind);
+
     // A slider of the table moved to value.
     void edit(Control control, int value);
     // A switch button or an aux send slider, by its switch id.

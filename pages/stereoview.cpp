@@ -66,7 +66,7 @@ StereoView::StereoView(Chartview *chartView, QWidget *parent)
     , chart(chartView)
     , switchGroup(new QButtonGroup)
     , sendMapper(new QSignalMapper)
-    , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
+    , eq(this, chartView, 5, ready, [this](int type, int kind) { strip->sendPair(type, kind); })
 {
     ui->setupUi(this);
     InputStrip::Hooks hooks;
@@ -83,12 +83,6 @@ StereoView::~StereoView()
     delete switchGroup;
     delete sendMapper;
     delete ui;
-}
-
-void StereoView::sendPair(int type, int kind)
-{
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, kind, -1),
-                            AllData::ParamCommand(type, channel, kind, -1));
 }
 
 void StereoView::mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id)

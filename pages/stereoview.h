@@ -88,7 +88,6 @@ private:
     void showSwitch(int id);
     void retranslateView();
     void mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id);
-    void sendPair(int type, int kind);
 
     Ui_StereoView *ui;
     Chartview *chart;
