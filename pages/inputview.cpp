@@ -21,66 +21,59 @@ Q_LOGGING_CATEGORY(lcInputPage, "mixer.pages", QtInfoMsg)
 
 namespace {
 
-int toggled127(int value)
-{
-    return value == 0 ? 127 : 0;
-}
-
-int toggled1(int value)
-{
-    return value == 0 ? 1 : 0;
-}
-
 bool isMonoInput(int ch)
 {
     return ch >= 0 && ch <= 31;
 }
 
-// The neighbour a mono input links with: 1 with 2, 3 with 4, ...
-int neighbourOf(int ch)
+// The strip and dynamics widgets of the mono input form.
+InputStrip::Widgets stripWidgets(const Ui_InputView *ui)
 {
-    return ch % 2 == 0 ? ch + 1 : ch - 1;
-}
-
-// Field numbers of the switches (see the switch table of allButtonSlot_SW).
-enum : int {
-    kPhantomField = 2,
-    kEqSwitchField = 9,
-    kBand1ShapeField = 25,
-    kBand5ShapeField = 26,
-    kGateSwitchField = 34,
-    kCompSwitchField = 39,
-    kAuxPrePostField = 47,
-    kAuxSendField = 52,
-    kRoutingField = 57,
-    kLinkField = 65,
-    kNotLinked = 100
-};
-
-// Label texts of the strip and dynamics sliders.
-QString delayText(int v)
-{
-    return QString::number(v * 0.2, 'f', 1) + QStringLiteral("ms");
-}
-
-QString msText(int v)
-{
-    return QString::number(v) + QStringLiteral("ms");
-}
-
-QString gateThresholdText(int v)
-{
-    return QString::number(3 * v - 135) + QStringLiteral("dB");
-}
-
-QString compAttackText(int v)
-{
-    return QString::number(v * 500 / 127) + QStringLiteral("ms");
-}
-
-QString compReleaseText(int v)
-{
-    return QString::number(v * 2000 / 127) + QStringLiteral("ms");
+    InputStrip::Widgets w;
+    const struct {
+        InputStrip::Control control;
+        QAbstractSlider *slider;
+        QLabel *label;
+    } controls[] = {
+        {InputStrip::Gain, ui->horizontalSlider_Gain, ui->label_Gain},
+        {InputStrip::Delay, ui->horizontalSlider_Delay, ui->label_Delay},
+        {InputStrip::Pan, ui->horizontalSlider_Pan, ui->label_PAN},
+        {InputStrip::FxSend1, ui->horizontalSlider_EFF1_VOL_SEND, ui->label_EFF_VOL_SEND},
+        {InputStrip::FxSend2, ui->horizontalSlider_EFF2_VOL_SEND, ui->label_EFF2_VOL_SEND},
+        {InputStrip::FxSend3, ui->horizontalSlider_EFF3_VOL_SEND, ui->label_EFF3_VOL_SEND},
+        {InputStrip::FxSend4, ui->horizontalSlider_EFF4_VOL_SEND, ui->label_EFF4_VOL_SEND},
+        {InputStrip::GateThreshold, ui->horizontalSlider_Limiter_Gate, ui->label_Limiter_Gate},
+        {InputStrip::GateAttack, ui->horizontalSlider_Start_time_Gate, ui->label_Start_time_Gate},
+        {InputStrip::GateHold, ui->horizontalSlider_Hold, ui->label_Hold},
+        {InputStrip::GateRelease, ui->horizontalSlider_release_Gate, ui->label_release_Gate},
+        {InputStrip::CompThreshold, ui->horizontalSlider_Limiter, ui->label_Limiter_Comp},
+        {InputStrip::CompRatio, ui->horizontalSlider_ratio, ui->label_ratio_Comp},
+        {InputStrip::CompAttack, ui->horizontalSlider_Start_time, ui->label_Start_time_Comp},
+        {InputStrip::CompRelease, ui->horizontalSlider_release, ui->label_release_Comp},
+    };
+    for (const auto &c : controls) {
+        w.slider[c.control] = c.slider;
+        w.label[c.control] = c.label;
+    }
+    w.auxSend = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
+                 ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
+                 ui->horizontalSlider_AUX5_VOL_SEND};
+    w.auxLabel = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL, ui->label_AUX5_VOL};
+    w.route = {ui->toolButton_to_L,    ui->toolButton_to_R,    ui->toolButton_to_SUB1,
+               ui->toolButton_to_SUB2, ui->toolButton_to_SUB3, ui->toolButton_to_SUB4};
+    w.prePost = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2, ui->toolButton_auxiliary_Fader3,
+                 ui->toolButton_auxiliary_Fader4, ui->toolButton_auxiliary_Fader5};
+    w.eqSwitch = ui->toolButton_eq_sw;
+    w.compSwitch = ui->toolButton_comp_sw;
+    w.gateSwitch = ui->toolButton_gate_sw;
+    w.shelf1 = ui->toolButton_ls1;
+    w.shelf5 = ui->toolButton_ls5;
+    w.pass1 = ui->toolButton_pass1;
+    w.pass5 = ui->toolButton_pass5;
+    w.phantom = ui->toolButton_48V;
+    w.link = ui->toolButton_Link;
+    w.copy = ui->toolButton_Copy;
+    return w;
 }
 
 } // namespace
@@ -92,60 +85,21 @@ InputView::InputView(Chartview *chartView, QWidget *parent)
     , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
 {
     ui->setupUi(this);
-    eq.attachWidgets();
     eq.setMirror([this](const qint32 *field) { mirror(field); });
-    eq.installFocusFilter(this);
-    eq.installValidators();
-    eq.dressCutCombos();
-
+    InputStrip::Hooks hooks;
+    hooks.write = [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); };
+    hooks.interfaceEnabled = [this](bool enable) { emit interfaceEnabled(enable); };
+    hooks.hasChannel = [this] { return loaded; };
+    strip.reset(new InputStrip(this, &eq, stripWidgets(ui), &channel, &ready, true, hooks));
     switchGroup = new QButtonGroup();
-    const struct {
-        QToolButton *button;
-        int id;
-    } first[] = {
-        {ui->toolButton_to_L, 0},    {ui->toolButton_to_R, 1},    {ui->toolButton_to_SUB1, 2},
-        {ui->toolButton_to_SUB2, 3}, {ui->toolButton_to_SUB3, 4}, {ui->toolButton_to_SUB4, 5},
-    };
-    for (const auto &b : first)
-        switchGroup->addButton(b.button, b.id);
-
     sendMapper = new QSignalMapper();
-    QSlider *auxSends[] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
-                           ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
-                           ui->horizontalSlider_AUX5_VOL_SEND};
-    for (int i = 0; i < 5; ++i)
-        mapSendSlider(auxSends[i], sendMapper, 6 + i);
-    connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allButtonSlot_SW(int)));
-
-    const struct {
-        QToolButton *button;
-        int id;
-    } rest[] = {
-        {ui->toolButton_eq_sw, 100},
-        {ui->toolButton_comp_sw, 101},
-        {ui->toolButton_auxiliary_Fader1, 102},
-        {ui->toolButton_auxiliary_Fader2, 103},
-        {ui->toolButton_auxiliary_Fader3, 104},
-        {ui->toolButton_auxiliary_Fader4, 105},
-        {ui->toolButton_auxiliary_Fader5, 106},
-        {ui->toolButton_ls1, 109},
-        {ui->toolButton_ls5, 110},
-        {ui->toolButton_pass1, 111},
-        {ui->toolButton_pass5, 112},
-        {ui->toolButton_48V, 113},
-        {ui->toolButton_gate_sw, 114},
-        {ui->toolButton_Link, 115},
-    };
-    for (const auto &b : rest)
-        switchGroup->addButton(b.button, b.id);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
-
+    strip->setUpPage(switchGroup, sendMapper, ui->scrollArea);
     buildCopyMenu();
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
 }
 
 InputView::~InputView()
 {
+    strip.reset();
     delete ui;
     delete switchGroup;
     delete sendMapper;
@@ -160,11 +114,7 @@ InputRecord *InputView::record() const
 
 InputRecord *InputView::partnerOf(int ch)
 {
-    // Field 65 comes from the mixer: only another mono input is a partner.
-    const InputRecord *r = isMonoInput(ch) ? AllData::InputRecordOf(ch) : nullptr;
-    if (!r || !isMonoInput(r->linkPartner) || r->linkPartner == ch)
-        return nullptr;
-    return AllData::InputRecordOf(r->linkPartner);
+    return InputStrip::linkPartnerOf(ch);
 }
 
 InputRecord *InputView::linkPartner() const
@@ -205,9 +155,8 @@ void InputView::showChannel(int ch)
     setFocus(Qt::OtherFocusReason);
     qCDebug(lcInputPage) << "Connect_Type" << deviceVariant;
     ui->toolButton_Link->setVisible(deviceVariant != 0);
+    const int previous = channel;
     if (isMonoInput(ch)) {
-        if (loaded && copyActions[channel])
-            copyActions[channel]->setEnabled(true);
         channel = ch;
         loaded = true;
     }
@@ -238,66 +187,19 @@ void InputView::showChannel(int ch)
         showSwitch(id);
     loadDynamics();
 
-    if (copyActions[channel])
-        copyActions[channel]->setEnabled(false);
+    strip->showCopyTargets(previous);
     eq.endDrawing();
     ready = true;
 }
 
 void InputView::loadStrip()
 {
-    const InputRecord *r = record();
-    ui->label_Gain->setText(AllData::GainText(r->gain));
-    ui->horizontalSlider_Gain->setValue(r->gain);
-    ui->label_PAN->setText(AllData::PanText(r->pan));
-    ui->horizontalSlider_Pan->setValue(r->pan);
-    ui->label_Delay->setText(delayText(r->delay));
-    ui->horizontalSlider_Delay->setValue(r->delay);
-
-    QLabel *fxLabels[] = {ui->label_EFF_VOL_SEND, ui->label_EFF2_VOL_SEND, ui->label_EFF3_VOL_SEND,
-                          ui->label_EFF4_VOL_SEND};
-    QSlider *fxSliders[] = {ui->horizontalSlider_EFF1_VOL_SEND, ui->horizontalSlider_EFF2_VOL_SEND,
-                            ui->horizontalSlider_EFF3_VOL_SEND, ui->horizontalSlider_EFF4_VOL_SEND};
-    for (int i = 0; i < 4; ++i) {
-        AllData::SetLevelLabel(fxLabels[i], r->fxSend[i]);
-        fxSliders[i]->setValue(r->fxSend[i]);
-    }
-    QSlider *auxSliders[] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
-                             ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
-                             ui->horizontalSlider_AUX5_VOL_SEND};
-    for (int i = 0; i < 5; ++i) {
-        auxSliders[i]->setValue(r->auxSend[i]);
-        showSwitch(6 + i);
-    }
+    strip->loadStrip();
 }
 
 void InputView::loadDynamics()
 {
-    const InputRecord *r = record();
-    const struct {
-        QSlider *slider;
-        QLabel *label;
-        int value;
-        QString text;
-    } rows[] = {
-        {ui->horizontalSlider_Start_time, ui->label_Start_time_Comp, r->compAttack, compAttackText(r->compAttack)},
-        {ui->horizontalSlider_release, ui->label_release_Comp, r->compRelease, compReleaseText(r->compRelease)},
-        {ui->horizontalSlider_Limiter, ui->label_Limiter_Comp, r->compThreshold, AllData::ThresholdText(r->compThreshold)},
-        {ui->horizontalSlider_ratio, ui->label_ratio_Comp, r->compRatio, AllData::RatioText(r->compRatio)},
-        {ui->horizontalSlider_Start_time_Gate, ui->label_Start_time_Gate, r->gateAttack, msText(r->gateAttack)},
-        {nullptr, nullptr, 0, QString()}, // the release limit follows the attack
-        {ui->horizontalSlider_release_Gate, ui->label_release_Gate, r->gateRelease, msText(r->gateRelease)},
-        {ui->horizontalSlider_Limiter_Gate, ui->label_Limiter_Gate, r->gateThreshold, gateThresholdText(r->gateThreshold)},
-        {ui->horizontalSlider_Hold, ui->label_Hold, r->gateHold, msText(r->gateHold)},
-    };
-    for (const auto &row : rows) {
-        if (!row.slider) {
-            ui->horizontalSlider_release_Gate->SetUpperLimit(r->gateAttack);
-            continue;
-        }
-        row.slider->setValue(row.value);
-        row.label->setText(row.text);
-    }
+    strip->loadDynamics();
 }
 
 void InputView::refreshFromData()
@@ -355,117 +257,19 @@ void InputView::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderM
 
 // ---- switches ------------------------------------------------------------------------------
 
-bool InputView::confirm(const char *question)
-{
-    return QMessageBox::question(this, tr(""), QLabel::tr(question), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::NoButton)
-        == QMessageBox::Yes;
-}
-
 void InputView::allButtonSlot_SW(int num)
 {
-    InputRecord *r = record();
-    if (!ready || !r)
-        return;
-    qint32 *f = r->fields();
-    // One plain switch: the field written, the pair sent, the field mirrored.
-    auto set = [&](int field, int value, int type, int kind, bool mirrored) {
-        f[field] = value;
-        sendPair(type, kind);
-        if (mirrored)
-            mirrorField(field);
-    };
-    if (num == 0 || num == 1) {
-        set(kRoutingField + num, toggled127(f[kRoutingField + num]), num == 0 ? ParamType::SendL : ParamType::SendR,
-            num, false);
-    } else if (num >= 2 && num <= 5) {
-        set(kRoutingField + num, toggled127(f[kRoutingField + num]), ParamType::SubSend, num - 2, true);
-    } else if (num >= 6 && num <= 10) {
-        QSlider *sliders[] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
-                              ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
-                              ui->horizontalSlider_AUX5_VOL_SEND};
-        set(kAuxSendField + num - 6, sliders[num - 6]->value(), ParamType::AuxSend, num - 6, true);
-    } else if (num == 100) {
-        set(kEqSwitchField, toggled1(f[kEqSwitchField]), ParamType::EqSwitch, -1, true);
-    } else if (num == 101) {
-        set(kCompSwitchField, toggled1(f[kCompSwitchField]), ParamType::CompSwitch, -1, true);
-    } else if (num >= 102 && num <= 106) {
-        const int field = kAuxPrePostField + num - 102;
-        set(field, toggled127(f[field]), ParamType::AuxPrePost, num - 102, true);
-    } else if (num == 109 || num == 111) {
-        set(kBand1ShapeField, num == 109 ? 127 : 0, ParamType::Band1Shape, -1, true);
-    } else if (num == 110 || num == 112) {
-        set(kBand5ShapeField, num == 110 ? 127 : 0, ParamType::Band5Shape, -1, true);
-    } else if (num == 113) {
-        // The value is fixed by the click: an entry from the mixer that
-        // arrives while the question is open must not change what Yes does.
-        const int target = toggled127(f[kPhantomField]);
-        const int ch = channel;
-        if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作48V？")) || channel != ch || record() != r)
-            return;
-        set(kPhantomField, target, ParamType::Phantom48V, -1, true);
-    } else if (num == 114) {
-        set(kGateSwitchField, toggled1(f[kGateSwitchField]), ParamType::GateSwitch, -1, true);
-    } else if (num == 115) {
-        const bool link = !linkPartner();
-        const int ch = channel;
-        if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？")) || channel != ch || record() != r)
-            return;
-        setLinked(link);
-    } else {
-        return;
-    }
-    showSwitch(num);
+    strip->switchPressed(num);
 }
 
 void InputView::showSwitch(int id)
 {
-    const InputRecord *r = record();
-    if (!r)
-        return;
-    const qint32 *f = r->fields();
-    QToolButton *routing[] = {ui->toolButton_to_L,    ui->toolButton_to_R,    ui->toolButton_to_SUB1,
-                              ui->toolButton_to_SUB2, ui->toolButton_to_SUB3, ui->toolButton_to_SUB4};
-    QLabel *auxLabels[] = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL,
-                           ui->label_AUX5_VOL};
-    QToolButton *prePost[] = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2,
-                              ui->toolButton_auxiliary_Fader3, ui->toolButton_auxiliary_Fader4,
-                              ui->toolButton_auxiliary_Fader5};
-    if (id >= 0 && id <= 5) {
-        PageLooks::setRoute(routing[id], f[kRoutingField + id] != 0);
-    } else if (id >= 6 && id <= 10) {
-        AllData::SetLevelLabel(auxLabels[id - 6], f[kAuxSendField + id - 6]);
-    } else if (id == 100) {
-        const int bypass = AllData::SetEqSwitchStyle(f[kEqSwitchField], ui->toolButton_eq_sw);
-        if (Chartview *c = eq.shownChart())
-            c->setBypass(bypass);
-    } else if (id == 101) {
-        AllData::SetSwitchStyle(f[kCompSwitchField], ui->toolButton_comp_sw);
-    } else if (id >= 102 && id <= 106) {
-        AllData::SetPrePostStyle(f[kAuxPrePostField + id - 102], prePost[id - 102]);
-    } else if (id == 109 || id == 111 || id == 110 || id == 112) {
-        const bool first = id == 109 || id == 111;
-        const int band = first ? 0 : 4;
-        const int shape = f[first ? kBand1ShapeField : kBand5ShapeField];
-        PageLooks::setShape(first ? ui->toolButton_ls1 : ui->toolButton_ls5,
-                            first ? ui->toolButton_pass1 : ui->toolButton_pass5, shape);
-        eq.select(band);
-        if (Chartview *c = eq.shownChart())
-            c->setBandShape(band, shape);
-    } else if (id == 113) {
-        PageLooks::setOnOff(ui->toolButton_48V, f[kPhantomField] != 0);
-    } else if (id == 114) {
-        AllData::SetSwitchStyle(f[kGateSwitchField], ui->toolButton_gate_sw);
-    } else if (id == 115) {
-        PageLooks::setOnOff(ui->toolButton_Link, linkPartner() != nullptr);
-        ui->toolButton_Link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(channel + 1).arg(neighbourOf(channel) + 1));
-    }
+    strip->showSwitch(id);
 }
 
 void InputView::mapSendSlider(QSlider *slider, QSignalMapper *mapper, int id)
 {
-    mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+    InputStrip::mapSendSlider(slider, mapper, id);
 }
 
 // ---- synchronisation from the mixer -------------------------------------------------------
@@ -476,7 +280,7 @@ void InputView::setSynchronized(int ch, int code, int first, int second, int, in
     if (InputRecord *r = AllData::InputRecordOf(ch)) {
         InputRecord *partner = partnerOf(ch);
         if (code == 24 && (first == 0 || first == 1)) {
-            r->fields()[kRoutingField + first] = second;
+            r->fields()[57 + first] = second; // routed to main left or right
             showSwitch(first);
         } else if (code == 25 && first >= 0 && first <= 3) {
             r->subSend[first] = second;
@@ -507,19 +311,8 @@ void InputView::changeEvent(QEvent *event)
 void InputView::retranslateView()
 {
     buildCopyMenu();
-    if (isMonoInput(channel)) {
-        const InputRecord &r = inputRecords[channel];
-        if (copyActions[channel])
-            copyActions[channel]->setEnabled(false);
-        AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
-        AllData::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
-        AllData::SetSwitchStyle(r.gateSwitch, ui->toolButton_gate_sw);
-        QToolButton *prePost[] = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2,
-                                  ui->toolButton_auxiliary_Fader3, ui->toolButton_auxiliary_Fader4,
-                                  ui->toolButton_auxiliary_Fader5};
-        for (int i = 0; i < 5; ++i)
-            AllData::SetPrePostStyle(r.auxPrePost[i], prePost[i]);
-    }
+    if (isMonoInput(channel))
+        strip->retranslateSwitches();
     ui->toolButton_Copy->setText(QLabel::tr("复制"));
     ui->label_title->setText(QLabel::tr("通道%1").arg(channel + 1));
     const struct {
@@ -566,75 +359,28 @@ void InputView::retranslateView()
 // strip and dynamics rules.
 // =============================================================================================
 
-void InputView::on_horizontalSlider_Gain_valueChanged(int value)
-{
-    InputRecord *r = record();
-    if (!ready || !r)
-        return;
-    r->gain = value;
-    ui->label_Gain->setText(AllData::GainText(value));
-    sendPair(ParamType::Gain, -1);
-    mirror(&r->gain);
-}
-
-void InputView::on_horizontalSlider_Pan_valueChanged(int) {}
-void InputView::on_horizontalSlider_Start_time_valueChanged(int) {}
-void InputView::on_horizontalSlider_release_valueChanged(int) {}
-void InputView::on_horizontalSlider_Limiter_valueChanged(int) {}
-void InputView::on_horizontalSlider_ratio_valueChanged(int) {}
-void InputView::on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int) {}
-void InputView::on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int) {}
-void InputView::on_horizontalSlider_Start_time_Gate_valueChanged(int) {}
-void InputView::on_horizontalSlider_release_Gate_valueChanged(int) {}
-void InputView::on_horizontalSlider_Limiter_Gate_valueChanged(int) {}
-void InputView::on_horizontalSlider_Hold_valueChanged(int) {}
-void InputView::on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int) {}
-void InputView::on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int) {}
-void InputView::on_horizontalSlider_Delay_valueChanged(int) {}
-
-void InputView::setLinked(bool link)
-{
-    InputRecord *r = record();
-    const int partnerCh = neighbourOf(channel);
-    InputRecord *partner = AllData::InputRecordOf(partnerCh);
-    if (!r || !partner || !isMonoInput(partnerCh))
-        return;
-    r->linkPartner = link ? partnerCh : kNotLinked;
-    partner->linkPartner = link ? channel : kNotLinked;
-    qCDebug(lcInputPage) << "linktoch" << partnerCh;
-    // The partner takes the shown channel's settings but keeps its own
-    // delay, pan, main routing and link field.
-    const int kept[] = {40, 42, 57, 58, kLinkField};
-    InputRecord copy = *r;
-    for (int k : kept)
-        copy.fields()[k] = partner->fields()[k];
-    *partner = copy;
-    sendPair(ParamType::Link, -1);
-}
+void InputView::on_horizontalSlider_Gain_valueChanged(int value) { strip->edit(InputStrip::Gain, value); }
+void InputView::on_horizontalSlider_Pan_valueChanged(int value) { strip->edit(InputStrip::Pan, value); }
+void InputView::on_horizontalSlider_Start_time_valueChanged(int value) { strip->edit(InputStrip::CompAttack, value); }
+void InputView::on_horizontalSlider_release_valueChanged(int value) { strip->edit(InputStrip::CompRelease, value); }
+void InputView::on_horizontalSlider_Limiter_valueChanged(int value) { strip->edit(InputStrip::CompThreshold, value); }
+void InputView::on_horizontalSlider_ratio_valueChanged(int value) { strip->edit(InputStrip::CompRatio, value); }
+void InputView::on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value) { strip->edit(InputStrip::FxSend1, value); }
+void InputView::on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value) { strip->edit(InputStrip::FxSend2, value); }
+void InputView::on_horizontalSlider_Start_time_Gate_valueChanged(int value) { strip->edit(InputStrip::GateAttack, value); }
+void InputView::on_horizontalSlider_release_Gate_valueChanged(int value) { strip->edit(InputStrip::GateRelease, value); }
+void InputView::on_horizontalSlider_Limiter_Gate_valueChanged(int value) { strip->edit(InputStrip::GateThreshold, value); }
+void InputView::on_horizontalSlider_Hold_valueChanged(int value) { strip->edit(InputStrip::GateHold, value); }
+void InputView::on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int value) { strip->edit(InputStrip::FxSend3, value); }
+void InputView::on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int value) { strip->edit(InputStrip::FxSend4, value); }
+void InputView::on_horizontalSlider_Delay_valueChanged(int value) { strip->edit(InputStrip::Delay, value); }
 
 void InputView::buildCopyMenu()
 {
-    if (copyMenu)
-        copyMenu->deleteLater();
-    copyMenu = new QMenu(this);
-    for (int i = 0; i < 32; ++i)
-        copyActions[i] = copyMenu->addAction(QLabel::tr("复制到通道%1").arg(i + 1));
-    ui->toolButton_Copy->setMenu(copyMenu);
-    ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
-    connect(copyMenu, SIGNAL(triggered(QAction*)), this, SLOT(CopyMenu_slot(QAction*)));
+    strip->buildCopyMenu();
 }
 
 void InputView::CopyMenu_slot(QAction *action)
 {
-    int target = -1;
-    for (int i = 0; i < 32; ++i) {
-        if (copyActions[i] == action)
-            target = i;
-    }
-    if (target < 0)
-        return; // an action of a menu already replaced
-    emit interfaceEnabled(false);
-    copyTarget = target;
-    const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
-    emit CommunicationWrite(AllData::ExpectedReply(CommandByte::Copy, ParamType::Command, target, -1), frame);
+    strip->copyTo(action);
 }

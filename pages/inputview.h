@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <memory>
+
 #include "chartview.h"
 #include "eqpage.h"
+#include "inputstrip.h"
 #include "records.h"
 
 class QAction;
@@ -107,25 +110,22 @@ private:
     void retranslateView();
     void buildCopyMenu();
     void mapSendSlider(QSlider *slider, QSignalMapper *mapper, int id);
-    bool confirm(const char *question);
     void loadStrip();
     void loadDynamics();
-    // Link or unlink the shown channel with its neighbour, to the state
-    // chosen when the button was clicked.
-    void setLinked(bool linked);
 
     Ui_InputView *ui;
     Chartview *chart;
     QButtonGroup *switchGroup;
     QSignalMapper *sendMapper;
-    QMenu *copyMenu = nullptr;
-    QAction *copyActions[32] = {};
     int channel = 0;
     bool ready = false;
     // Set by the first showChannel of a mono input: before it the page has
     // no channel of its own and its slots and chart hooks do nothing.
     bool loaded = false;
     EqPage eq;
+    // Strip, dynamics, switches, link and copy menu, shared with the
+    // stereo and digital pages.
+    std::unique_ptr<InputStrip> strip;
 };
 
 #endif // INPUTVIEW_H

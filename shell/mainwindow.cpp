@@ -334,11 +334,19 @@ void MainWindow::sendCommand(int type, int ch, int sub)
 
 // Every command ends here: queued beside the reply that acknowledges it,
 // replacing a waiting command for the same parameter (CommandQueue).
-void MainWindow::WriteData(QByteArray flag, QByteArray data)
+bool MainWindow::WriteData(QByteArray flag, QByteArray data)
 {
+    const bool disable = disableForNextPair;
+    disableForNextPair = false;
     bool wake = false;
-    if (CommandQueue::enqueue(flag, data, &wake) && wake)
+    const bool queued = CommandQueue::enqueue(flag, data, &wake);
+    // The window waits for the mixer's answer only to a request that was
+    // really queued: a dropped one would never be answered.
+    if (queued && disable)
+        setEnabled(false);
+    if (queued && wake)
         emit CommunicationWrite();
+    return queued;
 }
 
 void MainWindow::action_Play(QAction *action)
@@ -436,10 +444,13 @@ void MainWindow::enterSelectWindow()
     pageStack->setCurrentWidget(selectView);
 }
 
+// A page disables the window just before it hands over a request that the
+// mixer confirms later (a copy); the disabling waits for that pair.
 void MainWindow::interfaceEnabled(bool enable)
 {
-    if (connected)
-        setEnabled(enable);
+    disableForNextPair = !enable && connected;
+    if (connected && enable)
+        setEnabled(true);
 }
 
 void MainWindow::LoadSave(QAction *action)

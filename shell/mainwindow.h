@@ -48,7 +48,9 @@ signals:
     void Synchronized_sign(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 public slots:
-    void WriteData(QByteArray flag, QByteArray data);
+    // Queues one command pair; false when nothing was queued (no link, or
+    // an empty frame).
+    bool WriteData(QByteArray flag, QByteArray data);
     void activateWindow();
     void CommunicationDetection();
     void interfaceEnabled(bool enable);
@@ -116,6 +118,8 @@ private:
     QActionGroup *languageGroup = nullptr;
     QActionGroup *mixEditGroup = nullptr;
     int connected = 0;
+    // A page asked to disable the window for the pair it hands over next.
+    bool disableForNextPair = false;
     Load_Save *loadSave = nullptr;
     QByteArray dumpBuffer;
 };

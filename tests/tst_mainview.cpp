@@ -13,7 +13,6 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +23,7 @@
 #include "digitalview.h"
 #include "eff_view.h"
 #include "globals.h"
+#include "languageswitch.h"
 #include "inputview.h"
 #include "mainoutputview.h"
 #include "mainview.h"
@@ -35,14 +35,6 @@
 #include "vumeter2.h"
 
 namespace {
-
-void flushEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 QStackedLayout *pageStackOf(MainView *view)
 {
@@ -114,7 +106,7 @@ class TestMainView : public QObject
 
 private:
     std::unique_ptr<MainView> view;
-    std::unique_ptr<QTranslator> translator;
+    LanguageSwitch language;
 
     template <typename T>
     T *child(const char *name)
@@ -134,19 +126,7 @@ private:
         combo->setCurrentIndex(index);
     }
 
-    void setEnglish(bool english)
-    {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator.get());
-            translator.reset();
-        }
-        if (english) {
-            translator.reset(new QTranslator);
-            QVERIFY(translator->load(QStringLiteral(":/translations/en.qm")));
-            QCoreApplication::installTranslator(translator.get());
-        }
-        flushEvents();
-    }
+    void setEnglish(bool english) { QVERIFY(language.setEnglish(english)); }
 
 private slots:
     void initTestCase() { initShellResources(); }

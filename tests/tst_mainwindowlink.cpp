@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -199,6 +201,74 @@ private slots:
         setQueue(true);
         window->WriteData(hex("658201"), QByteArray());
         QVERIFY(queued().isEmpty());
+    }
+
+    // A page asks for the window to be disabled just before it hands over a
+    // copy request; the window stays disabled only when that request was
+    // queued, and then until the mixer reports the copy done.
+    void copyRequestDisablesOnlyWhenQueued_data()
+    {
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<bool>("emptyFrame");
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("queued") << true << false << true;
+        QTest::newRow("link lost meanwhile") << false << false << false;
+        QTest::newRow("empty frame") << true << true << false;
+    }
+
+    void copyRequestDisablesOnlyWhenQueued()
+    {
+        QFETCH(bool, linkUp);
+        QFETCH(bool, emptyFrame);
+        QFETCH(bool, disabled);
+        open();
+        window->CommunicationData(hex("6582307f")); // confirmed: the link is in use
+        QVERIFY(window->isEnabled());
+        setQueue(linkUp);
+        // Copy input 6 onto input 1: header, length 4, 'A', source, target, sum.
+        const QByteArray copy = emptyFrame ? QByteArray() : hex("c5673531313004410500" "46");
+        window->interfaceEnabled(false);
+        QVERIFY(window->isEnabled()); // nothing is disabled before the pair is queued
+        QCOMPARE(window->WriteData(hex("658241"), copy), linkUp && !emptyFrame);
+        QCOMPARE(window->isEnabled(), !disabled);
+        // An ordinary pair afterwards changes nothing.
+        window->WriteData(hex("658201"), param(1, 1, "10"));
+        QCOMPARE(window->isEnabled(), !disabled);
+        window->CommunicationData(hex("658241"));
+        QVERIFY(window->isEnabled());
+    }
+
+    // A copy chosen on the input page: the window waits for the mixer only
+    // when the request was queued, and the mixer's confirmation copies the
+    // record and enables the window again.
+    void copyFromTheInputPage_data()
+    {
+        QTest::addColumn<bool>("linkUp");
+        QTest::newRow("queued") << true;
+        QTest::newRow("link lost meanwhile") << false;
+    }
+
+    void copyFromTheInputPage()
+    {
+        QFETCH(bool, linkUp);
+        open();
+        window->CommunicationData(hex("6582307f"));
+        window->enterInterface(5);
+        inputRecords[5].gain = 44;
+        inputRecords[5].fader = 10;
+        inputRecords[0].fader = 200;
+        setQueue(linkUp);
+        auto *copy = window->findChild<QToolButton *>(QStringLiteral("toolButton_Copy"));
+        QVERIFY(copy && copy->menu());
+        copy->menu()->actions().at(0)->trigger();
+        QCOMPARE(window->isEnabled(), !linkUp);
+        QCOMPARE(queued(), linkUp ? QList<QByteArray>{hex("c5673531313004410500" "46")} : QList<QByteArray>());
+        if (!linkUp)
+            return;
+        window->CommunicationData(hex("658241"));
+        QVERIFY(window->isEnabled());
+        QCOMPARE(inputRecords[0].gain, 44);
+        QCOMPARE(inputRecords[0].fader, 200); // the target keeps its fader
     }
 
     void linkUpStartsTheWatchdog_data()
