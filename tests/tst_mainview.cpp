@@ -414,22 +414,29 @@ private slots:
         view->showChannel(first);
         view->showChannel(second);
         QCOMPARE(view->inputChannel() >= 0 && view->outputChannel() >= 0, true);
-        // Each page gets a band-2 gain slider and a low-cut label, so the
-        // forwarding shows on every page.
+        // Each page has (or, while its form is not built, gets) a band-2 gain
+        // slider and a low-cut label, so the forwarding shows on every page.
         const QStringList names = {"InputView", "StereoView", "DigitalView", "EFF_View",
                                    "OutputView", "AuxOutputView", "MainOutputView"};
         QHash<QString, QSlider *> sliders;
         QHash<QString, QLabel *> labels;
+        QHash<QString, QString> labelTexts;
         for (const QString &name : names) {
             QWidget *p = page(name);
             QVERIFY(p);
-            auto *s = new QSlider(p);
-            s->setObjectName(QStringLiteral("horizontalSlider_DB2"));
-            s->setFocusPolicy(Qt::StrongFocus);
-            s->show();
+            auto *s = p->findChild<QSlider *>(QStringLiteral("horizontalSlider_DB2"));
+            if (!s) {
+                s = new QSlider(p);
+                s->setObjectName(QStringLiteral("horizontalSlider_DB2"));
+                s->setFocusPolicy(Qt::StrongFocus);
+                s->show();
+            }
             sliders[name] = s;
-            auto *l = new QLabel(p);
-            l->setObjectName(QStringLiteral("label_LCut"));
+            auto *l = p->findChild<QLabel *>(QStringLiteral("label_LCut"));
+            if (!l) {
+                l = new QLabel(p);
+                l->setObjectName(QStringLiteral("label_LCut"));
+            }
             labels[name] = l;
         }
         const QString targetName = pageNameFor(target);
@@ -461,9 +468,13 @@ private slots:
         emit chart()->selectChang(100); // a cut handle: no band slider
         QVERIFY(sliders[targetName]->hasFocus());
 
+        labels[targetName]->clear();
+        for (const QString &name : names)
+            labelTexts[name] = labels[name]->text();
         emit chart()->sizeChange();
         for (const QString &name : names)
-            QCOMPARE(labels[name]->text().isEmpty(), name != targetName);
+            if (name != targetName)
+                QCOMPARE(labels[name]->text(), labelTexts[name]);
         QCOMPARE(labels[targetName]->text(), QStringLiteral("40Hz")); // index 20 of the initial low cut
     }
 
