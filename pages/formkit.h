@@ -247,6 +247,8 @@ public:
         const Look *valueLook = nullptr;
         const Look *sliderLook = nullptr;
         const Look *buttonLook = nullptr;
+        // A plain QSlider in place of the DSlider (optional; used when named).
+        Slot<QSlider> plainSlider;
     };
     struct SliderRowDesign {
         Look caption, value, slider, button;

@@ -1,29 +1,20 @@
 #include "mainoutputview.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QDebug>
-#include <QDoubleValidator>
 #include <QEvent>
-#include <QIntValidator>
 #include <QScrollBar>
 #include <QSignalMapper>
 
 #include "alldata.h"
-#include "dlistview.h"
 #include "globals.h"
-#include "itemdelegate.h"
 #include "ui_mainoutputview.h"
 
 namespace {
 
 const int kBands = 31;
 enum SwitchId { EqSwitchId = 100, CompSwitchId = 101, PhaseId = 102 };
-const int kLowCutItem = 100;
-const int kHighCutItem = 200;
 
-const char kListSheet[] =
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
 const char kScrollBarSheet[] =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
@@ -54,45 +45,23 @@ QString delayText(int steps)
     return QString::number(steps * 0.3, 'f', 1) + QStringLiteral("ms");
 }
 
-QString hzText(double hz)
-{
-    return QString::number(hz, 'g', 6) + QStringLiteral("Hz");
-}
-
 } // namespace
 
 MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_MainOutputView)
     , chart(chartView)
+    , eq(this, chartView, kBands, ready, [this](int type, int kind) { sendPair(type, kind); })
 {
     qDebug().noquote() << QStringLiteral("[mainoutputview][%1] 经过").arg(__LINE__);
     ui->setupUi(this);
     qDebug().noquote() << QStringLiteral("[mainoutputview][%1] 经过").arg(__LINE__);
 
-    for (int b = 0; b < kBands; ++b)
-        ui->band(b).gain->installEventFilter(this);
-    ui->horizontalSlider_LCut->installEventFilter(this);
-    ui->horizontalSlider_HCut->installEventFilter(this);
-
-    auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, this);
-    gainValidator->setNotation(QDoubleValidator::StandardNotation);
-    auto *freqValidator = new QIntValidator(0, 99999, this);
-    for (int b = 0; b < kBands; ++b) {
-        ui->band(b).gainEdit->setValidator(gainValidator);
-        ui->band(b).freqEdit->setValidator(freqValidator);
-    }
-
-    for (DComboBox *combo : {ui->comboBox_L, ui->comboBox_H}) {
-        auto *view = new DListView();
-        combo->setView(view);
-        if (QWidget *popup = view->parentWidget()) {
-            popup->setAttribute(Qt::WA_TranslucentBackground);
-            popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-        }
-        view->setStyleSheet(QLatin1String(kListSheet));
-        view->setItemDelegate(new ItemDelegate());
-    }
+    eq.attachWidgets();
+    eq.installFocusFilter(this);
+    eq.installValidators();
+    eq.dressCutCombos();
+    eq.setCutTypeKinds(0, 1);
 
     switchGroup = new QButtonGroup();
     switchGroup->addButton(ui->toolButton_eq_sw, EqSwitchId);
@@ -104,16 +73,22 @@ MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
     gainEditMapper = new QSignalMapper();
     freqEditMapper = new QSignalMapper();
     qMapper = new QSignalMapper();
-    for (int b = 0; b < kBands; ++b) {
-        const Ui_MainOutputView::Band w = ui->band(b);
-        gainSliderMapper->setMapping(w.gain, b);
-        connect(w.gain, SIGNAL(valueChanged(int)), gainSliderMapper, SLOT(map()));
-        gainEditMapper->setMapping(w.gainEdit, b);
-        connect(w.gainEdit, SIGNAL(editingFinished()), gainEditMapper, SLOT(map()));
-        freqEditMapper->setMapping(w.freqEdit, b);
-        connect(w.freqEdit, SIGNAL(editingFinished()), freqEditMapper, SLOT(map()));
-        qMapper->setMapping(w.q, b);
-        connect(w.q, SIGNAL(editingFinished()), qMapper, SLOT(map()));
+    const struct {
+        QSignalMapper *mapper;
+        const char *signal;
+        QWidget *(*widget)(const EqPage &, int);
+    } families[] = {
+        {gainSliderMapper, SIGNAL(valueChanged(int)), [](const EqPage &e, int b) -> QWidget * { return e.bandSlider(b); }},
+        {gainEditMapper, SIGNAL(editingFinished()), [](const EqPage &e, int b) -> QWidget * { return e.gainEdit(b); }},
+        {freqEditMapper, SIGNAL(editingFinished()), [](const EqPage &e, int b) -> QWidget * { return e.freqEdit(b); }},
+        {qMapper, SIGNAL(editingFinished()), [](const EqPage &e, int b) -> QWidget * { return e.qBox(b); }},
+    };
+    for (const auto &family : families) {
+        for (int b = 0; b < kBands; ++b) {
+            QWidget *w = family.widget(eq, b);
+            family.mapper->setMapping(w, b);
+            connect(w, family.signal, family.mapper, SLOT(map()));
+        }
     }
     connect(gainSliderMapper, SIGNAL(mapped(int)), this, SLOT(all_Slider_DB_slot(int)));
     connect(gainEditMapper, SIGNAL(mapped(int)), this, SLOT(all_LineEdit_DB_slot(int)));
@@ -141,11 +116,6 @@ OutputRecord &MainOutputView::record() const
     return outputRecords[recordIndex];
 }
 
-bool MainOutputView::onShow() const
-{
-    return chart && loadedChannel == kMainChannel && currentChannel == kMainChannel;
-}
-
 void MainOutputView::sendPair(int type, int kind)
 {
     const int channel = kFirstOutputChannel + recordIndex;
@@ -162,38 +132,15 @@ void MainOutputView::showChannel(int channel)
     if (channel != kMainChannel)
         return;
     recordIndex = 9;
-    loadedChannel = kMainChannel;
     const OutputRecord &r = record();
-    if (onShow())
-        chart->setCutHandlesEnabled(1);
+    eq.bind(&record());
+    eq.takeChart(); // the graph is this page's now, both cut handles on
     ui->label_title->setText(QLabel::tr("主通道"));
-    if (onShow()) {
-        chart->setHighCutVisible(true);
-        chart->setLowCutVisible(true);
-        EqCurveBlock block{};
-        putBands(block);
-        block.lowCutFreq = float(AllData::IndexToFreq(r.lowCutFreq));
-        block.highCutFreq = float(AllData::IndexToFreq(r.highCutFreq));
-        block.lowCutType = r.lowCutType;
-        block.highCutType = r.highCutType;
-        block.bandCount = kBands; // all peaking: the main output has no shelving bands
-        chart->setDrawEnabled(false);
-        chart->setCurveBlock(block);
-    }
+    // Every band peaking: the main output has no shelving bands.
+    eq.putCurve(eq.curve());
     showSwitch(EqSwitchId);
-    showBands();
-    ui->label_LCut->setText(hzText(AllData::IndexToFreq(r.lowCutFreq)));
-    ui->label_HCut->setText(hzText(AllData::IndexToFreq(r.highCutFreq)));
-    if (onShow()) {
-        ui->horizontalSlider_LCut->setValue(chart->cutHandlePos(0));
-        ui->horizontalSlider_HCut->setValue(chart->cutHandlePos(1));
-    }
-    ui->comboBox_L->setCurrentIndex(r.lowCutType);
-    if (onShow())
-        chart->setLowCutType(r.lowCutType);
-    ui->comboBox_H->setCurrentIndex(r.highCutType);
-    if (onShow())
-        chart->setHighCutType(r.highCutType);
+    eq.showBands();
+    eq.showCuts();
     ui->label_PAN->setText(AllData::PanText(r.pan));
     ui->horizontalSlider_Pan->setValue(r.pan);
     ui->label_Delay_L->setText(delayText(r.delayLeft));
@@ -211,118 +158,23 @@ void MainOutputView::showChannel(int channel)
     ui->label_Limiter->setText(AllData::ThresholdText(r.compThreshold));
     ui->horizontalSlider_ratio->setValue(r.compRatio);
     ui->label_ratio->setText(AllData::RatioText(r.compRatio));
-    if (onShow())
-        chart->setDrawEnabled(true);
+    eq.endDrawing();
     ready = true;
 }
 
-void MainOutputView::refreshFromData()
-{
-    // Nothing is loaded before the page has shown the main output, and the
-    // graph belongs to whichever page is on show.
-    if (loadedChannel != kMainChannel)
-        return;
-    ready = false;
-    if (onShow()) {
-        EqCurveBlock block = chart->curveBlock();
-        putBands(block);
-        chart->setDrawEnabled(false);
-        chart->setCurveBlock(block);
-    }
-    showBands();
-    if (onShow())
-        chart->setDrawEnabled(true);
-    ready = true;
-}
+void MainOutputView::refreshFromData() { eq.refresh(); }
 
-void MainOutputView::putBands(EqCurveBlock &block) const
-{
-    const OutputRecord &r = record();
-    for (int b = 0; b < kBands; ++b) {
-        block.freq[b] = float(AllData::IndexToFreq(r.eqFreq[b]));
-        block.gain[b] = AllData::IndexToDb(r.eqGain[b]);
-        // A Q the box cannot show (0 or less from the mixer or a file) is
-        // drawn at the box's minimum; the record keeps it.
-        const float q = r.eqQ[b] / 10.0f;
-        block.q[b] = q > 0 ? q : float(ui->band(b).q->minimum());
-        block.shape[b] = 0;
-    }
-}
+void MainOutputView::selectBand(int band) { eq.selectBand(band); }
 
-void MainOutputView::showBands()
-{
-    const OutputRecord &r = record();
-    for (int b = 0; b < kBands; ++b) {
-        showBandGain(b, AllData::IndexToDb(r.eqGain[b]));
-        showBandFreq(b, float(AllData::IndexToFreq(r.eqFreq[b])));
-        showBandQ(b, r.eqQ[b] / 10.0f);
-    }
-}
+void MainOutputView::applyEqParam(GEQ_Param param) { eq.applyEqParam(param); }
 
-void MainOutputView::selectBand(int band)
-{
-    if (band >= 0 && band < kBands)
-        ui->band(band).gain->setFocus(Qt::OtherFocusReason);
-}
-
-void MainOutputView::applyEqParam(GEQ_Param param)
-{
-    // An edit on the graph belongs to the page on show.
-    if (!onShow())
-        return;
-    ready = false;
-    OutputRecord &r = record();
-    const int band = param.band;
-    if (band >= 0 && band < kBands) {
-        r.eqFreq[band] = AllData::FreqToIndex(param.freq);
-        r.eqGain[band] = AllData::DbToIndex(param.gain);
-        r.eqQ[band] = int(param.q * 10);
-        applyBandGain(band, false);
-        applyBandFreq(band, param.freq, false);
-        applyBandQ(band, param.q, false);
-    } else if (band == kLowCutItem) {
-        r.lowCutFreq = AllData::FreqToIndex(param.freq);
-        ui->horizontalSlider_LCut->setValue(chart->cutHandlePos(0));
-        ui->label_LCut->setText(QString::number(param.freq) + QStringLiteral("Hz"));
-        sendPair(ParamType::LowCutFreq, -1);
-    } else if (band == kHighCutItem) {
-        r.highCutFreq = AllData::FreqToIndex(param.freq);
-        ui->horizontalSlider_HCut->setValue(chart->cutHandlePos(1));
-        ui->label_HCut->setText(QString::number(param.freq) + QStringLiteral("Hz"));
-        sendPair(ParamType::HighCutFreq, -1);
-    }
-    ready = true;
-}
-
-void MainOutputView::updateCutLabels()
-{
-    if (!onShow())
-        return;
-    ready = false;
-    const OutputRecord &r = record();
-    ui->label_LCut->setText(QString::number(AllData::IndexToFreq(r.lowCutFreq)) + QStringLiteral("Hz"));
-    ui->label_HCut->setText(QString::number(AllData::IndexToFreq(r.highCutFreq)) + QStringLiteral("Hz"));
-    ui->horizontalSlider_LCut->setValue(chart->cutHandlePos(0));
-    ui->horizontalSlider_HCut->setValue(chart->cutHandlePos(1));
-    ready = true;
-}
+void MainOutputView::updateCutLabels() { eq.updateCutLabels(); }
 
 // ---- focus and language ----------------------------------------------------
 
 bool MainOutputView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && onShow()) {
-        int item = -1;
-        if (watched == ui->horizontalSlider_LCut)
-            item = kLowCutItem;
-        else if (watched == ui->horizontalSlider_HCut)
-            item = kHighCutItem;
-        for (int b = 0; b < kBands && item < 0; ++b)
-            if (watched == ui->band(b).gain)
-                item = b;
-        if (item >= 0 && chart->selectedItem() != item)
-            chart->selectItem(item);
-    }
+    eq.focusEvent(watched, event);
     return false;
 }
 
@@ -353,7 +205,7 @@ void MainOutputView::retranslateView()
     ui->label_T_PAN->setText(QLabel::tr("声像："));
     // The switches name their state in the new language too; before the page
     // has loaded the main output they keep the form's look.
-    if (loadedChannel == kMainChannel) {
+    if (eq.isBound()) {
         showSwitch(EqSwitchId);
         showSwitch(CompSwitchId);
         showSwitch(PhaseId);
@@ -368,8 +220,8 @@ void MainOutputView::showSwitch(int id)
     switch (id) {
     case EqSwitchId: {
         const int bypass = AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
-        if (onShow())
-            chart->setBypass(bypass);
+        if (Chartview *shown = eq.shownChart())
+            shown->setBypass(bypass);
         break;
     }
     case CompSwitchId:
@@ -389,64 +241,6 @@ void MainOutputView::showSwitch(int id)
     }
 }
 
-void MainOutputView::showBandGain(int band, float dB)
-{
-    const Ui_MainOutputView::Band w = ui->band(band);
-    if (!w.gain)
-        return;
-    w.gainEdit->setText(QString::number(dB, 'f', 1));
-    w.gain->setValue(record().eqGain[band]);
-}
-
-void MainOutputView::showBandFreq(int band, float hz)
-{
-    if (QLineEdit *edit = ui->band(band).freqEdit)
-        edit->setText(QString::number(hz, 'g', 6));
-}
-
-void MainOutputView::showBandQ(int band, float q)
-{
-    if (DDoubleSpinBox *box = ui->band(band).q)
-        box->setValue(q);
-}
-
-void MainOutputView::applyBandGain(int band, bool toChart)
-{
-    if (band < 0 || band >= kBands)
-        return;
-    if (onShow() && chart->selectedItem() != band)
-        chart->selectItem(band);
-    const float dB = AllData::IndexToDb(record().eqGain[band]);
-    if (toChart && onShow())
-        chart->setSelectedGain(dB);
-    showBandGain(band, dB);
-    sendPair(ParamType::EqBand, band);
-}
-
-void MainOutputView::applyBandFreq(int band, int hz, bool toChart)
-{
-    if (band < 0 || band >= kBands)
-        return;
-    if (onShow() && chart->selectedItem() != band)
-        chart->selectItem(band);
-    if (toChart && onShow())
-        chart->setSelectedFreq(hz);
-    showBandFreq(band, hz);
-    sendPair(ParamType::EqBand, band);
-}
-
-void MainOutputView::applyBandQ(int band, float q, bool toChart)
-{
-    if (band < 0 || band >= kBands)
-        return;
-    if (onShow() && chart->selectedItem() != band)
-        chart->selectItem(band);
-    if (toChart && onShow())
-        chart->setSelectedQ(q);
-    showBandQ(band, q);
-    sendPair(ParamType::EqBand, band);
-}
-
 bool MainOutputView::userMoved(QWidget *slider) const
 {
     return ready && slider->hasFocus();
@@ -454,49 +248,13 @@ bool MainOutputView::userMoved(QWidget *slider) const
 
 // ---- parameter slots -------------------------------------------------------
 
-void MainOutputView::on_comboBox_L_currentIndexChanged(int index)
-{
-    if (!ready || index < 0)
-        return;
-    record().lowCutType = index;
-    if (onShow())
-        chart->setLowCutType(index);
-    sendPair(ParamType::LowCutType, 0);
-}
+void MainOutputView::on_comboBox_L_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::LowCut, index); }
 
-void MainOutputView::on_comboBox_H_currentIndexChanged(int index)
-{
-    if (!ready || index < 0)
-        return;
-    record().highCutType = index;
-    if (onShow())
-        chart->setHighCutType(index);
-    sendPair(ParamType::HighCutType, 1);
-}
+void MainOutputView::on_comboBox_H_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::HighCut, index); }
 
-void MainOutputView::on_horizontalSlider_LCut_valueChanged(int value)
-{
-    if (!ready || !onShow())
-        return;
-    if (chart->selectedItem() != kLowCutItem)
-        chart->selectItem(kLowCutItem);
-    const int hz = chart->setCutFromSlider(0, value);
-    ui->label_LCut->setText(QString::number(hz) + QStringLiteral("Hz"));
-    record().lowCutFreq = AllData::FreqToIndex(hz);
-    sendPair(ParamType::LowCutFreq, 0);
-}
+void MainOutputView::on_horizontalSlider_LCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::LowCut, value); }
 
-void MainOutputView::on_horizontalSlider_HCut_valueChanged(int value)
-{
-    if (!ready || !onShow())
-        return;
-    if (chart->selectedItem() != kHighCutItem)
-        chart->selectItem(kHighCutItem);
-    const int hz = chart->setCutFromSlider(1, value);
-    ui->label_HCut->setText(QString::number(hz) + QStringLiteral("Hz"));
-    record().highCutFreq = AllData::FreqToIndex(hz);
-    sendPair(ParamType::HighCutFreq, 1);
-}
+void MainOutputView::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::HighCut, value); }
 
 void MainOutputView::allButtonSlot_SW(int num)
 {
@@ -558,46 +316,15 @@ void MainOutputView::on_horizontalSlider_ratio_valueChanged(int value)
 
 void MainOutputView::all_Slider_DB_slot(int num)
 {
-    if (!ready || num < 0 || num >= kBands)
-        return;
-    record().eqGain[num] = ui->band(num).gain->value();
-    applyBandGain(num, true);
+    if (QSlider *slider = eq.bandSlider(num))
+        eq.bandSliderMoved(num, slider->value());
 }
 
-void MainOutputView::all_LineEdit_DB_slot(int num)
-{
-    if (!ready || num < 0 || num >= kBands)
-        return;
-    QLineEdit *edit = ui->band(num).gainEdit;
-    const float dB = qBound(-12.0f, float(edit->text().toDouble()), 12.0f);
-    record().eqGain[num] = AllData::DbToIndex(dB);
-    applyBandGain(num, true);
-    edit->clearFocus();
-}
+void MainOutputView::all_LineEdit_DB_slot(int num) { eq.bandGainTyped(num); }
 
-void MainOutputView::all_LineEdit_Freq_slot(int num)
-{
-    if (!ready || num < 0 || num >= kBands)
-        return;
-    QLineEdit *edit = ui->band(num).freqEdit;
-    const double typed = edit->text().toDouble();
-    const int hz = typed > 20000 ? 20000 : typed < 20 ? 20 : int(typed);
-    record().eqFreq[num] = AllData::FreqToIndex(hz);
-    applyBandFreq(num, hz, true);
-    edit->clearFocus();
-}
+void MainOutputView::all_LineEdit_Freq_slot(int num) { eq.bandFreqTyped(num); }
 
-void MainOutputView::all_DoubleSpinBox_Q_slot(int num)
-{
-    if (!ready || num < 0 || num >= kBands)
-        return;
-    DDoubleSpinBox *box = ui->band(num).q;
-    const float q = float(box->value());
-    record().eqQ[num] = qRound(q * 10);
-    applyBandQ(num, q, true);
-    if (box->enterPressed())
-        box->clearFocus();
-}
+void MainOutputView::all_DoubleSpinBox_Q_slot(int num) { eq.bandQEdited(num); }
 
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "chartview.h"
+#include "eqpage.h"
 #include "records.h"
 
 class QButtonGroup;
@@ -30,7 +31,7 @@ public:
     void updateCutLabels();
 
     // The channel last loaded onto the page: -1 until showChannel(47).
-    int shownChannel() const { return loadedChannel; }
+    int shownChannel() const { return eq.isBound() ? kMainChannel : -1; }
     bool isReady() const { return ready; }
 
 signals:
@@ -62,20 +63,8 @@ protected:
 
 private:
     OutputRecord &record() const;
-    // The page has loaded channel 47 and the container shows it: only then
-    // may it draw on the shared graph.
-    bool onShow() const;
     void sendPair(int type, int kind);
-    // The record's bands into a graph block, and into the band widgets.
-    void putBands(EqCurveBlock &block) const;
-    void showBands();
     void showSwitch(int id);
-    void showBandGain(int band, float dB);
-    void showBandFreq(int band, float hz);
-    void showBandQ(int band, float q);
-    void applyBandGain(int band, bool toChart);
-    void applyBandFreq(int band, int hz, bool toChart);
-    void applyBandQ(int band, float q, bool toChart);
     void retranslateView();
     // Gate of the compressor, pan and delay sliders: ready, and the change
     // comes from the slider the user holds.
@@ -90,7 +79,8 @@ private:
     QSignalMapper *qMapper;
     int recordIndex = 9;
     bool ready = false;
-    int loadedChannel = -1;
+    // The 31 bands and the cut filters, with the shared graph.
+    EqPage eq;
 };
 
 #endif // MAINOUTPUTVIEW_H

@@ -2,37 +2,17 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
-#include <QtGui/QFont>
 
-// Every object is made by create(): it points the member at the new object
-// and gives the object the member's name, so the two cannot drift apart.
+// Built with the form kit: every object is made through a KIT_SLOT, which
+// points the member at the new object and gives the object the member's
+// name. Texts are recorded as the objects are made, which is the order
+// retranslateUi sets them in.
 
 namespace {
 
-template <class T>
-struct UiMember {
-    T *Ui_MainOutputView::*member;
-    const char *name;
-};
-
-#define M(name) {&Ui_MainOutputView::name, #name}
-
-template <class T, class Parent>
-T *create(Ui_MainOutputView &ui, const UiMember<T> &m, Parent *parent)
-{
-    T *object = new T(parent);
-    object->setObjectName(QString::fromLatin1(m.name));
-    ui.*m.member = object;
-    return object;
-}
-
-QString formText(const char *source)
-{
-    return QCoreApplication::translate("MainOutputView", source, nullptr);
-}
-
-const int kNoLimit = 16777215;
-const Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+using Look = FormKit::Look;
+using Box = FormKit::Box;
+const int kOpen = FormKit::kOpen;
 
 // ---- style sheets ------------------------------------------------------
 
@@ -53,7 +33,7 @@ const char kLineSheet[] = "color: rgb(0, 0, 0);";
 const char kTitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
 const char kSwitchSheet[] = GREEN_BUTTON_RULES("6px");
 const char kStripLabelSheet[] = "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n}\n";
-const char kCutSliderSheet[] = HSLIDER_RULES "\n";
+const char kHSliderSheet[] = HSLIDER_RULES "\n";
 const char kDelaySliderSheet[] = HSLIDER_RULES;
 const char kScrollAreaSheet[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
 const char kContentsSheet[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
@@ -61,434 +41,241 @@ const char kEqFrameSheet[] =
     "QFrame#frame_EQ{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}";
 const char kBandFrameSheet[] = "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n{\n\tborder:0px ;\n}";
 const char kGainSliderSheet[] = VSLIDER_RULES "\n";
-const char kGainSliderSheetB[] = VSLIDER_RULES;
+const char kGainSliderSheetTrimmed[] = VSLIDER_RULES;
 const char kCompFrameSheet[] = "QFrame#frame_limiter{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
                                "\tborder:1px solid rgb(100,100,100);\n}\n\n" HSLIDER_RULES;
 const char kCompTitleSheet[] = "QLabel{\n\tborder:0px;\n}";
 const char kCompSwitchSheet[] = GREEN_BUTTON_RULES("3px");
 
-// ---- fonts ---------------------------------------------------------------
+const char kTitleFamily[] = "方正兰亭黑简体";
 
-QFont font(const char *family, int pointSize, bool bold)
-{
-    QFont f;
-    if (family)
-        f.setFamily(QString::fromUtf8(family));
-    f.setPointSize(pointSize);
-    if (bold) {
-        f.setBold(true);
-        f.setWeight(75);
-    }
-    return f;
-}
-
-const char kTitleFamily[] = "\xe6\x96\xb9\xe6\xad\xa3\xe5\x85\xb0\xe4\xba\xad\xe9\xbb\x91\xe7\xae\x80\xe4\xbd\x93"; // 方正兰亭黑简体
-
-// ---- tables --------------------------------------------------------------
-
-struct BandColumn {
-    UiMember<QFrame> frame;
-    UiMember<QVBoxLayout> layout;
-    UiMember<QLabel> number;
-    UiMember<DoubleSlider> gain;
-    UiMember<QLineEdit> gainEdit;
-    UiMember<QLineEdit> freqEdit;
-    UiMember<DDoubleSpinBox> q;
-};
-
-// Band 1 leftmost. The frames, layouts and number labels are not numbered
-// by band.
-const BandColumn kBands[] = {
-    {M(frame_2), M(verticalLayout_5), M(label_18), M(horizontalSlider_DB1), M(lineEdit_EQ_DB1), M(lineEdit_EQ_Freq1), M(doubleSpinBox_Q1)},
-    {M(frame_3), M(verticalLayout_6), M(label_19), M(horizontalSlider_DB2), M(lineEdit_EQ_DB2), M(lineEdit_EQ_Freq2), M(doubleSpinBox_Q2)},
-    {M(frame_4), M(verticalLayout_7), M(label_20), M(horizontalSlider_DB3), M(lineEdit_EQ_DB3), M(lineEdit_EQ_Freq3), M(doubleSpinBox_Q3)},
-    {M(frame_5), M(verticalLayout_8), M(label_21), M(horizontalSlider_DB4), M(lineEdit_EQ_DB4), M(lineEdit_EQ_Freq4), M(doubleSpinBox_Q4)},
-    {M(frame_6), M(verticalLayout_9), M(label_27), M(horizontalSlider_DB5), M(lineEdit_EQ_DB5), M(lineEdit_EQ_Freq5), M(doubleSpinBox_Q5)},
-    {M(frame_7), M(verticalLayout_10), M(label_28), M(horizontalSlider_DB6), M(lineEdit_EQ_DB6), M(lineEdit_EQ_Freq6), M(doubleSpinBox_Q6)},
-    {M(frame_8), M(verticalLayout_11), M(label_29), M(horizontalSlider_DB7), M(lineEdit_EQ_DB7), M(lineEdit_EQ_Freq7), M(doubleSpinBox_Q7)},
-    {M(frame_9), M(verticalLayout_13), M(label_30), M(horizontalSlider_DB8), M(lineEdit_EQ_DB8), M(lineEdit_EQ_Freq8), M(doubleSpinBox_Q8)},
-    {M(frame_10), M(verticalLayout_14), M(label_31), M(horizontalSlider_DB9), M(lineEdit_EQ_DB9), M(lineEdit_EQ_Freq9), M(doubleSpinBox_Q9)},
-    {M(frame_11), M(verticalLayout_15), M(label_32), M(horizontalSlider_DB10), M(lineEdit_EQ_DB10), M(lineEdit_EQ_Freq10), M(doubleSpinBox_Q10)},
-    {M(frame_12), M(verticalLayout_24), M(label_33), M(horizontalSlider_DB11), M(lineEdit_EQ_DB11), M(lineEdit_EQ_Freq11), M(doubleSpinBox_Q11)},
-    {M(frame_13), M(verticalLayout_25), M(label_34), M(horizontalSlider_DB12), M(lineEdit_EQ_DB12), M(lineEdit_EQ_Freq12), M(doubleSpinBox_Q12)},
-    {M(frame_14), M(verticalLayout_26), M(label_35), M(horizontalSlider_DB13), M(lineEdit_EQ_DB13), M(lineEdit_EQ_Freq13), M(doubleSpinBox_Q13)},
-    {M(frame_15), M(verticalLayout_27), M(label_36), M(horizontalSlider_DB14), M(lineEdit_EQ_DB14), M(lineEdit_EQ_Freq14), M(doubleSpinBox_Q14)},
-    {M(frame_16), M(verticalLayout_28), M(label_37), M(horizontalSlider_DB15), M(lineEdit_EQ_DB15), M(lineEdit_EQ_Freq15), M(doubleSpinBox_Q15)},
-    {M(frame_17), M(verticalLayout_32), M(label_22), M(horizontalSlider_DB16), M(lineEdit_EQ_DB16), M(lineEdit_EQ_Freq16), M(doubleSpinBox_Q16)},
-    {M(frame_18), M(verticalLayout_33), M(label_23), M(horizontalSlider_DB17), M(lineEdit_EQ_DB17), M(lineEdit_EQ_Freq17), M(doubleSpinBox_Q17)},
-    {M(frame_19), M(verticalLayout_34), M(label_24), M(horizontalSlider_DB18), M(lineEdit_EQ_DB18), M(lineEdit_EQ_Freq18), M(doubleSpinBox_Q18)},
-    {M(frame_20), M(verticalLayout_35), M(label_25), M(horizontalSlider_DB19), M(lineEdit_EQ_DB19), M(lineEdit_EQ_Freq19), M(doubleSpinBox_Q19)},
-    {M(frame_21), M(verticalLayout_36), M(label_26), M(horizontalSlider_DB20), M(lineEdit_EQ_DB20), M(lineEdit_EQ_Freq20), M(doubleSpinBox_Q20)},
-    {M(frame_22), M(verticalLayout_37), M(label_38), M(horizontalSlider_DB21), M(lineEdit_EQ_DB21), M(lineEdit_EQ_Freq21), M(doubleSpinBox_Q21)},
-    {M(frame_23), M(verticalLayout_38), M(label_39), M(horizontalSlider_DB22), M(lineEdit_EQ_DB22), M(lineEdit_EQ_Freq22), M(doubleSpinBox_Q22)},
-    {M(frame_24), M(verticalLayout_39), M(label_40), M(horizontalSlider_DB23), M(lineEdit_EQ_DB23), M(lineEdit_EQ_Freq23), M(doubleSpinBox_Q23)},
-    {M(frame_25), M(verticalLayout_40), M(label_41), M(horizontalSlider_DB24), M(lineEdit_EQ_DB24), M(lineEdit_EQ_Freq24), M(doubleSpinBox_Q24)},
-    {M(frame_26), M(verticalLayout_41), M(label_42), M(horizontalSlider_DB25), M(lineEdit_EQ_DB25), M(lineEdit_EQ_Freq25), M(doubleSpinBox_Q25)},
-    {M(frame_27), M(verticalLayout_42), M(label_43), M(horizontalSlider_DB26), M(lineEdit_EQ_DB26), M(lineEdit_EQ_Freq26), M(doubleSpinBox_Q26)},
-    {M(frame_28), M(verticalLayout_43), M(label_44), M(horizontalSlider_DB27), M(lineEdit_EQ_DB27), M(lineEdit_EQ_Freq27), M(doubleSpinBox_Q27)},
-    {M(frame_29), M(verticalLayout_44), M(label_45), M(horizontalSlider_DB28), M(lineEdit_EQ_DB28), M(lineEdit_EQ_Freq28), M(doubleSpinBox_Q28)},
-    {M(frame_30), M(verticalLayout_45), M(label_46), M(horizontalSlider_DB29), M(lineEdit_EQ_DB29), M(lineEdit_EQ_Freq29), M(doubleSpinBox_Q29)},
-    {M(frame_31), M(verticalLayout_46), M(label_47), M(horizontalSlider_DB30), M(lineEdit_EQ_DB30), M(lineEdit_EQ_Freq30), M(doubleSpinBox_Q30)},
-    {M(frame_32), M(verticalLayout_47), M(label_48), M(horizontalSlider_DB31), M(lineEdit_EQ_DB31), M(lineEdit_EQ_Freq31), M(doubleSpinBox_Q31)},
-};
-const int kBandCount = int(sizeof kBands / sizeof kBands[0]);
-static_assert(sizeof kBands / sizeof kBands[0] == 31, "31 bands");
-
-// The gain sliders of these bands carry the sheet without its last line break.
+// The gain sliders of these bands carry their sheet without its last line
+// break.
 bool trimmedGainSheet(int band)
 {
     const int n = band + 1;
     return (n >= 2 && n <= 5) || (n >= 7 && n <= 10) || n == 13 || n == 14;
 }
 
-// A caption and a value read-out side by side above a slider.
-template <class Slider>
-struct SliderRow {
-    UiMember<QVBoxLayout> column;
-    UiMember<QHBoxLayout> heading;
-    UiMember<QLabel> caption;
-    UiMember<QLabel> value;
-    UiMember<Slider> slider;
-};
-
-const SliderRow<DSlider> kPanRow = {M(verticalLayout_29), M(horizontalLayout_27), M(label_T_PAN), M(label_PAN),
-                                    M(horizontalSlider_Pan)};
-const SliderRow<QSlider> kDelayRows[] = {
-    {M(verticalLayout_30), M(horizontalLayout_28), M(label_T_DELAY_L), M(label_Delay_L), M(horizontalSlider_Delay_L)},
-    {M(verticalLayout_31), M(horizontalLayout_29), M(label_T_DELAY_R), M(label_Delay_R), M(horizontalSlider_Delay_R)},
-};
-
-struct CompRow {
-    SliderRow<DSlider> row;
-    int maximum;
-};
-const CompRow kCompRows[] = {
-    {{M(verticalLayout_19), M(horizontalLayout_13), M(label_T_ATTACK), M(label_Start_time), M(horizontalSlider_Start_time)}, 127},
-    {{M(verticalLayout_20), M(horizontalLayout_14), M(label_T_RELEASE), M(label_release), M(horizontalSlider_release)}, 127},
-    {{M(verticalLayout_21), M(horizontalLayout_15), M(label_T_LIMIT), M(label_Limiter), M(horizontalSlider_Limiter)}, 56},
-    {{M(verticalLayout_22), M(horizontalLayout_16), M(label_T_RATIO), M(label_ratio), M(horizontalSlider_ratio)}, 100},
-};
-
-struct CutRow {
-    UiMember<QVBoxLayout> column;
-    UiMember<QHBoxLayout> heading;
-    UiMember<QLabel> caption;
-    UiMember<QLabel> value;
-    UiMember<DComboBox> type;
-    UiMember<DSlider> slider;
-    int bottomMargin; // -1: the layout's default
-};
-const CutRow kCutRows[] = {
-    {M(verticalLayout_16), M(horizontalLayout_21), M(label_T_HPF), M(label_LCut), M(comboBox_L), M(horizontalSlider_LCut), -1},
-    {M(verticalLayout_17), M(horizontalLayout_22), M(label_T_LPF), M(label_HCut), M(comboBox_H), M(horizontalSlider_HCut), 0},
-};
-
-// The filter types, in the order the page stores and sends them.
-const char *const kFilterNames[] = {
-    QT_TRANSLATE_NOOP("MainOutputView", "Bypass"),      QT_TRANSLATE_NOOP("MainOutputView", "Bworth-12dB"),
-    QT_TRANSLATE_NOOP("MainOutputView", "Bessel-12dB"), QT_TRANSLATE_NOOP("MainOutputView", "Lnkwtz-12dB"),
-    QT_TRANSLATE_NOOP("MainOutputView", "Bwoth-24dB"),  QT_TRANSLATE_NOOP("MainOutputView", "Bessel-24dB"),
-    QT_TRANSLATE_NOOP("MainOutputView", "Lnkwtz-24dB")};
-const int kFilterCount = int(sizeof kFilterNames / sizeof kFilterNames[0]);
-
-// ---- builders --------------------------------------------------------------
-
-void setSizes(QWidget *w, int minW, int minH, int maxW, int maxH)
-{
-    w->setMinimumSize(QSize(minW, minH));
-    w->setMaximumSize(QSize(maxW, maxH));
-}
-
-QVBoxLayout *nestedColumn(Ui_MainOutputView &ui, const UiMember<QVBoxLayout> &m, int spacing)
-{
-    QVBoxLayout *layout = create(ui, m, static_cast<QWidget *>(nullptr));
-    if (spacing >= 0)
-        layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout *nestedRow(Ui_MainOutputView &ui, const UiMember<QHBoxLayout> &m, int spacing)
-{
-    QHBoxLayout *layout = create(ui, m, static_cast<QWidget *>(nullptr));
-    if (spacing >= 0)
-        layout->setSpacing(spacing);
-    return layout;
-}
-
-QFrame *line(Ui_MainOutputView &ui, const UiMember<QFrame> &m, QWidget *parent, QBoxLayout *into)
-{
-    QFrame *l = create(ui, m, parent);
-    setSizes(l, 0, 3, kNoLimit, 3);
-    l->setStyleSheet(QString::fromLatin1(kLineSheet));
-    l->setFrameShadow(QFrame::Plain);
-    l->setLineWidth(3);
-    l->setMidLineWidth(3);
-    l->setFrameShape(QFrame::HLine);
-    into->addWidget(l);
-    return l;
-}
-
-QToolButton *switchButton(Ui_MainOutputView &ui, const UiMember<QToolButton> &m, QWidget *parent, QBoxLayout *into,
-                          int width, const char *sheet)
-{
-    QToolButton *b = create(ui, m, parent);
-    setSizes(b, width, 30, width, 30);
-    b->setStyleSheet(QString::fromLatin1(sheet));
-    into->addWidget(b);
-    return b;
-}
-
-QLabel *label(Ui_MainOutputView &ui, const UiMember<QLabel> &m, QWidget *parent, QBoxLayout *into)
-{
-    QLabel *l = create(ui, m, parent);
-    into->addWidget(l);
-    return l;
-}
-
-// Pan and delays: the read-outs in sheet 4 over a horizontal slider 150 to
-// 208 wide, starting at 50.
-template <class Slider>
-void stripRow(Ui_MainOutputView &ui, const SliderRow<Slider> &r, QWidget *parent, QBoxLayout *into, int maximum,
-              const char *sliderSheet)
-{
-    QVBoxLayout *column = nestedColumn(ui, r.column, 0);
-    QHBoxLayout *heading = nestedRow(ui, r.heading, 0);
-    for (const UiMember<QLabel> &m : {r.caption, r.value}) {
-        QLabel *l = label(ui, m, parent, heading);
-        setSizes(l, 50, 15, 2000, 15);
-        l->setStyleSheet(QString::fromLatin1(kStripLabelSheet));
-        l->setAlignment(kCentred);
-    }
-    column->addLayout(heading);
-    Slider *s = create(ui, r.slider, parent);
-    setSizes(s, 150, 0, 208, kNoLimit);
-    s->setFocusPolicy(Qt::WheelFocus);
-    s->setStyleSheet(QString::fromLatin1(sliderSheet));
-    s->setMaximum(maximum);
-    s->setValue(50);
-    s->setOrientation(Qt::Horizontal);
-    column->addWidget(s);
-    into->addLayout(column);
-}
-
-void cutRow(Ui_MainOutputView &ui, const CutRow &r, QWidget *parent, QBoxLayout *into)
-{
-    QVBoxLayout *column = nestedColumn(ui, r.column, 1);
-    if (r.bottomMargin >= 0)
-        column->setContentsMargins(-1, -1, -1, r.bottomMargin);
-    QHBoxLayout *heading = nestedRow(ui, r.heading, 0);
-    setSizes(label(ui, r.caption, parent, heading), 40, 0, 40, 20);
-    label(ui, r.value, parent, heading);
-    auto *combo = new DComboBox(parent);
-    for (int i = 0; i < kFilterCount; ++i)
-        combo->addItem(QString());
-    combo->setObjectName(QString::fromLatin1(r.type.name));
-    ui.*r.type.member = combo;
-    setSizes(combo, 110, 20, 110, 20);
-    combo->setFont(font(nullptr, 10, false));
-    combo->setFocusPolicy(Qt::StrongFocus);
-    heading->addWidget(combo);
-    column->addLayout(heading);
-    DSlider *s = create(ui, r.slider, parent);
-    setSizes(s, 225, 20, 225, 20);
-    s->setFocusPolicy(Qt::WheelFocus);
-    s->setStyleSheet(QString::fromLatin1(kCutSliderSheet));
-    s->setMaximum(1000);
-    s->setOrientation(Qt::Horizontal);
-    column->addWidget(s);
-    into->addLayout(column);
-}
-
-void bandColumn(Ui_MainOutputView &ui, int band, QWidget *parent, QBoxLayout *into)
-{
-    const BandColumn &c = kBands[band];
-    QFrame *frame = create(ui, c.frame, parent);
-    setSizes(frame, 60, 260, 60, 260);
-    frame->setStyleSheet(QString::fromLatin1(kBandFrameSheet));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    QVBoxLayout *layout = create(ui, c.layout, frame);
-    layout->setContentsMargins(4, 4, 4, 4);
-
-    QLabel *number = label(ui, c.number, frame, layout);
-    setSizes(number, 30, 20, 100, 20);
-    number->setAlignment(kCentred);
-
-    DoubleSlider *gain = create(ui, c.gain, frame);
-    setSizes(gain, 0, 150, 100, 150);
-    gain->setFocusPolicy(Qt::WheelFocus);
-    gain->setStyleSheet(QString::fromLatin1(trimmedGainSheet(band) ? kGainSliderSheetB : kGainSliderSheet));
-    gain->setMaximum(240);
-    gain->setValue(50);
-    gain->setOrientation(Qt::Vertical);
-    layout->addWidget(gain);
-
-    for (const UiMember<QLineEdit> &m : {c.gainEdit, c.freqEdit}) {
-        QLineEdit *edit = create(ui, m, frame);
-        setSizes(edit, 50, 20, 50, 20);
-        if (&m == &c.gainEdit)
-            edit->setMaxLength(5);
-        edit->setAlignment(kCentred);
-        layout->addWidget(edit);
-    }
-
-    DDoubleSpinBox *q = create(ui, c.q, frame);
-    setSizes(q, 50, 0, 50, kNoLimit);
-    q->setFocusPolicy(Qt::StrongFocus);
-    q->setDecimals(1);
-    q->setMinimum(0.3);
-    q->setMaximum(15.0);
-    q->setSingleStep(0.1);
-    layout->addWidget(q);
-
-    into->addWidget(frame);
-}
-
-void compRow(Ui_MainOutputView &ui, const CompRow &r, QWidget *parent, QBoxLayout *into)
-{
-    QVBoxLayout *column = nestedColumn(ui, r.row.column, 1);
-    QHBoxLayout *heading = nestedRow(ui, r.row.heading, 0);
-    setSizes(label(ui, r.row.caption, parent, heading), 80, 0, 80, 20);
-    setSizes(label(ui, r.row.value, parent, heading), 0, 20, kNoLimit, 20);
-    column->addLayout(heading);
-    DSlider *s = create(ui, r.row.slider, parent);
-    setSizes(s, 250, 20, 300, 20);
-    s->setFocusPolicy(Qt::WheelFocus);
-    s->setMaximum(r.maximum);
-    s->setOrientation(Qt::Horizontal);
-    column->addWidget(s);
-    into->addLayout(column);
-}
-
-QLabel *fixedLabel(Ui_MainOutputView &ui, const UiMember<QLabel> &m, QWidget *parent, QBoxLayout *into, int w, int h)
-{
-    QLabel *l = label(ui, m, parent, into);
-    setSizes(l, w, h, w, h);
-    return l;
-}
-
 } // namespace
-
-Ui_MainOutputView::Band Ui_MainOutputView::band(int b) const
-{
-    if (b < 0 || b >= kBandCount)
-        return Band{nullptr, nullptr, nullptr, nullptr};
-    const BandColumn &c = kBands[b];
-    return Band{this->*c.gain.member, this->*c.gainEdit.member, this->*c.freqEdit.member, this->*c.q.member};
-}
 
 void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 {
-    Ui_MainOutputView &ui = *this;
     QWidget *page = MainOutputView;
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("MainOutputView"));
     page->resize(2915, 380);
-    setSizes(page, 769, 380, kNoLimit, 380);
+    page->setMinimumSize(QSize(769, 380));
+    page->setMaximumSize(QSize(kOpen, 380));
+    texts.windowTitle(page, QT_TRANSLATE_NOOP("MainOutputView", "Form"));
 
-    verticalLayout_3 = create(ui, UiMember<QVBoxLayout>M(verticalLayout_3), page);
-    verticalLayout_3->setSpacing(2);
-    verticalLayout_3->setContentsMargins(5, 5, 5, 2);
+    FormKit::box(KIT_SLOT(verticalLayout_3), page, Box().spaced(2).margins(5, 5, 5, 2));
 
     // title row
-    horizontalLayout = nestedRow(ui, M(horizontalLayout), -1);
-    verticalLayout = nestedColumn(ui, M(verticalLayout), 10);
-    for (const UiMember<QFrame> &m : {UiMember<QFrame>M(line_3), UiMember<QFrame>M(line_4), UiMember<QFrame>M(line_5)})
-        line(ui, m, page, verticalLayout);
+    FormKit::box(KIT_SLOT(horizontalLayout), nullptr);
+    FormKit::box(KIT_SLOT(verticalLayout), nullptr, Box().spaced(10));
+    FormKit::line(KIT_SLOT(line_3), page, verticalLayout, kLineSheet);
+    FormKit::line(KIT_SLOT(line_4), page, verticalLayout, kLineSheet);
+    FormKit::line(KIT_SLOT(line_5), page, verticalLayout, kLineSheet);
     horizontalLayout->addLayout(verticalLayout);
-    QLabel *title = fixedLabel(ui, M(label_title), page, horizontalLayout, 150, 30);
-    title->setFont(font(kTitleFamily, 12, true));
-    title->setStyleSheet(QString::fromLatin1(kTitleSheet));
-    title->setAlignment(kCentred);
-    verticalLayout_2 = nestedColumn(ui, M(verticalLayout_2), 10);
-    for (const UiMember<QFrame> &m : {UiMember<QFrame>M(line_6), UiMember<QFrame>M(line_7), UiMember<QFrame>M(line_8)})
-        line(ui, m, page, verticalLayout_2);
+    FormKit::label(KIT_SLOT(label_title), page, horizontalLayout,
+                   Look().fixedSize(150, 30).font(FormKit::font(kTitleFamily, 12, true)).sheet(kTitleSheet).centred(),
+                   QT_TRANSLATE_NOOP("MainOutputView", "主输出通道"), texts);
+    FormKit::box(KIT_SLOT(verticalLayout_2), nullptr, Box().spaced(10));
+    FormKit::line(KIT_SLOT(line_6), page, verticalLayout_2, kLineSheet);
+    FormKit::line(KIT_SLOT(line_7), page, verticalLayout_2, kLineSheet);
+    FormKit::line(KIT_SLOT(line_8), page, verticalLayout_2, kLineSheet);
     horizontalLayout->addLayout(verticalLayout_2);
     verticalLayout_3->addLayout(horizontalLayout);
 
     // phase, pan and delays
-    frame = create(ui, UiMember<QFrame>M(frame), page);
-    setSizes(frame, 0, 36, kNoLimit, 36);
+    FormKit::make(KIT_SLOT(frame), page);
+    FormKit::dress(frame, Look().minSize(0, 36).maxSize(kOpen, 36));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
-    horizontalLayout_2 = create(ui, UiMember<QHBoxLayout>M(horizontalLayout_2), frame);
-    horizontalLayout_2->setSpacing(20);
-    horizontalLayout_2->setContentsMargins(10, 0, 10, 0);
-    switchButton(ui, M(toolButton_Phase), frame, horizontalLayout_2, 60, kSwitchSheet);
-    horizontalSpacer = new QSpacerItem(100, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout_2->addItem(horizontalSpacer);
-    stripRow(ui, kPanRow, frame, horizontalLayout_2, 200, kCutSliderSheet);
-    for (const SliderRow<QSlider> &r : kDelayRows)
-        stripRow(ui, r, frame, horizontalLayout_2, 100, kDelaySliderSheet);
+    FormKit::box(KIT_SLOT(horizontalLayout_2), frame, Box().spaced(20).margins(10, 0, 10, 0));
+    FormKit::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2, Look().fixedSize(60, 30).sheet(kSwitchSheet),
+                    QT_TRANSLATE_NOOP("MainOutputView", "正相"), texts);
+    FormKit::hSpacer(horizontalLayout_2, 100, 20, &horizontalSpacer);
+    {
+        FormKit::SliderRowDesign strip;
+        strip.caption = strip.value = Look().minSize(50, 15).maxSize(2000, 15).sheet(kStripLabelSheet).centred();
+        strip.slider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(kHSliderSheet);
+        strip.group = Box().spaced(0);
+        const Look delaySlider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(kDelaySliderSheet);
+        FormKit::SliderRow pan{KIT_SLOT(verticalLayout_29), KIT_SLOT(horizontalLayout_27), KIT_SLOT(label_T_PAN),
+                               QT_TRANSLATE_NOOP("MainOutputView", "声像："), KIT_SLOT(label_PAN), "L-R",
+                               KIT_SLOT(horizontalSlider_Pan), FormKit::Range{0, 200, 1, 10, 50}};
+        FormKit::SliderRow delays[2] = {
+            {KIT_SLOT(verticalLayout_30), KIT_SLOT(horizontalLayout_28), KIT_SLOT(label_T_DELAY_L), "延时左：",
+             KIT_SLOT(label_Delay_L), "L", {}, FormKit::Range{0, 100, 1, 10, 50}},
+            {KIT_SLOT(verticalLayout_31), KIT_SLOT(horizontalLayout_29), KIT_SLOT(label_T_DELAY_R), "延时右：",
+             KIT_SLOT(label_Delay_R), "R", {}, FormKit::Range{0, 100, 1, 10, 50}},
+        };
+        delays[0].plainSlider = KIT_SLOT(horizontalSlider_Delay_L);
+        delays[1].plainSlider = KIT_SLOT(horizontalSlider_Delay_R);
+        FormKit::sliderRow(pan, strip, frame, horizontalLayout_2, texts);
+        for (FormKit::SliderRow &row : delays) {
+            row.sliderLook = &delaySlider;
+            FormKit::sliderRow(row, strip, frame, horizontalLayout_2, texts);
+        }
+    }
     verticalLayout_3->addWidget(frame);
 
-    // the scrolling row
-    scrollArea = create(ui, UiMember<QScrollArea>M(scrollArea), page);
-    setSizes(scrollArea, 0, 295, kNoLimit, 295);
-    scrollArea->setStyleSheet(QString::fromLatin1(kScrollAreaSheet));
+    // the scrolling row of the equaliser and the compressor
+    FormKit::make(KIT_SLOT(scrollArea), page);
+    FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(kOpen, 295).sheet(kScrollAreaSheet));
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = create(ui, UiMember<QWidget>M(scrollAreaWidgetContents), static_cast<QWidget *>(nullptr));
-    scrollAreaWidgetContents->setMinimumSize(QSize(0, 275));
-    scrollAreaWidgetContents->setStyleSheet(QString::fromLatin1(kContentsSheet));
+    FormKit::make(KIT_SLOT(scrollAreaWidgetContents), static_cast<QWidget *>(nullptr));
     QWidget *contents = scrollAreaWidgetContents;
-    horizontalLayout_24 = create(ui, UiMember<QHBoxLayout>M(horizontalLayout_24), contents);
-    horizontalLayout_24->setSpacing(2);
-    horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
+    FormKit::dress(contents, Look().minSize(0, 275).sheet(kContentsSheet));
+    FormKit::box(KIT_SLOT(horizontalLayout_24), contents, Box().spaced(2).margins(2));
 
-    // equaliser
-    frame_EQ = create(ui, UiMember<QFrame>M(frame_EQ), contents);
-    setSizes(frame_EQ, 2600, 275, 2600, 275);
-    frame_EQ->setStyleSheet(QString::fromLatin1(kEqFrameSheet));
-    horizontalLayout_3 = create(ui, UiMember<QHBoxLayout>M(horizontalLayout_3), frame_EQ);
-    horizontalLayout_3->setSpacing(10);
-    horizontalLayout_3->setContentsMargins(5, 5, 5, 5);
-    verticalLayout_18 = nestedColumn(ui, M(verticalLayout_18), -1);
-    horizontalLayout_4 = nestedRow(ui, M(horizontalLayout_4), -1);
-    QLabel *eqTitle = label(ui, M(label_T_EQ), frame_EQ, horizontalLayout_4);
-    eqTitle->setMinimumSize(QSize(80, 30));
-    eqTitle->setMaximumSize(QSize(40, 30));
-    eqTitle->setFont(font(nullptr, 11, true));
-    eqTitle->setAlignment(kCentred);
-    switchButton(ui, M(toolButton_eq_sw), frame_EQ, horizontalLayout_4, 50, kSwitchSheet);
+    // equaliser: switch, cut filters, row captions, then the band columns
+    FormKit::make(KIT_SLOT(frame_EQ), contents);
+    FormKit::dress(frame_EQ, Look().fixedSize(2600, 275).sheet(kEqFrameSheet));
+    FormKit::box(KIT_SLOT(horizontalLayout_3), frame_EQ, Box().spaced(10).margins(5));
+    FormKit::box(KIT_SLOT(verticalLayout_18), nullptr);
+    FormKit::box(KIT_SLOT(horizontalLayout_4), nullptr);
+    // Its minimum is above its maximum; the minimum wins.
+    FormKit::label(KIT_SLOT(label_T_EQ), frame_EQ, horizontalLayout_4,
+                   Look().minSize(80, 30).maxSize(40, 30).font(FormKit::font(nullptr, 11, true)).centred(),
+                   QT_TRANSLATE_NOOP("MainOutputView", "均衡器"), texts);
+    FormKit::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4, Look().fixedSize(50, 30).sheet(kSwitchSheet),
+                    QT_TRANSLATE_NOOP("MainOutputView", "开"), texts);
     verticalLayout_18->addLayout(horizontalLayout_4);
-    verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    verticalLayout_18->addItem(verticalSpacer);
-    for (const CutRow &r : kCutRows)
-        cutRow(ui, r, frame_EQ, verticalLayout_18);
+    FormKit::vSpacer(verticalLayout_18, 20, 40, &verticalSpacer);
+    {
+        struct CutRow {
+            FormKit::Slot<QVBoxLayout> group;
+            FormKit::Slot<QHBoxLayout> row;
+            FormKit::Slot<QLabel> caption;
+            const char *captionText;
+            FormKit::Slot<QLabel> value;
+            FormKit::Slot<DComboBox> type;
+            FormKit::Slot<DSlider> slider;
+            Box groupBox;
+        };
+        const CutRow cuts[] = {
+            {KIT_SLOT(verticalLayout_16), KIT_SLOT(horizontalLayout_21), KIT_SLOT(label_T_HPF),
+             QT_TRANSLATE_NOOP("MainOutputView", "高通："), KIT_SLOT(label_LCut), KIT_SLOT(comboBox_L),
+             KIT_SLOT(horizontalSlider_LCut), Box().spaced(1)},
+            {KIT_SLOT(verticalLayout_17), KIT_SLOT(horizontalLayout_22), KIT_SLOT(label_T_LPF),
+             QT_TRANSLATE_NOOP("MainOutputView", "低通："), KIT_SLOT(label_HCut), KIT_SLOT(comboBox_H),
+             KIT_SLOT(horizontalSlider_HCut), Box().spaced(1).margins(-1, -1, -1, 0)},
+        };
+        for (const CutRow &cut : cuts) {
+            QVBoxLayout *group = FormKit::box(cut.group, nullptr, cut.groupBox);
+            QHBoxLayout *row = FormKit::box(cut.row, nullptr, Box().spaced(0));
+            FormKit::label(cut.caption, frame_EQ, row, Look().minSize(40, 0).maxSize(40, 20), cut.captionText, texts);
+            FormKit::label(cut.value, frame_EQ, row, Look(), "100Hz", texts);
+            FormKit::filterCombo(cut.type, frame_EQ, row, Look().fixedSize(110, 20).font(FormKit::font(nullptr, 10, false)),
+                                 false, texts);
+            group->addLayout(row);
+            FormKit::slider(cut.slider, frame_EQ, group, Qt::Horizontal, FormKit::Range{0, 1000, 1, 10, 0},
+                            Look().fixedSize(225, 20).sheet(kHSliderSheet));
+            verticalLayout_18->addLayout(group);
+        }
+    }
     horizontalLayout_3->addLayout(verticalLayout_18);
-    horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout_3->addItem(horizontalSpacer_2);
-    verticalLayout_12 = nestedColumn(ui, M(verticalLayout_12), 6);
-    verticalLayout_12->setContentsMargins(-1, -1, -1, 5);
-    verticalSpacer_2 = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    verticalLayout_12->addItem(verticalSpacer_2);
-    for (const UiMember<QLabel> &m : {UiMember<QLabel>M(label_T_GAIN), UiMember<QLabel>M(label_T_FREQ), UiMember<QLabel>M(label_T_Q)})
-        fixedLabel(ui, m, frame_EQ, verticalLayout_12, 55, 20);
+    FormKit::hSpacer(horizontalLayout_3, 40, 20, &horizontalSpacer_2);
+    FormKit::box(KIT_SLOT(verticalLayout_12), nullptr, Box().spaced(6).margins(-1, -1, -1, 5));
+    FormKit::vSpacer(verticalLayout_12, 20, 40, &verticalSpacer_2);
+    const Look caption = Look().fixedSize(55, 20);
+    FormKit::label(KIT_SLOT(label_T_GAIN), frame_EQ, verticalLayout_12, caption,
+                   QT_TRANSLATE_NOOP("MainOutputView", "增益(dB)："), texts);
+    FormKit::label(KIT_SLOT(label_T_FREQ), frame_EQ, verticalLayout_12, caption,
+                   QT_TRANSLATE_NOOP("MainOutputView", "频率(Hz)："), texts);
+    FormKit::label(KIT_SLOT(label_T_Q), frame_EQ, verticalLayout_12, caption, QT_TRANSLATE_NOOP("MainOutputView", "Q值："),
+                   texts);
     horizontalLayout_3->addLayout(verticalLayout_12);
-    for (int b = 0; b < kBandCount; ++b)
-        bandColumn(ui, b, frame_EQ, horizontalLayout_3);
+    {
+        FormKit::BandDesign design;
+        design.arrangement = FormKit::BandDesign::SliderBelowNumber;
+        design.frame = Look().fixedSize(60, 260).sheet(kBandFrameSheet);
+        design.number = Look().minSize(30, 20).maxSize(100, 20).centred();
+        design.slider = Look().minSize(0, 150).maxSize(100, 150).sheet(kGainSliderSheet);
+        design.gainEdit = design.freqEdit = Look().fixedSize(50, 20).centred();
+        design.q = Look().minSize(50, 0).maxSize(50, kOpen);
+        const Look trimmedSlider = Look().minSize(0, 150).maxSize(100, 150).sheet(kGainSliderSheetTrimmed);
+        // Band 1 leftmost. The frames, layouts and number labels are not
+        // numbered by band.
+        FormKit::BandColumn bands[] = {
+        {KIT_SLOT(frame_2), {}, KIT_SLOT(verticalLayout_5), KIT_SLOT(label_18), "1", KIT_SLOT(horizontalSlider_DB1), KIT_SLOT(lineEdit_EQ_DB1), KIT_SLOT(lineEdit_EQ_Freq1), KIT_SLOT(doubleSpinBox_Q1)},
+        {KIT_SLOT(frame_3), {}, KIT_SLOT(verticalLayout_6), KIT_SLOT(label_19), "2", KIT_SLOT(horizontalSlider_DB2), KIT_SLOT(lineEdit_EQ_DB2), KIT_SLOT(lineEdit_EQ_Freq2), KIT_SLOT(doubleSpinBox_Q2)},
+        {KIT_SLOT(frame_4), {}, KIT_SLOT(verticalLayout_7), KIT_SLOT(label_20), "3", KIT_SLOT(horizontalSlider_DB3), KIT_SLOT(lineEdit_EQ_DB3), KIT_SLOT(lineEdit_EQ_Freq3), KIT_SLOT(doubleSpinBox_Q3)},
+        {KIT_SLOT(frame_5), {}, KIT_SLOT(verticalLayout_8), KIT_SLOT(label_21), "4", KIT_SLOT(horizontalSlider_DB4), KIT_SLOT(lineEdit_EQ_DB4), KIT_SLOT(lineEdit_EQ_Freq4), KIT_SLOT(doubleSpinBox_Q4)},
+        {KIT_SLOT(frame_6), {}, KIT_SLOT(verticalLayout_9), KIT_SLOT(label_27), "5", KIT_SLOT(horizontalSlider_DB5), KIT_SLOT(lineEdit_EQ_DB5), KIT_SLOT(lineEdit_EQ_Freq5), KIT_SLOT(doubleSpinBox_Q5)},
+        {KIT_SLOT(frame_7), {}, KIT_SLOT(verticalLayout_10), KIT_SLOT(label_28), "6", KIT_SLOT(horizontalSlider_DB6), KIT_SLOT(lineEdit_EQ_DB6), KIT_SLOT(lineEdit_EQ_Freq6), KIT_SLOT(doubleSpinBox_Q6)},
+        {KIT_SLOT(frame_8), {}, KIT_SLOT(verticalLayout_11), KIT_SLOT(label_29), "7", KIT_SLOT(horizontalSlider_DB7), KIT_SLOT(lineEdit_EQ_DB7), KIT_SLOT(lineEdit_EQ_Freq7), KIT_SLOT(doubleSpinBox_Q7)},
+        {KIT_SLOT(frame_9), {}, KIT_SLOT(verticalLayout_13), KIT_SLOT(label_30), "8", KIT_SLOT(horizontalSlider_DB8), KIT_SLOT(lineEdit_EQ_DB8), KIT_SLOT(lineEdit_EQ_Freq8), KIT_SLOT(doubleSpinBox_Q8)},
+        {KIT_SLOT(frame_10), {}, KIT_SLOT(verticalLayout_14), KIT_SLOT(label_31), "9", KIT_SLOT(horizontalSlider_DB9), KIT_SLOT(lineEdit_EQ_DB9), KIT_SLOT(lineEdit_EQ_Freq9), KIT_SLOT(doubleSpinBox_Q9)},
+        {KIT_SLOT(frame_11), {}, KIT_SLOT(verticalLayout_15), KIT_SLOT(label_32), "10", KIT_SLOT(horizontalSlider_DB10), KIT_SLOT(lineEdit_EQ_DB10), KIT_SLOT(lineEdit_EQ_Freq10), KIT_SLOT(doubleSpinBox_Q10)},
+        {KIT_SLOT(frame_12), {}, KIT_SLOT(verticalLayout_24), KIT_SLOT(label_33), "11", KIT_SLOT(horizontalSlider_DB11), KIT_SLOT(lineEdit_EQ_DB11), KIT_SLOT(lineEdit_EQ_Freq11), KIT_SLOT(doubleSpinBox_Q11)},
+        {KIT_SLOT(frame_13), {}, KIT_SLOT(verticalLayout_25), KIT_SLOT(label_34), "12", KIT_SLOT(horizontalSlider_DB12), KIT_SLOT(lineEdit_EQ_DB12), KIT_SLOT(lineEdit_EQ_Freq12), KIT_SLOT(doubleSpinBox_Q12)},
+        {KIT_SLOT(frame_14), {}, KIT_SLOT(verticalLayout_26), KIT_SLOT(label_35), "13", KIT_SLOT(horizontalSlider_DB13), KIT_SLOT(lineEdit_EQ_DB13), KIT_SLOT(lineEdit_EQ_Freq13), KIT_SLOT(doubleSpinBox_Q13)},
+        {KIT_SLOT(frame_15), {}, KIT_SLOT(verticalLayout_27), KIT_SLOT(label_36), "14", KIT_SLOT(horizontalSlider_DB14), KIT_SLOT(lineEdit_EQ_DB14), KIT_SLOT(lineEdit_EQ_Freq14), KIT_SLOT(doubleSpinBox_Q14)},
+        {KIT_SLOT(frame_16), {}, KIT_SLOT(verticalLayout_28), KIT_SLOT(label_37), "15", KIT_SLOT(horizontalSlider_DB15), KIT_SLOT(lineEdit_EQ_DB15), KIT_SLOT(lineEdit_EQ_Freq15), KIT_SLOT(doubleSpinBox_Q15)},
+        {KIT_SLOT(frame_17), {}, KIT_SLOT(verticalLayout_32), KIT_SLOT(label_22), "16", KIT_SLOT(horizontalSlider_DB16), KIT_SLOT(lineEdit_EQ_DB16), KIT_SLOT(lineEdit_EQ_Freq16), KIT_SLOT(doubleSpinBox_Q16)},
+        {KIT_SLOT(frame_18), {}, KIT_SLOT(verticalLayout_33), KIT_SLOT(label_23), "17", KIT_SLOT(horizontalSlider_DB17), KIT_SLOT(lineEdit_EQ_DB17), KIT_SLOT(lineEdit_EQ_Freq17), KIT_SLOT(doubleSpinBox_Q17)},
+        {KIT_SLOT(frame_19), {}, KIT_SLOT(verticalLayout_34), KIT_SLOT(label_24), "18", KIT_SLOT(horizontalSlider_DB18), KIT_SLOT(lineEdit_EQ_DB18), KIT_SLOT(lineEdit_EQ_Freq18), KIT_SLOT(doubleSpinBox_Q18)},
+        {KIT_SLOT(frame_20), {}, KIT_SLOT(verticalLayout_35), KIT_SLOT(label_25), "19", KIT_SLOT(horizontalSlider_DB19), KIT_SLOT(lineEdit_EQ_DB19), KIT_SLOT(lineEdit_EQ_Freq19), KIT_SLOT(doubleSpinBox_Q19)},
+        {KIT_SLOT(frame_21), {}, KIT_SLOT(verticalLayout_36), KIT_SLOT(label_26), "20", KIT_SLOT(horizontalSlider_DB20), KIT_SLOT(lineEdit_EQ_DB20), KIT_SLOT(lineEdit_EQ_Freq20), KIT_SLOT(doubleSpinBox_Q20)},
+        {KIT_SLOT(frame_22), {}, KIT_SLOT(verticalLayout_37), KIT_SLOT(label_38), "21", KIT_SLOT(horizontalSlider_DB21), KIT_SLOT(lineEdit_EQ_DB21), KIT_SLOT(lineEdit_EQ_Freq21), KIT_SLOT(doubleSpinBox_Q21)},
+        {KIT_SLOT(frame_23), {}, KIT_SLOT(verticalLayout_38), KIT_SLOT(label_39), "22", KIT_SLOT(horizontalSlider_DB22), KIT_SLOT(lineEdit_EQ_DB22), KIT_SLOT(lineEdit_EQ_Freq22), KIT_SLOT(doubleSpinBox_Q22)},
+        {KIT_SLOT(frame_24), {}, KIT_SLOT(verticalLayout_39), KIT_SLOT(label_40), "23", KIT_SLOT(horizontalSlider_DB23), KIT_SLOT(lineEdit_EQ_DB23), KIT_SLOT(lineEdit_EQ_Freq23), KIT_SLOT(doubleSpinBox_Q23)},
+        {KIT_SLOT(frame_25), {}, KIT_SLOT(verticalLayout_40), KIT_SLOT(label_41), "24", KIT_SLOT(horizontalSlider_DB24), KIT_SLOT(lineEdit_EQ_DB24), KIT_SLOT(lineEdit_EQ_Freq24), KIT_SLOT(doubleSpinBox_Q24)},
+        {KIT_SLOT(frame_26), {}, KIT_SLOT(verticalLayout_41), KIT_SLOT(label_42), "25", KIT_SLOT(horizontalSlider_DB25), KIT_SLOT(lineEdit_EQ_DB25), KIT_SLOT(lineEdit_EQ_Freq25), KIT_SLOT(doubleSpinBox_Q25)},
+        {KIT_SLOT(frame_27), {}, KIT_SLOT(verticalLayout_42), KIT_SLOT(label_43), "26", KIT_SLOT(horizontalSlider_DB26), KIT_SLOT(lineEdit_EQ_DB26), KIT_SLOT(lineEdit_EQ_Freq26), KIT_SLOT(doubleSpinBox_Q26)},
+        {KIT_SLOT(frame_28), {}, KIT_SLOT(verticalLayout_43), KIT_SLOT(label_44), "27", KIT_SLOT(horizontalSlider_DB27), KIT_SLOT(lineEdit_EQ_DB27), KIT_SLOT(lineEdit_EQ_Freq27), KIT_SLOT(doubleSpinBox_Q27)},
+        {KIT_SLOT(frame_29), {}, KIT_SLOT(verticalLayout_44), KIT_SLOT(label_45), "28", KIT_SLOT(horizontalSlider_DB28), KIT_SLOT(lineEdit_EQ_DB28), KIT_SLOT(lineEdit_EQ_Freq28), KIT_SLOT(doubleSpinBox_Q28)},
+        {KIT_SLOT(frame_30), {}, KIT_SLOT(verticalLayout_45), KIT_SLOT(label_46), "29", KIT_SLOT(horizontalSlider_DB29), KIT_SLOT(lineEdit_EQ_DB29), KIT_SLOT(lineEdit_EQ_Freq29), KIT_SLOT(doubleSpinBox_Q29)},
+        {KIT_SLOT(frame_31), {}, KIT_SLOT(verticalLayout_46), KIT_SLOT(label_47), "30", KIT_SLOT(horizontalSlider_DB30), KIT_SLOT(lineEdit_EQ_DB30), KIT_SLOT(lineEdit_EQ_Freq30), KIT_SLOT(doubleSpinBox_Q30)},
+        {KIT_SLOT(frame_32), {}, KIT_SLOT(verticalLayout_47), KIT_SLOT(label_48), "31", KIT_SLOT(horizontalSlider_DB31), KIT_SLOT(lineEdit_EQ_DB31), KIT_SLOT(lineEdit_EQ_Freq31), KIT_SLOT(doubleSpinBox_Q31)},
+        };
+        static_assert(sizeof bands / sizeof bands[0] == 31, "31 bands");
+        for (int b = 0; b < 31; ++b) {
+            if (trimmedGainSheet(b))
+                bands[b].sliderLook = &trimmedSlider;
+            FormKit::bandColumn(bands[b], design, frame_EQ, horizontalLayout_3, texts);
+        }
+    }
     horizontalLayout_24->addWidget(frame_EQ);
 
     // compressor
-    frame_limiter = create(ui, UiMember<QFrame>M(frame_limiter), contents);
-    setSizes(frame_limiter, 272, 275, 272, 275);
-    frame_limiter->setStyleSheet(QString::fromLatin1(kCompFrameSheet));
-    verticalLayout_23 = create(ui, UiMember<QVBoxLayout>M(verticalLayout_23), frame_limiter);
-    verticalLayout_23->setContentsMargins(5, 5, 5, 5);
-    horizontalLayout_26 = nestedRow(ui, M(horizontalLayout_26), -1);
-    QLabel *compTitle = label(ui, M(label_T_COMP), frame_limiter, horizontalLayout_26);
-    setSizes(compTitle, 150, 30, 300, 30);
-    compTitle->setFont(font(kTitleFamily, 11, true));
-    compTitle->setStyleSheet(QString::fromLatin1(kCompTitleSheet));
-    compTitle->setAlignment(kCentred);
-    switchButton(ui, M(toolButton_comp_sw), frame_limiter, horizontalLayout_26, 50, kCompSwitchSheet);
+    FormKit::make(KIT_SLOT(frame_limiter), contents);
+    FormKit::dress(frame_limiter, Look().fixedSize(272, 275).sheet(kCompFrameSheet));
+    FormKit::box(KIT_SLOT(verticalLayout_23), frame_limiter, Box().margins(5));
+    FormKit::box(KIT_SLOT(horizontalLayout_26), nullptr);
+    FormKit::label(KIT_SLOT(label_T_COMP), frame_limiter, horizontalLayout_26,
+                   Look().minSize(150, 30).maxSize(300, 30).font(FormKit::font(kTitleFamily, 11, true)).sheet(kCompTitleSheet).centred(),
+                   QT_TRANSLATE_NOOP("MainOutputView", "压限器"), texts);
+    FormKit::button(KIT_SLOT(toolButton_comp_sw), frame_limiter, horizontalLayout_26,
+                    Look().fixedSize(50, 30).sheet(kCompSwitchSheet), QT_TRANSLATE_NOOP("MainOutputView", "开"), texts);
     verticalLayout_23->addLayout(horizontalLayout_26);
-    verticalSpacer_3 = new QSpacerItem(20, 54, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    verticalLayout_23->addItem(verticalSpacer_3);
-    for (const CompRow &r : kCompRows)
-        compRow(ui, r, frame_limiter, verticalLayout_23);
-    horizontalSlider_Start_time->setSingleStep(0);
-    horizontalSlider_Start_time->setPageStep(1);
+    FormKit::vSpacer(verticalLayout_23, 20, 54, &verticalSpacer_3);
+    {
+        FormKit::SliderRowDesign comp;
+        comp.caption = Look().minSize(80, 0).maxSize(80, 20);
+        comp.value = Look().minSize(0, 20).maxSize(kOpen, 20);
+        comp.slider = Look().minSize(250, 20).maxSize(300, 20);
+        const FormKit::SliderRow rows[] = {
+            {KIT_SLOT(verticalLayout_19), KIT_SLOT(horizontalLayout_13), KIT_SLOT(label_T_ATTACK),
+             QT_TRANSLATE_NOOP("MainOutputView", "启动时间："), KIT_SLOT(label_Start_time), "100Hz",
+             KIT_SLOT(horizontalSlider_Start_time), FormKit::Range{0, 127, 0, 1, 0}},
+            {KIT_SLOT(verticalLayout_20), KIT_SLOT(horizontalLayout_14), KIT_SLOT(label_T_RELEASE),
+             QT_TRANSLATE_NOOP("MainOutputView", "释放时间："), KIT_SLOT(label_release), "100Hz",
+             KIT_SLOT(horizontalSlider_release), FormKit::Range{0, 127, 1, 10, 0}},
+            {KIT_SLOT(verticalLayout_21), KIT_SLOT(horizontalLayout_15), KIT_SLOT(label_T_LIMIT),
+             QT_TRANSLATE_NOOP("MainOutputView", "阀值："), KIT_SLOT(label_Limiter), "100Hz",
+             KIT_SLOT(horizontalSlider_Limiter), FormKit::Range{0, 56, 1, 10, 0}},
+            {KIT_SLOT(verticalLayout_22), KIT_SLOT(horizontalLayout_16), KIT_SLOT(label_T_RATIO),
+             QT_TRANSLATE_NOOP("MainOutputView", "比率："), KIT_SLOT(label_ratio), "100Hz",
+             KIT_SLOT(horizontalSlider_ratio), FormKit::Range{0, 100, 1, 10, 0}},
+        };
+        for (const FormKit::SliderRow &row : rows)
+            FormKit::sliderRow(row, comp, frame_limiter, verticalLayout_23, texts);
+    }
     horizontalLayout_24->addWidget(frame_limiter);
 
     scrollArea->setWidget(scrollAreaWidgetContents);
@@ -498,44 +285,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     QMetaObject::connectSlotsByName(page);
 }
 
-void Ui_MainOutputView::retranslateUi(QWidget *MainOutputView)
+void Ui_MainOutputView::retranslateUi(QWidget *)
 {
-    MainOutputView->setWindowTitle(QCoreApplication::translate("MainOutputView", "Form"));
-    label_title->setText(QCoreApplication::translate("MainOutputView", "主输出通道"));
-    toolButton_Phase->setText(QCoreApplication::translate("MainOutputView", "正相"));
-    label_T_PAN->setText(QCoreApplication::translate("MainOutputView", "声像："));
-    label_PAN->setText(QCoreApplication::translate("MainOutputView", "L-R"));
-    label_T_DELAY_L->setText(QCoreApplication::translate("MainOutputView", "延时左："));
-    label_Delay_L->setText(QCoreApplication::translate("MainOutputView", "L"));
-    label_T_DELAY_R->setText(QCoreApplication::translate("MainOutputView", "延时右："));
-    label_Delay_R->setText(QCoreApplication::translate("MainOutputView", "R"));
-    label_T_EQ->setText(QCoreApplication::translate("MainOutputView", "均衡器"));
-    toolButton_eq_sw->setText(QCoreApplication::translate("MainOutputView", "开"));
-    label_T_HPF->setText(QCoreApplication::translate("MainOutputView", "高通："));
-    label_LCut->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
-    for (int i = 0; i < kFilterCount; ++i)
-        comboBox_L->setItemText(i, formText(kFilterNames[i]));
-    label_T_LPF->setText(QCoreApplication::translate("MainOutputView", "低通："));
-    label_HCut->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
-    for (int i = 0; i < kFilterCount; ++i)
-        comboBox_H->setItemText(i, formText(kFilterNames[i]));
-    label_T_GAIN->setText(QCoreApplication::translate("MainOutputView", "增益(dB)："));
-    label_T_FREQ->setText(QCoreApplication::translate("MainOutputView", "频率(Hz)："));
-    label_T_Q->setText(QCoreApplication::translate("MainOutputView", "Q值："));
-    for (int b = 0; b < kBandCount; ++b) {
-        const BandColumn &c = kBands[b];
-        (this->*c.number.member)->setText(formText(QByteArray::number(b + 1).constData()));
-        (this->*c.gainEdit.member)->setText(QString());
-        (this->*c.freqEdit.member)->setText(QString());
-    }
-    label_T_COMP->setText(QCoreApplication::translate("MainOutputView", "压限器"));
-    toolButton_comp_sw->setText(QCoreApplication::translate("MainOutputView", "开"));
-    label_T_ATTACK->setText(QCoreApplication::translate("MainOutputView", "启动时间："));
-    label_Start_time->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
-    label_T_RELEASE->setText(QCoreApplication::translate("MainOutputView", "释放时间："));
-    label_release->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
-    label_T_LIMIT->setText(QCoreApplication::translate("MainOutputView", "阀值："));
-    label_Limiter->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
-    label_T_RATIO->setText(QCoreApplication::translate("MainOutputView", "比率："));
-    label_ratio->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
+    texts.apply("MainOutputView");
 }

@@ -2,8 +2,8 @@
 #define UI_MAINOUTPUTVIEW_H
 
 // Widget tree of the main output page. Written by hand rather than from a
-// designer file: 31 band columns of one design, built by one routine from a
-// table of their names (ui_mainoutputview.cpp). Each member points to the
+// designer file: 31 band columns of one design, built with the form kit from
+// a table of their names (ui_mainoutputview.cpp). Each member points to the
 // object of the same name, declared in the order the objects are made.
 // Nothing here owns anything: every widget belongs to the page through its
 // parent chain.
@@ -23,6 +23,7 @@
 #include "ddoublespinbox.h"
 #include "doubleslider.h"
 #include "dslider.h"
+#include "formkit.h"
 
 class Ui_MainOutputView
 {
@@ -164,14 +165,8 @@ public:
     QLabel *label_T_RATIO, *label_ratio;
     DSlider *horizontalSlider_ratio;
 
-    // The band controls of band b = 0..30 (column b + 1); null outside.
-    struct Band {
-        DoubleSlider *gain;
-        QLineEdit *gainEdit;
-        QLineEdit *freqEdit;
-        DDoubleSpinBox *q;
-    };
-    Band band(int b) const;
+    // The form's texts, in the order retranslateUi sets them.
+    FormKit::Texts texts;
 
     // Builds the tree on the page widget, names its texts and connects the
     // page's slots by name.
