@@ -241,9 +241,15 @@ void MainOutputView::showSwitch(int id)
     }
 }
 
-bool MainOutputView::userMoved(QWidget *slider) const
+void MainOutputView::sliderMoved(QWidget *slider, qint32 &field, int value, QLabel *label, const QString &text,
+                                 int type, int kind)
 {
-    return ready && slider->hasFocus();
+    // Only the user's own move counts: the slider holds the focus.
+    if (!ready || !slider->hasFocus())
+        return;
+    field = value;
+    label->setText(text);
+    sendPair(type, kind);
 }
 
 // ---- parameter slots -------------------------------------------------------
@@ -280,38 +286,26 @@ void MainOutputView::allButtonSlot_SW(int num)
 
 void MainOutputView::on_horizontalSlider_Start_time_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_Start_time))
-        return;
-    record().compAttack = value;
-    ui->label_Start_time->setText(msText(value * 500 / 127));
-    sendPair(ParamType::Comp, -1);
+    sliderMoved(ui->horizontalSlider_Start_time, record().compAttack, value, ui->label_Start_time,
+                msText(value * 500 / 127), ParamType::Comp, -1);
 }
 
 void MainOutputView::on_horizontalSlider_release_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_release))
-        return;
-    record().compRelease = value;
-    ui->label_release->setText(msText(value * 2000 / 127));
-    sendPair(ParamType::Comp, -1);
+    sliderMoved(ui->horizontalSlider_release, record().compRelease, value, ui->label_release,
+                msText(value * 2000 / 127), ParamType::Comp, -1);
 }
 
 void MainOutputView::on_horizontalSlider_Limiter_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_Limiter))
-        return;
-    record().compThreshold = value;
-    ui->label_Limiter->setText(AllData::ThresholdText(value));
-    sendPair(ParamType::Comp, -1);
+    sliderMoved(ui->horizontalSlider_Limiter, record().compThreshold, value, ui->label_Limiter,
+                AllData::ThresholdText(value), ParamType::Comp, -1);
 }
 
 void MainOutputView::on_horizontalSlider_ratio_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_ratio))
-        return;
-    record().compRatio = value;
-    ui->label_ratio->setText(AllData::RatioText(value));
-    sendPair(ParamType::Comp, -1);
+    sliderMoved(ui->horizontalSlider_ratio, record().compRatio, value, ui->label_ratio, AllData::RatioText(value),
+                ParamType::Comp, -1);
 }
 
 void MainOutputView::all_Slider_DB_slot(int num)
@@ -328,29 +322,20 @@ void MainOutputView::all_DoubleSpinBox_Q_slot(int num) { eq.bandQEdited(num); }
 
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_Pan))
-        return;
-    record().pan = value;
-    ui->label_PAN->setText(AllData::PanText(value));
-    sendPair(ParamType::Pan, -1);
+    sliderMoved(ui->horizontalSlider_Pan, record().pan, value, ui->label_PAN, AllData::PanText(value), ParamType::Pan,
+                -1);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_Delay_L))
-        return;
-    record().delayLeft = value;
-    ui->label_Delay_L->setText(delayText(value));
-    sendPair(ParamType::Delay, 0);
+    sliderMoved(ui->horizontalSlider_Delay_L, record().delayLeft, value, ui->label_Delay_L, delayText(value),
+                ParamType::Delay, 0);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    if (!userMoved(ui->horizontalSlider_Delay_R))
-        return;
-    record().delayRight = value;
-    ui->label_Delay_R->setText(delayText(value));
-    sendPair(ParamType::Delay, 1);
+    sliderMoved(ui->horizontalSlider_Delay_R, record().delayRight, value, ui->label_Delay_R, delayText(value),
+                ParamType::Delay, 1);
 }
 
 void MainOutputView::setSynchronized(int, int, int, int, int, int, int)

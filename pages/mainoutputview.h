@@ -66,9 +66,9 @@ private:
     void sendPair(int type, int kind);
     void showSwitch(int id);
     void retranslateView();
-    // Gate of the compressor, pan and delay sliders: ready, and the change
-    // comes from the slider the user holds.
-    bool userMoved(QWidget *slider) const;
+    // The compressor, pan and delay sliders: a move of the slider that holds
+    // the focus (while ready) writes field, shows text in label and sends.
+    void sliderMoved(QWidget *slider, qint32 &field, int value, QLabel *label, const QString &text, int type, int kind);
 
     Ui_MainOutputView *ui;
     Chartview *chart;

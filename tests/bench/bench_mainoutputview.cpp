@@ -6,13 +6,13 @@
 
 #include <QtTest>
 
-#include <QMouseEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 #include "alldata.h"
+#include "charthandles.h"
 #include "chartview.h"
 #include "globals.h"
 #include "mainoutputview.h"
@@ -22,24 +22,12 @@ namespace {
 
 const QSize kChartSize(1200, 260);
 
-// Where the graph draws a band handle (plot from x 25, y 15).
 QPoint handlePos(const Chartview &chart, int band)
 {
-    const EqCurveBlock b = chart.curveBlock();
-    const double plotWidth = chart.width() - 40.0;
-    const double plotHeight = chart.height() - 35.0;
-    const double xScale = plotWidth / 3 / std::log(10.0);
-    const double yScale = plotHeight / 36;
-    const double x = (std::log(std::trunc(b.freq[band])) - std::log(20.0)) * xScale + 25;
-    const double y = (12 - b.gain[band]) * yScale + 15;
-    return QPoint(int(x), int(y));
+    return ChartHandles::handlePos(chart.size(), chart.curveBlock(), band);
 }
 
-void sendMouse(Chartview &chart, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, QPointF(pos), QPointF(pos), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&chart, &ev);
-}
+using ChartHandles::sendMouse;
 
 } // namespace
 
