@@ -247,6 +247,7 @@ public:
         const Look *valueLook = nullptr;
         const Look *sliderLook = nullptr;
         const Look *buttonLook = nullptr;
+        const Box *groupBox = nullptr;
         // A plain QSlider in place of the DSlider (optional; used when named).
         Slot<QSlider> plainSlider;
     };

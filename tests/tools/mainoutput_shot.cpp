@@ -1,68 +1,25 @@
 // Renders the main output page to PNG files, so that a person can look at
 // it: the parameter page container on the main output with a shaped EQ, the
 // compressor on and the phase inverted, and the page's whole scrolling row
-// (all 31 bands and the compressor) at full width. Once in Chinese, then in
-// English after a language change at run time. Nothing compares the
+// (all 31 bands and the compressor) at full width. Nothing compares the
 // pictures.
 //
-// Usage: mainoutput_shot [output folder]   (default: <build>/mainoutput_shot)
+// Usage: mainoutput_shot [--english] [output folder]   (default: <build>/mainoutput_shot)
 
 #include <QApplication>
-#include <QDir>
 #include <QScrollArea>
 #include <QTranslator>
-
-#include <cstdio>
 
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
+#include "pageshot.h"
 #include "resources.h"
 
 namespace {
 
-bool save(const QPixmap &picture, const QDir &dir, const QString &name)
+void shapeMain(OutputRecord &main)
 {
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    const bool ok = picture.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-int shoot(MainView &view, const QDir &dir, const QString &language)
-{
-    view.showChannel(kMainChannel);
-    view.UpdateVumeter();
-    QCoreApplication::processEvents();
-    int failed = !save(view.grab(), dir, QStringLiteral("mainoutput_%1").arg(language));
-    // The scrolling row at its full width.
-    auto *page = view.findChild<QWidget *>(QStringLiteral("MainOutputView"));
-    auto *area = page ? page->findChild<QScrollArea *>(QStringLiteral("scrollArea")) : nullptr;
-    QWidget *row = area ? area->widget() : nullptr;
-    if (!row) {
-        std::printf("FAILED: no scrolling row\n");
-        return failed + 1;
-    }
-    failed += !save(row->grab(), dir, QStringLiteral("mainoutput_row_%1").arg(language));
-    return failed;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    initShellResources();
-
-    const QStringList args = app.arguments().mid(1);
-    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../mainoutput_shot")
-                            : args.first());
-    dir.mkpath(QStringLiteral("."));
-
-    AllData::InitRecords();
-    OutputRecord &main = outputRecords[kMainChannel - kFirstOutputChannel];
     main.mute = 0;
     main.fader = 170;
     main.meterLeft = 88;
@@ -92,20 +49,38 @@ int main(int argc, char **argv)
     main.pan = 130;
     main.delayLeft = 10;
     main.delayRight = 100;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    PageShot::preferOffscreen();
+    QApplication app(argc, argv);
+    initShellResources();
+    const PageShot shot = PageShot::fromArguments(QStringLiteral("mainoutput_shot"));
+
+    AllData::InitRecords();
+    shapeMain(outputRecords[kMainChannel - kFirstOutputChannel]);
 
     MainView view(nullptr);
+    QTranslator translator;
+    if (translator.load(shot.english ? QStringLiteral(":/translations/en.qm") : QStringLiteral(":/translations/ch.qm")))
+        QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     view.resize(1240, 656);
     view.show();
     QCoreApplication::processEvents();
+    view.showChannel(kMainChannel);
+    view.UpdateVumeter();
 
-    int failed = shoot(view, dir, QStringLiteral("ch"));
-    QTranslator translator;
-    if (!translator.load(QStringLiteral(":/translations/en.qm"))) {
-        std::printf("FAILED: no English translation\n");
+    const QString lang = shot.english ? QStringLiteral("en") : QStringLiteral("ch");
+    int failed = !shot.save(view, QStringLiteral("mainoutput_") + lang);
+    // The scrolling row at its full width.
+    auto *page = view.findChild<QWidget *>(QStringLiteral("MainOutputView"));
+    auto *area = page ? page->findChild<QScrollArea *>(QStringLiteral("scrollArea")) : nullptr;
+    if (!area || !area->widget())
         return 1;
-    }
-    QCoreApplication::installTranslator(&translator); // a language change for every widget
-    QCoreApplication::processEvents();
-    failed += shoot(view, dir, QStringLiteral("en"));
+    failed += !shot.save(*area->widget(), QStringLiteral("mainoutput_row_") + lang);
     return failed ? 1 : 0;
 }
