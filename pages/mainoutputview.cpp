@@ -8,32 +8,13 @@
 
 #include "alldata.h"
 #include "globals.h"
+#include "pagelooks.h"
 #include "ui_mainoutputview.h"
 
 namespace {
 
 const int kBands = 31;
 enum SwitchId { EqSwitchId = 100, CompSwitchId = 101, PhaseId = 102 };
-
-const char kScrollBarSheet[] =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
-    "border-radius:2px;min-width: 20px;}"
-    "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;"
-    "subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
-const char kPhaseInvertedSheet[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char kPhaseNormalSheet[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);"
-    "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 
 QString msText(int ms)
 {
@@ -98,7 +79,7 @@ MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
     recordIndex = 9;
     ready = true;
 
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QLatin1String(kScrollBarSheet));
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QLatin1String(PageLooks::kPageScrollBar));
 }
 
 MainOutputView::~MainOutputView()
@@ -228,13 +209,9 @@ void MainOutputView::showSwitch(int id)
         AllData::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
         break;
     case PhaseId:
-        if (r.phase != 0) {
-            ui->toolButton_Phase->setText(QLabel::tr("反相"));
-            ui->toolButton_Phase->setStyleSheet(QLatin1String(kPhaseInvertedSheet));
-        } else {
-            ui->toolButton_Phase->setText(QLabel::tr("正相"));
-            ui->toolButton_Phase->setStyleSheet(QLatin1String(kPhaseNormalSheet));
-        }
+        // Inverted shows dark, normal lit.
+        ui->toolButton_Phase->setText(r.phase != 0 ? QLabel::tr("反相") : QLabel::tr("正相"));
+        PageLooks::setOnOff(ui->toolButton_Phase, r.phase == 0);
         break;
     default:
         break;

@@ -3,6 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 
+#include "pagelooks.h"
+
 // Built with the form kit: every object is made through a KIT_SLOT, which
 // points the member at the new object and gives the object the member's
 // name. Texts are recorded as the objects are made, which is the order
@@ -14,40 +16,22 @@ using Look = FormKit::Look;
 using Box = FormKit::Box;
 const int kOpen = FormKit::kOpen;
 
-// ---- style sheets ------------------------------------------------------
+// ---- style sheets of this form alone (the shared ones are PageLooks') ------
 
 #define HSLIDER_RULES                                                                                         \
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n" \
     "margin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n" \
     "\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n"
-#define VSLIDER_RULES                                                                                        \
-    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n" \
-    "\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n"      \
-    "\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }"
-#define GREEN_BUTTON_RULES(radius)                                                                             \
-    "QToolButton\n{\n    border-radius: " radius ";\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n" \
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\n"                                \
-    "QToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}"
 
-const char kLineSheet[] = "color: rgb(0, 0, 0);";
-const char kTitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
-const char kSwitchSheet[] = GREEN_BUTTON_RULES("6px");
 const char kStripLabelSheet[] = "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n}\n";
-const char kHSliderSheet[] = HSLIDER_RULES "\n";
 const char kDelaySliderSheet[] = HSLIDER_RULES;
-const char kScrollAreaSheet[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
-const char kContentsSheet[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 const char kEqFrameSheet[] =
     "QFrame#frame_EQ{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}";
 const char kBandFrameSheet[] = "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n{\n\tborder:0px ;\n}";
-const char kGainSliderSheet[] = VSLIDER_RULES "\n";
-const char kGainSliderSheetTrimmed[] = VSLIDER_RULES;
+// The band slider sheet without its last line break.
+const QByteArray kGainSliderSheetTrimmed = QByteArray(PageLooks::kBandSlider).chopped(1);
 const char kCompFrameSheet[] = "QFrame#frame_limiter{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
                                "\tborder:1px solid rgb(100,100,100);\n}\n\n" HSLIDER_RULES;
-const char kCompTitleSheet[] = "QLabel{\n\tborder:0px;\n}";
-const char kCompSwitchSheet[] = GREEN_BUTTON_RULES("3px");
-
-const char kTitleFamily[] = "方正兰亭黑简体";
 
 // The gain sliders of these bands carry their sheet without its last line
 // break.
@@ -74,17 +58,17 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     // title row
     FormKit::box(KIT_SLOT(horizontalLayout), nullptr);
     FormKit::box(KIT_SLOT(verticalLayout), nullptr, Box().spaced(10));
-    FormKit::line(KIT_SLOT(line_3), page, verticalLayout, kLineSheet);
-    FormKit::line(KIT_SLOT(line_4), page, verticalLayout, kLineSheet);
-    FormKit::line(KIT_SLOT(line_5), page, verticalLayout, kLineSheet);
+    FormKit::line(KIT_SLOT(line_3), page, verticalLayout, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_4), page, verticalLayout, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_5), page, verticalLayout, PageLooks::kLine);
     horizontalLayout->addLayout(verticalLayout);
     FormKit::label(KIT_SLOT(label_title), page, horizontalLayout,
-                   Look().fixedSize(150, 30).font(FormKit::font(kTitleFamily, 12, true)).sheet(kTitleSheet).centred(),
+                   Look().fixedSize(150, 30).font(PageLooks::titleFont()).sheet(PageLooks::kTitle).centred(),
                    QT_TRANSLATE_NOOP("MainOutputView", "主输出通道"), texts);
     FormKit::box(KIT_SLOT(verticalLayout_2), nullptr, Box().spaced(10));
-    FormKit::line(KIT_SLOT(line_6), page, verticalLayout_2, kLineSheet);
-    FormKit::line(KIT_SLOT(line_7), page, verticalLayout_2, kLineSheet);
-    FormKit::line(KIT_SLOT(line_8), page, verticalLayout_2, kLineSheet);
+    FormKit::line(KIT_SLOT(line_6), page, verticalLayout_2, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_7), page, verticalLayout_2, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_8), page, verticalLayout_2, PageLooks::kLine);
     horizontalLayout->addLayout(verticalLayout_2);
     verticalLayout_3->addLayout(horizontalLayout);
 
@@ -94,13 +78,13 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     FormKit::box(KIT_SLOT(horizontalLayout_2), frame, Box().spaced(20).margins(10, 0, 10, 0));
-    FormKit::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2, Look().fixedSize(60, 30).sheet(kSwitchSheet),
+    FormKit::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2, Look().fixedSize(60, 30).sheet(PageLooks::kSwitch6),
                     QT_TRANSLATE_NOOP("MainOutputView", "正相"), texts);
     FormKit::hSpacer(horizontalLayout_2, 100, 20, &horizontalSpacer);
     {
         FormKit::SliderRowDesign strip;
         strip.caption = strip.value = Look().minSize(50, 15).maxSize(2000, 15).sheet(kStripLabelSheet).centred();
-        strip.slider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(kHSliderSheet);
+        strip.slider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(PageLooks::kHorizontalSlider);
         strip.group = Box().spaced(0);
         const Look delaySlider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(kDelaySliderSheet);
         FormKit::SliderRow pan{KIT_SLOT(verticalLayout_29), KIT_SLOT(horizontalLayout_27), KIT_SLOT(label_T_PAN),
@@ -124,11 +108,11 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 
     // the scrolling row of the equaliser and the compressor
     FormKit::make(KIT_SLOT(scrollArea), page);
-    FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(kOpen, 295).sheet(kScrollAreaSheet));
+    FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(kOpen, 295).sheet(PageLooks::kScrollArea));
     scrollArea->setWidgetResizable(true);
     FormKit::make(KIT_SLOT(scrollAreaWidgetContents), static_cast<QWidget *>(nullptr));
     QWidget *contents = scrollAreaWidgetContents;
-    FormKit::dress(contents, Look().minSize(0, 275).sheet(kContentsSheet));
+    FormKit::dress(contents, Look().minSize(0, 275).sheet(PageLooks::kContents));
     FormKit::box(KIT_SLOT(horizontalLayout_24), contents, Box().spaced(2).margins(2));
 
     // equaliser: switch, cut filters, row captions, then the band columns
@@ -139,9 +123,9 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     FormKit::box(KIT_SLOT(horizontalLayout_4), nullptr);
     // Its minimum is above its maximum; the minimum wins.
     FormKit::label(KIT_SLOT(label_T_EQ), frame_EQ, horizontalLayout_4,
-                   Look().minSize(80, 30).maxSize(40, 30).font(FormKit::font(nullptr, 11, true)).centred(),
+                   Look().minSize(80, 30).maxSize(40, 30).font(PageLooks::eqTitleFont()).centred(),
                    QT_TRANSLATE_NOOP("MainOutputView", "均衡器"), texts);
-    FormKit::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4, Look().fixedSize(50, 30).sheet(kSwitchSheet),
+    FormKit::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4, Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
                     QT_TRANSLATE_NOOP("MainOutputView", "开"), texts);
     verticalLayout_18->addLayout(horizontalLayout_4);
     FormKit::vSpacer(verticalLayout_18, 20, 40, &verticalSpacer);
@@ -169,11 +153,11 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
             QHBoxLayout *row = FormKit::box(cut.row, nullptr, Box().spaced(0));
             FormKit::label(cut.caption, frame_EQ, row, Look().minSize(40, 0).maxSize(40, 20), cut.captionText, texts);
             FormKit::label(cut.value, frame_EQ, row, Look(), "100Hz", texts);
-            FormKit::filterCombo(cut.type, frame_EQ, row, Look().fixedSize(110, 20).font(FormKit::font(nullptr, 10, false)),
+            FormKit::filterCombo(cut.type, frame_EQ, row, Look().fixedSize(110, 20).font(PageLooks::comboFont()),
                                  false, texts);
             group->addLayout(row);
             FormKit::slider(cut.slider, frame_EQ, group, Qt::Horizontal, FormKit::Range{0, 1000, 1, 10, 0},
-                            Look().fixedSize(225, 20).sheet(kHSliderSheet));
+                            Look().fixedSize(225, 20).sheet(PageLooks::kHorizontalSlider));
             verticalLayout_18->addLayout(group);
         }
     }
@@ -194,10 +178,10 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
         design.arrangement = FormKit::BandDesign::SliderBelowNumber;
         design.frame = Look().fixedSize(60, 260).sheet(kBandFrameSheet);
         design.number = Look().minSize(30, 20).maxSize(100, 20).centred();
-        design.slider = Look().minSize(0, 150).maxSize(100, 150).sheet(kGainSliderSheet);
+        design.slider = Look().minSize(0, 150).maxSize(100, 150).sheet(PageLooks::kBandSlider);
         design.gainEdit = design.freqEdit = Look().fixedSize(50, 20).centred();
         design.q = Look().minSize(50, 0).maxSize(50, kOpen);
-        const Look trimmedSlider = Look().minSize(0, 150).maxSize(100, 150).sheet(kGainSliderSheetTrimmed);
+        const Look trimmedSlider = Look().minSize(0, 150).maxSize(100, 150).sheet(kGainSliderSheetTrimmed.constData());
         // Band 1 leftmost. The frames, layouts and number labels are not
         // numbered by band.
         FormKit::BandColumn bands[] = {
@@ -248,10 +232,10 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     FormKit::box(KIT_SLOT(verticalLayout_23), frame_limiter, Box().margins(5));
     FormKit::box(KIT_SLOT(horizontalLayout_26), nullptr);
     FormKit::label(KIT_SLOT(label_T_COMP), frame_limiter, horizontalLayout_26,
-                   Look().minSize(150, 30).maxSize(300, 30).font(FormKit::font(kTitleFamily, 11, true)).sheet(kCompTitleSheet).centred(),
+                   Look().minSize(150, 30).maxSize(300, 30).font(PageLooks::sectionFont()).sheet(PageLooks::kSectionTitle).centred(),
                    QT_TRANSLATE_NOOP("MainOutputView", "压限器"), texts);
     FormKit::button(KIT_SLOT(toolButton_comp_sw), frame_limiter, horizontalLayout_26,
-                    Look().fixedSize(50, 30).sheet(kCompSwitchSheet), QT_TRANSLATE_NOOP("MainOutputView", "开"), texts);
+                    Look().fixedSize(50, 30).sheet(PageLooks::kSwitch3), QT_TRANSLATE_NOOP("MainOutputView", "开"), texts);
     verticalLayout_23->addLayout(horizontalLayout_26);
     FormKit::vSpacer(verticalLayout_23, 20, 54, &verticalSpacer_3);
     {

@@ -270,6 +270,48 @@ private slots:
         }
     }
 
+    void formSheets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sheet");
+        const QString hSlider = "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
+                                "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
+                                "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
+                                "\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n";
+        const QString panel = "{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}";
+        QTest::newRow("line") << "line_8" << "color: rgb(0, 0, 0);";
+        QTest::newRow("title") << "label_title" << "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
+        QTest::newRow("strip label") << "label_Delay_L"
+                                     << "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n}\n";
+        QTest::newRow("pan") << "horizontalSlider_Pan" << hSlider + "\n";
+        QTest::newRow("cut") << "horizontalSlider_HCut" << hSlider + "\n";
+        QTest::newRow("delay") << "horizontalSlider_Delay_R" << hSlider;
+        QTest::newRow("eq block") << "frame_EQ" << "QFrame#frame_EQ" + panel;
+        QTest::newRow("comp block") << "frame_limiter" << "QFrame#frame_limiter" + panel + "\n\n" + hSlider;
+        QTest::newRow("band frame") << "frame_17"
+                                    << "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\n"
+                                       "QLabel\n{\n\tborder:0px ;\n}";
+        QTest::newRow("comp title") << "label_T_COMP" << "QLabel{\n\tborder:0px;\n}";
+        QTest::newRow("comp switch") << "toolButton_comp_sw"
+                                     << "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n"
+                                        "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
+                                        "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
+                                        "\tbackground-color: rgb(230, 230, 230,0);\n}";
+        QTest::newRow("contents") << "scrollAreaWidgetContents"
+                                  << "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n"
+                                     "\tborder:1px rgb(0, 0, 0);\n}";
+    }
+
+    void formSheets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sheet);
+        MainOutputView fresh(chart);
+        auto *widget = fresh.findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->styleSheet(), sheet);
+    }
+
     // The 31 columns with their irregular names, each column's widgets in
     // its own frame and layout.
     void bandColumns()

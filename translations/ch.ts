@@ -320,12 +320,6 @@
 <context>
     <name>QLabel</name>
     <message>
-        <source>主通道</source>
-        <translation>主通道</translation>
-    </message>
-    <message>
-        <source>主输出通道</source>
-        <translation>主输出通道</translation>
         <source>复制</source>
         <translation>复制</translation>
     </message>
@@ -398,8 +392,6 @@
         <translation>启动时间：</translation>
     </message>
     <message>
-        <source>压缩比率：</source>
-        <translation>压缩比率：</translation>
         <source>保持时间：</source>
         <translation>保持时间：</translation>
     </message>
@@ -424,12 +416,6 @@
         <translation>低通：</translation>
     </message>
     <message>
-        <source>延时-左：</source>
-        <translation>延时-左：</translation>
-    </message>
-    <message>
-        <source>延时-右：</source>
-        <translation>延时-右：</translation>
         <source>增益：</source>
         <translation>增益：</translation>
     </message>
@@ -442,12 +428,6 @@
         <translation>声像：</translation>
     </message>
     <message>
-        <source>反相</source>
-        <translation>反相</translation>
-    </message>
-    <message>
-        <source>正相</source>
-        <translation>正相</translation>
         <source>复制到通道%1</source>
         <translation>复制到通道%1</translation>
     </message>
@@ -463,16 +443,6 @@
         <source>关</source>
         <translation>关</translation>
     </message>
-</context>
-<context>
-    <name>MainOutputView</name>
-    <message>
-        <source>主输出通道</source>
-        <translation>主输出通道</translation>
-    </message>
-    <message>
-        <source>正相</source>
-        <translation>正相</translation>
     <message>
         <source>推子前</source>
         <translation>推子前</translation>
@@ -569,16 +539,6 @@
         <translation>低通：</translation>
     </message>
     <message>
-        <source>增益(dB)：</source>
-        <translation>增益(dB)：</translation>
-    </message>
-    <message>
-        <source>频率(Hz)：</source>
-        <translation>频率(Hz)：</translation>
-    </message>
-    <message>
-        <source>压限器</source>
-        <translation>压限器</translation>
         <source>增益（dB）：</source>
         <translation>增益（dB）：</translation>
     </message>
@@ -687,9 +647,6 @@
         <translation>阀值：</translation>
     </message>
     <message>
-        <source>比率：</source>
-        <translation>比率：</translation>
-    </message>
         <source>保持时间：</source>
         <translation>保持时间：</translation>
     </message>
@@ -728,6 +685,148 @@
     <message>
         <source>Lnkwtz-24dB</source>
         <translation>Lnkwtz-24dB</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>主通道</source>
+        <translation>主通道</translation>
+    </message>
+    <message>
+        <source>主输出通道</source>
+        <translation>主输出通道</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>压限器</source>
+        <translation>压限器</translation>
+    </message>
+    <message>
+        <source>增益(dB)：</source>
+        <translation>增益(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz)：</source>
+        <translation>频率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Q：</source>
+        <translation>Q：</translation>
+    </message>
+    <message>
+        <source>启动时间：</source>
+        <translation>启动时间：</translation>
+    </message>
+    <message>
+        <source>压缩比率：</source>
+        <translation>压缩比率：</translation>
+    </message>
+    <message>
+        <source>释放时间：</source>
+        <translation>释放时间：</translation>
+    </message>
+    <message>
+        <source>压缩阀值：</source>
+        <translation>压缩阀值：</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>延时-左：</source>
+        <translation>延时-左：</translation>
+    </message>
+    <message>
+        <source>延时-右：</source>
+        <translation>延时-右：</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>声像：</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>正相</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>MainOutputView</name>
+    <message>
+        <source>主输出通道</source>
+        <translation>主输出通道</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>正相</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>声像：</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>增益(dB)：</source>
+        <translation>增益(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz)：</source>
+        <translation>频率(Hz)：</translation>
+    </message>
+    <message>
+        <source>压限器</source>
+        <translation>压限器</translation>
+    </message>
+    <message>
+        <source>启动时间：</source>
+        <translation>启动时间：</translation>
+    </message>
+    <message>
+        <source>释放时间：</source>
+        <translation>释放时间：</translation>
+    </message>
+    <message>
+        <source>阀值：</source>
+        <translation>阀值：</translation>
+    </message>
+    <message>
+        <source>比率：</source>
+        <translation>比率：</translation>
     </message>
 </context>
 </TS>

@@ -320,12 +320,6 @@
 <context>
     <name>QLabel</name>
     <message>
-        <source>主通道</source>
-        <translation>MAIN</translation>
-    </message>
-    <message>
-        <source>主输出通道</source>
-        <translation>MAIN</translation>
         <source>复制</source>
         <translation>COPY</translation>
     </message>
@@ -398,8 +392,6 @@
         <translation>AttackTime：</translation>
     </message>
     <message>
-        <source>压缩比率：</source>
-        <translation>LimitRatio：</translation>
         <source>保持时间：</source>
         <translation>HoldTime：</translation>
     </message>
@@ -424,12 +416,6 @@
         <translation>LPF：</translation>
     </message>
     <message>
-        <source>延时-左：</source>
-        <translation>Delay-L：</translation>
-    </message>
-    <message>
-        <source>延时-右：</source>
-        <translation>Delay-R：</translation>
         <source>增益：</source>
         <translation>Gain：</translation>
     </message>
@@ -442,12 +428,6 @@
         <translation>PAN：</translation>
     </message>
     <message>
-        <source>反相</source>
-        <translation> 180 °</translation>
-    </message>
-    <message>
-        <source>正相</source>
-        <translation> 0 °</translation>
         <source>复制到通道%1</source>
         <translation>CopyToCH%1</translation>
     </message>
@@ -463,16 +443,6 @@
         <source>关</source>
         <translation>OFF</translation>
     </message>
-</context>
-<context>
-    <name>MainOutputView</name>
-    <message>
-        <source>主输出通道</source>
-        <translation>MAIN</translation>
-    </message>
-    <message>
-        <source>正相</source>
-        <translation>0°</translation>
     <message>
         <source>推子前</source>
         <translation>Pre</translation>
@@ -569,16 +539,6 @@
         <translation>LPF：</translation>
     </message>
     <message>
-        <source>增益(dB)：</source>
-        <translation>Gain(dB)：</translation>
-    </message>
-    <message>
-        <source>频率(Hz)：</source>
-        <translation>Freq(Hz)：</translation>
-    </message>
-    <message>
-        <source>压限器</source>
-        <translation>COMP</translation>
         <source>增益（dB）：</source>
         <translation>Gain(dB)：</translation>
     </message>
@@ -687,9 +647,6 @@
         <translation>LimitLevel：</translation>
     </message>
     <message>
-        <source>比率：</source>
-        <translation>LimitRatio：</translation>
-    </message>
         <source>保持时间：</source>
         <translation>HoldTime：</translation>
     </message>
@@ -728,6 +685,148 @@
     <message>
         <source>Lnkwtz-24dB</source>
         <translation>Lnkwtz-24dB</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>主通道</source>
+        <translation>MAIN</translation>
+    </message>
+    <message>
+        <source>主输出通道</source>
+        <translation>MAIN</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>压限器</source>
+        <translation>COMP</translation>
+    </message>
+    <message>
+        <source>增益(dB)：</source>
+        <translation>Gain(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz)：</source>
+        <translation>Freq(Hz)：</translation>
+    </message>
+    <message>
+        <source>Q：</source>
+        <translation>Q：</translation>
+    </message>
+    <message>
+        <source>启动时间：</source>
+        <translation>AttackTime：</translation>
+    </message>
+    <message>
+        <source>压缩比率：</source>
+        <translation>LimitRatio：</translation>
+    </message>
+    <message>
+        <source>释放时间：</source>
+        <translation>ReleaseTime：</translation>
+    </message>
+    <message>
+        <source>压缩阀值：</source>
+        <translation>LimitLevel：</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>HPF：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>LPF：</translation>
+    </message>
+    <message>
+        <source>延时-左：</source>
+        <translation>Delay-L：</translation>
+    </message>
+    <message>
+        <source>延时-右：</source>
+        <translation>Delay-R：</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>PAN：</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation> 180 °</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation> 0 °</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>MainOutputView</name>
+    <message>
+        <source>主输出通道</source>
+        <translation>MAIN</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>PAN：</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>HPF：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>LPF：</translation>
+    </message>
+    <message>
+        <source>增益(dB)：</source>
+        <translation>Gain(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz)：</source>
+        <translation>Freq(Hz)：</translation>
+    </message>
+    <message>
+        <source>压限器</source>
+        <translation>COMP</translation>
+    </message>
+    <message>
+        <source>启动时间：</source>
+        <translation>AttackTime：</translation>
+    </message>
+    <message>
+        <source>释放时间：</source>
+        <translation>ReleaseTime：</translation>
+    </message>
+    <message>
+        <source>阀值：</source>
+        <translation>LimitLevel：</translation>
+    </message>
+    <message>
+        <source>比率：</source>
+        <translation>LimitRatio：</translation>
     </message>
 </context>
 </TS>
