@@ -65,14 +65,7 @@ int main(int argc, char **argv)
 
     MainView view(nullptr);
     QTranslator translator;
-    if (translator.load(shot.english ? QStringLiteral(":/translations/en.qm") : QStringLiteral(":/translations/ch.qm")))
-        QCoreApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    view.resize(1240, 656);
-    view.show();
-    QCoreApplication::processEvents();
-    view.showChannel(kMainChannel);
-    view.UpdateVumeter();
+    shot.showChannel(view, translator, QSize(1240, 656), kMainChannel);
 
     const QString lang = shot.english ? QStringLiteral("en") : QStringLiteral("ch");
     int failed = !shot.save(view, QStringLiteral("mainoutput_") + lang);
