@@ -248,6 +248,8 @@ public:
         const Look *sliderLook = nullptr;
         const Look *buttonLook = nullptr;
         const Box *groupBox = nullptr;
+        // A plain QSlider in place of the DSlider (optional; used when named).
+        Slot<QSlider> plainSlider;
     };
     struct SliderRowDesign {
         Look caption, value, slider, button;

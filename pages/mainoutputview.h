@@ -5,14 +5,17 @@
 #include <QWidget>
 
 #include "chartview.h"
+#include "eqpage.h"
 #include "records.h"
 
-class QLabel;
+class QButtonGroup;
+class QSignalMapper;
+class Ui_MainOutputView;
 
-// Parameter page of the main output, channel 47. For now the page carries what the
-// parameter page container drives: loading a channel and its EQ onto the
-// shared graph, the graph's edits written into the record and sent, and the
-// synchronisation entries. Its form and parameter slots come on top.
+// Parameter page of the main output, channel 47 (record 9 of the output
+// records): its 31-band EQ with the two cut filters, the compressor, pan,
+// phase and the left and right delay. Every edit is written into the record
+// first and then sent as one command pair.
 class MainOutputView : public QWidget
 {
     Q_OBJECT
@@ -21,30 +24,63 @@ public:
     MainOutputView(Chartview *chart, QWidget *parent = nullptr);
     ~MainOutputView() override;
 
-    void showChannel(int ch);
+    void showChannel(int channel);
     void refreshFromData();
     void selectBand(int band);
-    void applyEqParam(GEQ_Param p);
+    void applyEqParam(GEQ_Param param);
     void updateCutLabels();
 
-    int shownChannel() const { return channel; }
+    // The channel last loaded onto the page: -1 until showChannel(47).
+    int shownChannel() const { return eq.isBound() ? kMainChannel : -1; }
     bool isReady() const { return ready; }
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
 
-public slots:
-    void setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4);
+private slots:
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int num);
+    void on_horizontalSlider_Start_time_valueChanged(int value);
+    void on_horizontalSlider_release_valueChanged(int value);
+    void on_horizontalSlider_Limiter_valueChanged(int value);
+    void on_horizontalSlider_ratio_valueChanged(int value);
+    void all_Slider_DB_slot(int num);
+    void all_LineEdit_DB_slot(int num);
+    void all_LineEdit_Freq_slot(int num);
+    void all_DoubleSpinBox_Q_slot(int num);
+    void on_horizontalSlider_Pan_valueChanged(int value);
+    void on_horizontalSlider_Delay_L_valueChanged(int value);
+    void on_horizontalSlider_Delay_R_valueChanged(int value);
+    // The main output follows no synchronisation entries of the mixer.
+    void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    OutputRecord *record() const;
-    int bandCount() const;
-    void loadEq();
-    void sendPair(int type, int sub);
+    OutputRecord &record() const;
+    void sendPair(int type, int kind);
+    void showSwitch(int id);
+    void retranslateView();
+    // The compressor, pan and delay sliders: a move of the slider that holds
+    // the focus (while ready) writes field, shows text in label and sends.
+    void sliderMoved(QWidget *slider, qint32 &field, int value, QLabel *label, const QString &text, int type, int kind);
 
+    Ui_MainOutputView *ui;
     Chartview *chart;
-    int channel = -1;
-    bool ready = true;
+    QButtonGroup *switchGroup;
+    QSignalMapper *gainSliderMapper;
+    QSignalMapper *gainEditMapper;
+    QSignalMapper *freqEditMapper;
+    QSignalMapper *qMapper;
+    int recordIndex = 9;
+    bool ready = false;
+    // The 31 bands and the cut filters, with the shared graph.
+    EqPage eq;
 };
 
 #endif // MAINOUTPUTVIEW_H

@@ -1233,6 +1233,30 @@
             <source>比率：</source>
             <translation>比率：</translation>
         </message>
+        <message>
+            <source>主通道</source>
+            <translation>主通道</translation>
+        </message>
+        <message>
+            <source>主输出通道</source>
+            <translation>主输出通道</translation>
+        </message>
+        <message>
+            <source>延时-左：</source>
+            <translation>延时-左：</translation>
+        </message>
+        <message>
+            <source>延时-右：</source>
+            <translation>延时-右：</translation>
+        </message>
+        <message>
+            <source>反相</source>
+            <translation>反相</translation>
+        </message>
+        <message>
+            <source>正相</source>
+            <translation>正相</translation>
+        </message>
     </context>
     <context>
         <name>LoadFxMode</name>
@@ -1346,6 +1370,65 @@
         <message>
             <source>Text Files(*.fx)</source>
             <translation>Text Files(*.fx)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainOutputView</name>
+        <message>
+            <source>主输出通道</source>
+            <translation>主输出通道</translation>
+        </message>
+        <message>
+            <source>正相</source>
+            <translation>正相</translation>
+        </message>
+        <message>
+            <source>声像：</source>
+            <translation>声像：</translation>
+        </message>
+        <message>
+            <source>均衡器</source>
+            <translation>均衡器</translation>
+        </message>
+        <message>
+            <source>开</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>高通：</source>
+            <translation>高通：</translation>
+        </message>
+        <message>
+            <source>低通：</source>
+            <translation>低通：</translation>
+        </message>
+        <message>
+            <source>增益(dB)：</source>
+            <translation>增益(dB)：</translation>
+        </message>
+        <message>
+            <source>频率(Hz)：</source>
+            <translation>频率(Hz)：</translation>
+        </message>
+        <message>
+            <source>压限器</source>
+            <translation>压限器</translation>
+        </message>
+        <message>
+            <source>启动时间：</source>
+            <translation>启动时间：</translation>
+        </message>
+        <message>
+            <source>释放时间：</source>
+            <translation>释放时间：</translation>
+        </message>
+        <message>
+            <source>阀值：</source>
+            <translation>阀值：</translation>
+        </message>
+        <message>
+            <source>比率：</source>
+            <translation>比率：</translation>
         </message>
     </context>
 </TS>

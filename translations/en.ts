@@ -1233,6 +1233,30 @@
             <source>比率：</source>
             <translation>LimitRatio：</translation>
         </message>
+        <message>
+            <source>主通道</source>
+            <translation>MAIN</translation>
+        </message>
+        <message>
+            <source>主输出通道</source>
+            <translation>MAIN</translation>
+        </message>
+        <message>
+            <source>延时-左：</source>
+            <translation>Delay-L：</translation>
+        </message>
+        <message>
+            <source>延时-右：</source>
+            <translation>Delay-R：</translation>
+        </message>
+        <message>
+            <source>反相</source>
+            <translation> 180 °</translation>
+        </message>
+        <message>
+            <source>正相</source>
+            <translation> 0 °</translation>
+        </message>
     </context>
     <context>
         <name>LoadFxMode</name>
@@ -1346,6 +1370,65 @@
         <message>
             <source>Text Files(*.fx)</source>
             <translation>Text Files(*.fx)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainOutputView</name>
+        <message>
+            <source>主输出通道</source>
+            <translation>MAIN</translation>
+        </message>
+        <message>
+            <source>正相</source>
+            <translation>0°</translation>
+        </message>
+        <message>
+            <source>声像：</source>
+            <translation>PAN：</translation>
+        </message>
+        <message>
+            <source>均衡器</source>
+            <translation>EQ</translation>
+        </message>
+        <message>
+            <source>开</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>高通：</source>
+            <translation>HPF：</translation>
+        </message>
+        <message>
+            <source>低通：</source>
+            <translation>LPF：</translation>
+        </message>
+        <message>
+            <source>增益(dB)：</source>
+            <translation>Gain(dB)：</translation>
+        </message>
+        <message>
+            <source>频率(Hz)：</source>
+            <translation>Freq(Hz)：</translation>
+        </message>
+        <message>
+            <source>压限器</source>
+            <translation>COMP</translation>
+        </message>
+        <message>
+            <source>启动时间：</source>
+            <translation>AttackTime：</translation>
+        </message>
+        <message>
+            <source>释放时间：</source>
+            <translation>ReleaseTime：</translation>
+        </message>
+        <message>
+            <source>阀值：</source>
+            <translation>LimitLevel：</translation>
+        </message>
+        <message>
+            <source>比率：</source>
+            <translation>LimitRatio：</translation>
         </message>
     </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "charthandles.h"
 #include "chartview.h"
 
 namespace {
@@ -33,24 +34,12 @@ EqCurveBlock thirtyOneBands(float gainOffset)
     return b;
 }
 
-// Where the graph draws a band handle at this size (plot from x 25, y 15).
 QPoint handlePos(const EqCurveBlock &b, int band)
 {
-    const double plotWidth = kSize.width() - 40.0;
-    const double plotHeight = kSize.height() - 35.0;
-    const double xScale = plotWidth / 3 / std::log(10.0);
-    const double yScale = plotHeight / 36;
-    const double x = (std::log(std::trunc(b.freq[band])) - std::log(20.0)) * xScale + 25;
-    const double y = (12 - b.gain[band]) * yScale + 15;
-    return QPoint(int(x), int(y));
+    return ChartHandles::handlePos(kSize, b, band);
 }
 
-void sendMouse(Chartview &w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, QPointF(pos), QPointF(pos), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &ev);
-}
+using ChartHandles::sendMouse;
 
 } // namespace
 

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
+
+#include "mainview.h"
 
 void PageShot::preferOffscreen()
 {
@@ -30,4 +33,16 @@ bool PageShot::save(QWidget &widget, const QString &name) const
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
+}
+
+void PageShot::showChannel(MainView &view, QTranslator &translator, const QSize &size, int ch) const
+{
+    if (translator.load(english ? QStringLiteral(":/translations/en.qm") : QStringLiteral(":/translations/ch.qm")))
+        QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    view.resize(size);
+    view.show();
+    QCoreApplication::processEvents();
+    view.showChannel(ch);
+    view.UpdateVumeter();
 }

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QString>
 
+class MainView;
+class QSize;
+class QTranslator;
 class QWidget;
 
 // What the page screenshot tools share: the command line
@@ -18,6 +21,10 @@ struct PageShot {
     // Reads the arguments; the folder defaults to <tool folder>/../defaultFolder
     // and is created. Needs the QApplication.
     static PageShot fromArguments(const QString &defaultFolder);
+    // Installs translator with the chosen language (the start-up language
+    // change reaches every page), shows the container at size and brings
+    // channel ch on show with its meters.
+    void showChannel(MainView &view, QTranslator &translator, const QSize &size, int ch) const;
     // Saves widget as <dir>/<name>.png after pending events; prints the path.
     bool save(QWidget &widget, const QString &name) const;
 };

@@ -79,14 +79,7 @@ int main(int argc, char **argv)
 
     MainView view(nullptr);
     QTranslator translator;
-    if (translator.load(english ? QStringLiteral(":/translations/en.qm") : QStringLiteral(":/translations/ch.qm")))
-        QCoreApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    view.resize(1366, 700);
-    view.show();
-    QCoreApplication::processEvents();
-    view.showChannel(6);
-    view.UpdateVumeter();
+    shot.showChannel(view, translator, QSize(1366, 700), 6);
 
     const QString lang = english ? QStringLiteral("en") : QStringLiteral("ch");
     int failed = !shot.save(view, QStringLiteral("inputview_left_") + lang);
