@@ -252,7 +252,11 @@ QVBoxLayout *FormKit::sliderRow(const SliderRow &row, const SliderRowDesign &des
     label(row.value, parent, line, row.valueLook ? *row.valueLook : design.value, row.valueText, texts);
     if (row.button.named())
         button(row.button, parent, line, row.buttonLook ? *row.buttonLook : design.button, row.buttonText, texts);
-    slider(row.slider, parent, group, Qt::Horizontal, row.range, row.sliderLook ? *row.sliderLook : design.slider);
+    const Look &sliderLook = row.sliderLook ? *row.sliderLook : design.slider;
+    if (row.plainSlider.named())
+        slider(row.plainSlider, parent, group, Qt::Horizontal, row.range, sliderLook);
+    else
+        slider(row.slider, parent, group, Qt::Horizontal, row.range, sliderLook);
     return group;
 }
 

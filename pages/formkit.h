@@ -247,6 +247,8 @@ public:
         const Look *valueLook = nullptr;
         const Look *sliderLook = nullptr;
         const Look *buttonLook = nullptr;
+        // A plain QSlider instead of the DSlider, where a form has one.
+        Slot<QSlider> plainSlider;
     };
     struct SliderRowDesign {
         Look caption, value, slider, button;

@@ -423,13 +423,23 @@ private slots:
         for (const QString &name : names) {
             QWidget *p = page(name);
             QVERIFY(p);
-            auto *s = new QSlider(p);
-            s->setObjectName(QStringLiteral("horizontalSlider_DB2"));
-            s->setFocusPolicy(Qt::StrongFocus);
-            s->show();
+            // A page with its form uses the form's band 2 slider and low-cut
+            // label; a page without gets stand-ins of those names.
+            auto *s = p->findChild<QSlider *>(QStringLiteral("horizontalSlider_DB2"));
+            if (!s) {
+                s = new QSlider(p);
+                s->setObjectName(QStringLiteral("horizontalSlider_DB2"));
+                s->setFocusPolicy(Qt::StrongFocus);
+                s->show();
+            }
             sliders[name] = s;
-            auto *l = new QLabel(p);
-            l->setObjectName(QStringLiteral("label_LCut"));
+            auto *l = p->findChild<QLabel *>(QStringLiteral("label_LCut"));
+            if (!l) {
+                l = new QLabel(p);
+                l->setObjectName(QStringLiteral("label_LCut"));
+            } else {
+                l->clear();
+            }
             labels[name] = l;
         }
         const QString targetName = pageNameFor(target);
