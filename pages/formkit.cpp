@@ -246,7 +246,7 @@ void FormKit::setUpQBox(DDoubleSpinBox *box)
 QVBoxLayout *FormKit::sliderRow(const SliderRow &row, const SliderRowDesign &design, QWidget *parent,
                                 QBoxLayout *into, Texts &texts)
 {
-    QVBoxLayout *group = box(row.group, nullptr, design.group, into);
+    QVBoxLayout *group = box(row.group, nullptr, row.groupBox ? *row.groupBox : design.group, into);
     QHBoxLayout *line = box(row.row, nullptr, design.row, group);
     label(row.caption, parent, line, row.captionLook ? *row.captionLook : design.caption, row.captionText, texts);
     label(row.value, parent, line, row.valueLook ? *row.valueLook : design.value, row.valueText, texts);

@@ -247,6 +247,7 @@ public:
         const Look *valueLook = nullptr;
         const Look *sliderLook = nullptr;
         const Look *buttonLook = nullptr;
+        const Box *groupBox = nullptr;
         // A plain QSlider instead of the DSlider, where a form has one.
         Slot<QSlider> plainSlider;
     };

@@ -320,28 +320,60 @@
 <context>
     <name>QLabel</name>
     <message>
-        <source>开</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>复制</source>
         <translation>复制</translation>
-    </message>
-    <message>
-        <source>复制到</source>
-        <translation>复制到</translation>
     </message>
     <message>
         <source>均衡器</source>
         <translation>均衡器</translation>
     </message>
     <message>
+        <source>音量派送</source>
+        <translation>音量派送</translation>
+    </message>
+    <message>
         <source>压限器</source>
         <translation>压限器</translation>
+    </message>
+    <message>
+        <source>噪声门</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>效果1:</source>
+        <translation>效果1:</translation>
+    </message>
+    <message>
+        <source>效果2:</source>
+        <translation>效果2:</translation>
+    </message>
+    <message>
+        <source>效果3:</source>
+        <translation>效果3:</translation>
+    </message>
+    <message>
+        <source>效果4:</source>
+        <translation>效果4:</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>辅助1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>辅助2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>辅助3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>辅助4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>辅助5/6：</translation>
     </message>
     <message>
         <source>增益(dB)：</source>
@@ -360,8 +392,8 @@
         <translation>启动时间：</translation>
     </message>
     <message>
-        <source>压缩比率：</source>
-        <translation>压缩比率：</translation>
+        <source>保持时间：</source>
+        <translation>保持时间：</translation>
     </message>
     <message>
         <source>释放时间：</source>
@@ -372,6 +404,10 @@
         <translation>压缩阀值：</translation>
     </message>
     <message>
+        <source>压缩比率：</source>
+        <translation>压缩比率：</translation>
+    </message>
+    <message>
         <source>高通：</source>
         <translation>高通：</translation>
     </message>
@@ -380,12 +416,286 @@
         <translation>低通：</translation>
     </message>
     <message>
-        <source>移频</source>
-        <translation>移频</translation>
+        <source>增益：</source>
+        <translation>增益：</translation>
     </message>
     <message>
         <source>延时：</source>
         <translation>延时：</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>声像：</translation>
+    </message>
+    <message>
+        <source>复制到通道%1</source>
+        <translation>复制到通道%1</translation>
+    </message>
+    <message>
+        <source>正在操作Linked？</source>
+        <translation>正在操作Linked？</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>推子前</source>
+        <translation>推子前</translation>
+    </message>
+    <message>
+        <source>推子后</source>
+        <translation>推子后</translation>
+    </message>
+</context>
+<context>
+    <name>InputView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>数字通道 </source>
+        <translation>数字通道 </translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>48V</source>
+        <translation>48V</translation>
+    </message>
+    <message>
+        <source>CH0 &lt; - &gt; CH0 Linked</source>
+        <translation>CH0 &lt; - &gt; CH0 Linked</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>SUB1</source>
+        <translation>SUB1</translation>
+    </message>
+    <message>
+        <source>SUB2</source>
+        <translation>SUB2</translation>
+    </message>
+    <message>
+        <source>SUB3</source>
+        <translation>SUB3</translation>
+    </message>
+    <message>
+        <source>SUB4</source>
+        <translation>SUB4</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>100dB</source>
+        <translation>100dB</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>声像：</translation>
+    </message>
+    <message>
+        <source>L = R</source>
+        <translation>L = R</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>100Hz</source>
+        <translation>100Hz</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>增益（dB）：</source>
+        <translation>增益（dB）：</translation>
+    </message>
+    <message>
+        <source>频率（Hz）：</source>
+        <translation>频率（Hz）：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>音量派送</source>
+        <translation>音量派送</translation>
+    </message>
+    <message>
+        <source>效果1：</source>
+        <translation>效果1：</translation>
+    </message>
+    <message>
+        <source>效果2：</source>
+        <translation>效果2：</translation>
+    </message>
+    <message>
+        <source>效果3：</source>
+        <translation>效果3：</translation>
+    </message>
+    <message>
+        <source>效果4：</source>
+        <translation>效果4：</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>辅助1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>辅助2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>辅助3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>辅助4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>辅助5/6：</translation>
+    </message>
+    <message>
+        <source>推子前</source>
+        <translation>推子前</translation>
+    </message>
+    <message>
+        <source>推子后</source>
+        <translation>推子后</translation>
+    </message>
+    <message>
+        <source>噪声门</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>启动时间：</source>
+        <translation>启动时间：</translation>
+    </message>
+    <message>
+        <source>释放时间：</source>
+        <translation>释放时间：</translation>
+    </message>
+    <message>
+        <source>阀值：</source>
+        <translation>阀值：</translation>
+    </message>
+    <message>
+        <source>保持时间：</source>
+        <translation>保持时间：</translation>
+    </message>
+    <message>
+        <source>压限器</source>
+        <translation>压限器</translation>
+    </message>
+    <message>
+        <source>比率：</source>
+        <translation>比率：</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bworth-12dB</source>
+        <translation>Bworth-12dB</translation>
+    </message>
+    <message>
+        <source>Bessel-12dB</source>
+        <translation>Bessel-12dB</translation>
+    </message>
+    <message>
+        <source>Lnkwtz-12dB</source>
+        <translation>Lnkwtz-12dB</translation>
+    </message>
+    <message>
+        <source>Bwoth-24dB</source>
+        <translation>Bwoth-24dB</translation>
+    </message>
+    <message>
+        <source>Bessel-24dB</source>
+        <translation>Bessel-24dB</translation>
+    </message>
+    <message>
+        <source>Lnkwtz-24dB</source>
+        <translation>Lnkwtz-24dB</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>复制到</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>移频</source>
+        <translation>移频</translation>
     </message>
     <message>
         <source>反相</source>

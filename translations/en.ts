@@ -320,28 +320,60 @@
 <context>
     <name>QLabel</name>
     <message>
-        <source>开</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
         <source>复制</source>
         <translation>COPY</translation>
-    </message>
-    <message>
-        <source>复制到</source>
-        <translation>CopyTo</translation>
     </message>
     <message>
         <source>均衡器</source>
         <translation>EQ</translation>
     </message>
     <message>
+        <source>音量派送</source>
+        <translation>SEND</translation>
+    </message>
+    <message>
         <source>压限器</source>
         <translation>COMP</translation>
+    </message>
+    <message>
+        <source>噪声门</source>
+        <translation>GATE</translation>
+    </message>
+    <message>
+        <source>效果1:</source>
+        <translation>Fx1：</translation>
+    </message>
+    <message>
+        <source>效果2:</source>
+        <translation>Fx2：</translation>
+    </message>
+    <message>
+        <source>效果3:</source>
+        <translation>Fx3：</translation>
+    </message>
+    <message>
+        <source>效果4:</source>
+        <translation>Fx4：</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>AUX1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>AUX2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>AUX3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>AUX4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>AUX5/6：</translation>
     </message>
     <message>
         <source>增益(dB)：</source>
@@ -360,8 +392,8 @@
         <translation>AttackTime：</translation>
     </message>
     <message>
-        <source>压缩比率：</source>
-        <translation>LimitRatio：</translation>
+        <source>保持时间：</source>
+        <translation>HoldTime：</translation>
     </message>
     <message>
         <source>释放时间：</source>
@@ -372,6 +404,10 @@
         <translation>LimitLevel：</translation>
     </message>
     <message>
+        <source>压缩比率：</source>
+        <translation>LimitRatio：</translation>
+    </message>
+    <message>
         <source>高通：</source>
         <translation>HPF：</translation>
     </message>
@@ -380,12 +416,286 @@
         <translation>LPF：</translation>
     </message>
     <message>
-        <source>移频</source>
-        <translation>FEBK：</translation>
+        <source>增益：</source>
+        <translation>Gain：</translation>
     </message>
     <message>
         <source>延时：</source>
         <translation>Delay：</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>PAN：</translation>
+    </message>
+    <message>
+        <source>复制到通道%1</source>
+        <translation>CopyToCH%1</translation>
+    </message>
+    <message>
+        <source>正在操作Linked？</source>
+        <translation>You are operating Linked!</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>推子前</source>
+        <translation>Pre</translation>
+    </message>
+    <message>
+        <source>推子后</source>
+        <translation>Post</translation>
+    </message>
+</context>
+<context>
+    <name>InputView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>数字通道 </source>
+        <translation>CH </translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>COPY</translation>
+    </message>
+    <message>
+        <source>48V</source>
+        <translation>48V</translation>
+    </message>
+    <message>
+        <source>CH0 &lt; - &gt; CH0 Linked</source>
+        <translation>CH0 &lt; - &gt; CH0 Linked</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>SUB1</source>
+        <translation>SUB1</translation>
+    </message>
+    <message>
+        <source>SUB2</source>
+        <translation>SUB2</translation>
+    </message>
+    <message>
+        <source>SUB3</source>
+        <translation>SUB3</translation>
+    </message>
+    <message>
+        <source>SUB4</source>
+        <translation>SUB4</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>Gain：</translation>
+    </message>
+    <message>
+        <source>100dB</source>
+        <translation>100dB</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay：</translation>
+    </message>
+    <message>
+        <source>声像：</source>
+        <translation>PAN：</translation>
+    </message>
+    <message>
+        <source>L = R</source>
+        <translation>L = R</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>HPF：</translation>
+    </message>
+    <message>
+        <source>100Hz</source>
+        <translation>100Hz</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>LPF：</translation>
+    </message>
+    <message>
+        <source>增益（dB）：</source>
+        <translation>Gain(dB)：</translation>
+    </message>
+    <message>
+        <source>频率（Hz）：</source>
+        <translation>Freq(Hz)：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>音量派送</source>
+        <translation>SEND</translation>
+    </message>
+    <message>
+        <source>效果1：</source>
+        <translation>Fx1：</translation>
+    </message>
+    <message>
+        <source>效果2：</source>
+        <translation>Fx2：</translation>
+    </message>
+    <message>
+        <source>效果3：</source>
+        <translation>Fx3：</translation>
+    </message>
+    <message>
+        <source>效果4：</source>
+        <translation>Fx4：</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>AUX1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>AUX2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>AUX3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>AUX4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>AUX5/6：</translation>
+    </message>
+    <message>
+        <source>推子前</source>
+        <translation>Pre</translation>
+    </message>
+    <message>
+        <source>推子后</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>噪声门</source>
+        <translation>GATE</translation>
+    </message>
+    <message>
+        <source>启动时间：</source>
+        <translation>AttackTime：</translation>
+    </message>
+    <message>
+        <source>释放时间：</source>
+        <translation>ReleaseTime：</translation>
+    </message>
+    <message>
+        <source>阀值：</source>
+        <translation>LimitLevel：</translation>
+    </message>
+    <message>
+        <source>保持时间：</source>
+        <translation>HoldTime：</translation>
+    </message>
+    <message>
+        <source>压限器</source>
+        <translation>COMP</translation>
+    </message>
+    <message>
+        <source>比率：</source>
+        <translation>LimitRatio：</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bworth-12dB</source>
+        <translation>Bworth-12dB</translation>
+    </message>
+    <message>
+        <source>Bessel-12dB</source>
+        <translation>Bessel-12dB</translation>
+    </message>
+    <message>
+        <source>Lnkwtz-12dB</source>
+        <translation>Lnkwtz-12dB</translation>
+    </message>
+    <message>
+        <source>Bwoth-24dB</source>
+        <translation>Bwoth-24dB</translation>
+    </message>
+    <message>
+        <source>Bessel-24dB</source>
+        <translation>Bessel-24dB</translation>
+    </message>
+    <message>
+        <source>Lnkwtz-24dB</source>
+        <translation>Lnkwtz-24dB</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>复制到</source>
+        <translation>CopyTo</translation>
+    </message>
+    <message>
+        <source>移频</source>
+        <translation>FEBK：</translation>
     </message>
     <message>
         <source>反相</source>
