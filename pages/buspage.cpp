@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "globals.h"
+#include "pagelooks.h"
 #include "ui_buseqform.h"
 
 namespace {
@@ -61,32 +62,12 @@ void setText(QWidget *w, const QString &text)
 
 } // namespace
 
-const char BusPage::kSwitchOnSheet[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char BusPage::kSwitchOffSheet[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 // Both title sheets carry a full-width comma before the alpha value; the
 // look has always been set that way.
 const char BusPage::kWhiteTitleSheet[] =
     "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
 const char BusPage::kMixTitleSheet[] =
     "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
-const char BusPage::kScrollBarSheet[] =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
-    "border-radius:2px;min-width: 20px;}"
-    "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;"
-    "subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
-
 BusPage::BusPage(QWidget *pageWidget, Ui_BusEqForm *f, Chartview *chart, int first, int last, int &bus, bool &readyFlag,
                  EmitFn emitFn)
     : eq(pageWidget, chart, Ui_BusEqForm::BandCount, readyFlag, [this](int type, int kind) { send(type, kind); })
@@ -146,7 +127,7 @@ void BusPage::bandSliderMoved(int band)
 
 void BusPage::dressScrollBar()
 {
-    form->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromUtf8(kScrollBarSheet));
+    form->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
 }
 
 bool BusPage::isShown() const
@@ -226,9 +207,8 @@ void BusPage::showSwitch(int id)
     switch (id) {
     case ToL:
     case ToR: {
-        QToolButton *button = id == ToL ? form->toolButton_to_L : form->toolButton_to_R;
         const int on = id == ToL ? r->toMainL : r->toMainR;
-        button->setStyleSheet(QString::fromUtf8(on != 0 ? kSwitchOnSheet : kSwitchOffSheet));
+        PageLooks::setOnOff(id == ToL ? form->toolButton_to_L : form->toolButton_to_R, on != 0);
         break;
     }
     case EqSwitch: {
@@ -245,7 +225,7 @@ void BusPage::showSwitch(int id)
         // Lit in normal phase, dark when inverted: the opposite of routing.
         const bool inverted = r->phase != 0;
         form->toolButton_Phase->setText(inverted ? QLabel::tr("反相") : QLabel::tr("正相"));
-        form->toolButton_Phase->setStyleSheet(QString::fromUtf8(inverted ? kSwitchOffSheet : kSwitchOnSheet));
+        PageLooks::setOnOff(form->toolButton_Phase, !inverted);
         break;
     }
     default:

@@ -92,12 +92,9 @@ public:
     // text of the bus on show (the graph untouched).
     void retranslateCommon();
 
-    // Sheets the pages set on their buttons and title.
-    static const char kSwitchOnSheet[];
-    static const char kSwitchOffSheet[];
+    // The title's looks: white, orange while mixed to the main output.
     static const char kWhiteTitleSheet[];
     static const char kMixTitleSheet[];
-    static const char kScrollBarSheet[];
 
 private:
     QWidget *page;

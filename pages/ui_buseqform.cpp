@@ -2,6 +2,8 @@
 
 #include <QtCore/QRect>
 
+#include "pagelooks.h"
+
 namespace {
 
 using K = FormKit;
@@ -11,70 +13,28 @@ using K = FormKit;
 // for them.
 #define AUX_TEXT(s) QT_TRANSLATE_NOOP("AuxOutputView", s)
 
-const char kLineSheet[] = "color: rgb(0, 0, 0);";
-const char kTitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
-const char kCopySheet[] =
-    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n"
-    "\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n{\n"
-    "\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}";
-const char kStripSheet[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
-const char kContentsSheet[] =
-    "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 const char kBandFrameSheet[] = "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\n"
                                "QLabel\n{\n\tborder:0px ;\n}";
-const char kBandSliderSheet[] =
-    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"
-    "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }";
-
 } // namespace
-
-const char Ui_BusEqForm::kSwitchSheet[] =
-    "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
-const char Ui_BusEqForm::kHorizontalSliderSheet[] =
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n"
-    "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n\n";
-// %1 is the frame's own name.
-const char Ui_BusEqForm::kPanelSheet[] = "QFrame#%1{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
-                                         "\tborder:1px solid rgb(100,100,100);\n}";
 
 DoubleSlider *Ui_BusEqForm::bandSlider(int band) const
 {
-    DoubleSlider *const all[BandCount] = {
-        horizontalSlider_DB1,  horizontalSlider_DB2,  horizontalSlider_DB3,  horizontalSlider_DB4,  horizontalSlider_DB5,
-        horizontalSlider_DB6,  horizontalSlider_DB7,  horizontalSlider_DB8,  horizontalSlider_DB9,  horizontalSlider_DB10,
-        horizontalSlider_DB11, horizontalSlider_DB12, horizontalSlider_DB13, horizontalSlider_DB14, horizontalSlider_DB15};
-    return band >= 0 && band < BandCount ? all[band] : nullptr;
+    return band >= 0 && band < BandCount ? bandSliders[band] : nullptr;
 }
 
 QLineEdit *Ui_BusEqForm::bandGainEdit(int band) const
 {
-    QLineEdit *const all[BandCount] = {
-        lineEdit_EQ_DB1,  lineEdit_EQ_DB2,  lineEdit_EQ_DB3,  lineEdit_EQ_DB4,  lineEdit_EQ_DB5,
-        lineEdit_EQ_DB6,  lineEdit_EQ_DB7,  lineEdit_EQ_DB8,  lineEdit_EQ_DB9,  lineEdit_EQ_DB10,
-        lineEdit_EQ_DB11, lineEdit_EQ_DB12, lineEdit_EQ_DB13, lineEdit_EQ_DB14, lineEdit_EQ_DB15};
-    return band >= 0 && band < BandCount ? all[band] : nullptr;
+    return band >= 0 && band < BandCount ? bandGainEdits[band] : nullptr;
 }
 
 QLineEdit *Ui_BusEqForm::bandFreqEdit(int band) const
 {
-    QLineEdit *const all[BandCount] = {
-        lineEdit_EQ_Freq1,  lineEdit_EQ_Freq2,  lineEdit_EQ_Freq3,  lineEdit_EQ_Freq4,  lineEdit_EQ_Freq5,
-        lineEdit_EQ_Freq6,  lineEdit_EQ_Freq7,  lineEdit_EQ_Freq8,  lineEdit_EQ_Freq9,  lineEdit_EQ_Freq10,
-        lineEdit_EQ_Freq11, lineEdit_EQ_Freq12, lineEdit_EQ_Freq13, lineEdit_EQ_Freq14, lineEdit_EQ_Freq15};
-    return band >= 0 && band < BandCount ? all[band] : nullptr;
+    return band >= 0 && band < BandCount ? bandFreqEdits[band] : nullptr;
 }
 
 DDoubleSpinBox *Ui_BusEqForm::bandQSpinBox(int band) const
 {
-    DDoubleSpinBox *const all[BandCount] = {
-        doubleSpinBox_Q1,  doubleSpinBox_Q2,  doubleSpinBox_Q3,  doubleSpinBox_Q4,  doubleSpinBox_Q5,
-        doubleSpinBox_Q6,  doubleSpinBox_Q7,  doubleSpinBox_Q8,  doubleSpinBox_Q9,  doubleSpinBox_Q10,
-        doubleSpinBox_Q11, doubleSpinBox_Q12, doubleSpinBox_Q13, doubleSpinBox_Q14, doubleSpinBox_Q15};
-    return band >= 0 && band < BandCount ? all[band] : nullptr;
+    return band >= 0 && band < BandCount ? bandQSpinBoxes[band] : nullptr;
 }
 
 void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
@@ -92,13 +52,13 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     horizontalLayout = K::box(KIT_SLOT(horizontalLayout), nullptr, K::Box(), verticalLayout_3);
     verticalLayout = K::box(KIT_SLOT(verticalLayout), nullptr, K::Box().spaced(10), horizontalLayout);
     for (auto line : {KIT_SLOT(line_3), KIT_SLOT(line_4), KIT_SLOT(line_5)})
-        K::line(line, page, verticalLayout, kLineSheet);
+        K::line(line, page, verticalLayout, PageLooks::kLine);
     K::label(KIT_SLOT(label_title), page, horizontalLayout,
-             K::Look().fixedSize(150, 30).font(K::font("方正兰亭黑简体", 12, true)).sheet(kTitleSheet).centred(),
+             K::Look().fixedSize(150, 30).font(PageLooks::titleFont()).sheet(PageLooks::kTitle).centred(),
              AUX_TEXT("编组输出"), texts);
     verticalLayout_2 = K::box(KIT_SLOT(verticalLayout_2), nullptr, K::Box().spaced(10), horizontalLayout);
     for (auto line : {KIT_SLOT(line_6), KIT_SLOT(line_7), KIT_SLOT(line_8)})
-        K::line(line, page, verticalLayout_2, kLineSheet);
+        K::line(line, page, verticalLayout_2, PageLooks::kLine);
 
     // The tool row.
     frame = K::make(KIT_SLOT(frame), page);
@@ -106,25 +66,25 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     horizontalLayout_2 = K::box(KIT_SLOT(horizontalLayout_2), frame, K::Box().spaced(20).margins(10, 0, 10, 0));
-    K::button(KIT_SLOT(toolButton_Copy), frame, horizontalLayout_2, K::Look().fixedSize(80, 30).sheet(kCopySheet),
+    K::button(KIT_SLOT(toolButton_Copy), frame, horizontalLayout_2, K::Look().fixedSize(80, 30).sheet(PageLooks::kCopy),
               AUX_TEXT("复制"), texts);
-    K::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2, K::Look().fixedSize(60, 30).sheet(kSwitchSheet),
+    K::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2, K::Look().fixedSize(60, 30).sheet(PageLooks::kSwitch6),
               AUX_TEXT("正相"), texts);
     K::hSpacer(horizontalLayout_2, 100, 20, &horizontalSpacer_tools);
-    K::button(KIT_SLOT(toolButton_to_L), frame, horizontalLayout_2, K::Look().fixedSize(50, 30).sheet(kSwitchSheet),
+    K::button(KIT_SLOT(toolButton_to_L), frame, horizontalLayout_2, K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
               AUX_TEXT("L"), texts);
-    K::button(KIT_SLOT(toolButton_to_R), frame, horizontalLayout_2, K::Look().fixedSize(50, 30).sheet(kSwitchSheet),
+    K::button(KIT_SLOT(toolButton_to_R), frame, horizontalLayout_2, K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
               AUX_TEXT("R"), texts);
     K::addWidgetTo(verticalLayout_3, frame);
 
     // The strip scrolls sideways; its contents join the scroll area only
     // once they stand (setupTail).
     scrollArea = K::make(KIT_SLOT(scrollArea), page);
-    K::dress(scrollArea, K::Look().minSize(0, 295).maxSize(K::kOpen, 295).sheet(kStripSheet));
+    K::dress(scrollArea, K::Look().minSize(0, 295).maxSize(K::kOpen, 295).sheet(PageLooks::kScrollArea));
     scrollArea->setWidgetResizable(true);
     scrollAreaWidgetContents = K::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
     scrollAreaWidgetContents->setGeometry(QRect(-538, 0, 1406, 276));
-    K::dress(scrollAreaWidgetContents, K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(kContentsSheet));
+    K::dress(scrollAreaWidgetContents, K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(PageLooks::kContents));
     horizontalLayout_24 =
         K::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, K::Box().spaced(2).margins(2));
 }
@@ -132,7 +92,7 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
 void Ui_BusEqForm::setupEqFrame(const Variant &variant)
 {
     frame_EQ = K::make(KIT_SLOT(frame_EQ), scrollAreaWidgetContents);
-    K::dress(frame_EQ, K::Look().minSize(1400, 275).maxSize(1400, variant.auxDetails ? K::kOpen : 275).sheet(kPanelSheet));
+    K::dress(frame_EQ, K::Look().minSize(1400, 275).maxSize(1400, variant.auxDetails ? K::kOpen : 275).sheet(PageLooks::kPanel));
     horizontalLayout_5 = K::box(KIT_SLOT(horizontalLayout_5), frame_EQ, K::Box().spaced(10).margins(5));
 
     // The switch and the two cut filters.
@@ -140,17 +100,17 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     horizontalLayout_4 = K::box(KIT_SLOT(horizontalLayout_4), nullptr, K::Box(), verticalLayout_18);
     // The maximum width below the minimum is the form's own; the minimum wins.
     K::label(KIT_SLOT(label_T_EQ), frame_EQ, horizontalLayout_4,
-             K::Look().minSize(80, 30).maxSize(40, 30).font(K::font(nullptr, 11, true)).centred(), AUX_TEXT("均衡器"),
+             K::Look().minSize(80, 30).maxSize(40, 30).font(PageLooks::eqTitleFont()).centred(), AUX_TEXT("均衡器"),
              texts);
-    K::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4, K::Look().fixedSize(50, 30).sheet(kSwitchSheet),
+    K::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4, K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
               AUX_TEXT("开"), texts);
     K::vSpacer(verticalLayout_18, 20, 40, &verticalSpacer_eq);
 
     const K::Look captionLook = K::Look().minSize(40, 0).maxSize(40, 20);
-    K::Look comboLook = K::Look().fixedSize(110, 20).font(K::font(nullptr, 10, false));
+    K::Look comboLook = K::Look().fixedSize(110, 20).font(PageLooks::comboFont());
     if (variant.auxDetails)
         comboLook.sheet("");
-    const K::Look cutSliderLook = K::Look().fixedSize(225, 20).sheet(kHorizontalSliderSheet);
+    const K::Look cutSliderLook = K::Look().fixedSize(225, 20).sheet(PageLooks::kHorizontalSlider);
     const K::Range cutRange{0, 1000, 1, 10, 0};
     struct Cut {
         K::Slot<QVBoxLayout> group;
@@ -196,7 +156,7 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     design.arrangement = K::BandDesign::SliderBelowNumber;
     design.frame = K::Look().fixedSize(60, 260).sheet(kBandFrameSheet);
     design.number = K::Look().minSize(30, 20).maxSize(100, 20).centred();
-    design.slider = K::Look().minSize(0, 150).maxSize(100, 150).sheet(kBandSliderSheet);
+    design.slider = K::Look().minSize(0, 150).maxSize(100, 150).sheet(PageLooks::kBandSlider);
     design.gainEdit = K::Look().fixedSize(50, 20).centred();
     design.freqEdit = K::Look().fixedSize(50, 20).centred();
     design.q = variant.auxDetails ? K::Look().minSize(50, 0).maxSize(50, K::kOpen).baseSize(60, 20).sheet("")
@@ -216,8 +176,13 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
         BAND(15, frame_16, verticalLayout_28, label_37),
 #undef BAND
     };
-    for (const K::BandColumn &band : bands)
-        K::bandColumn(band, design, frame_EQ, horizontalLayout_5, texts);
+    for (int b = 0; b < BandCount; ++b) {
+        K::bandColumn(bands[b], design, frame_EQ, horizontalLayout_5, texts);
+        bandSliders[b] = *bands[b].slider.member;
+        bandGainEdits[b] = *bands[b].gainEdit.member;
+        bandFreqEdits[b] = *bands[b].freqEdit.member;
+        bandQSpinBoxes[b] = *bands[b].q.member;
+    }
 
     K::addWidgetTo(horizontalLayout_24, frame_EQ);
 }

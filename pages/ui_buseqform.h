@@ -133,10 +133,12 @@ protected:
 
     // Every text the tree sets, in creation order, for retranslateUi.
     FormKit::Texts texts;
-    // Sheets both forms use.
-    static const char kSwitchSheet[];
-    static const char kHorizontalSliderSheet[];
-    static const char kPanelSheet[];
+
+private:
+    DoubleSlider *bandSliders[BandCount] = {};
+    QLineEdit *bandGainEdits[BandCount] = {};
+    QLineEdit *bandFreqEdits[BandCount] = {};
+    DDoubleSpinBox *bandQSpinBoxes[BandCount] = {};
 };
 
 #endif // UI_BUSEQFORM_H

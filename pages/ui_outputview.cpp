@@ -1,7 +1,8 @@
 #include "ui_outputview.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QMetaObject>
+
+#include "pagelooks.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ using K = FormKit;
 #define SUB_TEXT(s) QT_TRANSLATE_NOOP("OutputView", s)
 
 const char kSmallLabelSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(150,150,150);\n\tborder-radius:0px;\n}";
-const char kSectionTitleSheet[] = "QLabel{\n\tborder:0px;\n}";
-const char kSmallSwitchSheet[] =
-    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
-
 } // namespace
 
 void Ui_OutputView::setupUi(QWidget *OutputView)
@@ -38,14 +33,14 @@ void Ui_OutputView::retranslateUi(QWidget *)
 void Ui_OutputView::setupChannelFrame()
 {
     frame_CH = K::make(KIT_SLOT(frame_CH), scrollAreaWidgetContents);
-    K::dress(frame_CH, K::Look().fixedSize(230, 275).sheet(kPanelSheet));
+    K::dress(frame_CH, K::Look().fixedSize(230, 275).sheet(PageLooks::kPanel));
     verticalLayout_33 = K::box(KIT_SLOT(verticalLayout_33), frame_CH, K::Box().margins(5));
     K::vSpacer(verticalLayout_33, 20, 74, &verticalSpacer_channel);
 
     K::SliderRowDesign design;
     design.caption = K::Look().minSize(0, 15).maxSize(70, 15).sheet(kSmallLabelSheet).centred();
     design.value = K::Look().minSize(50, 15).maxSize(2000, 15).sheet(kSmallLabelSheet).alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    design.slider = K::Look().minSize(200, 20).maxSize(300, 20).sheet(kHorizontalSliderSheet);
+    design.slider = K::Look().minSize(200, 20).maxSize(300, 20).sheet(PageLooks::kHorizontalSlider);
     design.group = K::Box().spaced(0);
     const K::SliderRow rows[] = {
         {KIT_SLOT(verticalLayout_34), KIT_SLOT(horizontalLayout_30), KIT_SLOT(label_T_DELAY_R), SUB_TEXT("延时:"),
@@ -70,15 +65,14 @@ void Ui_OutputView::setupCompressorFrame()
 {
     frame_limiter = K::make(KIT_SLOT(frame_limiter), scrollAreaWidgetContents);
     // The frame's sheet also dresses every slider inside it.
-    const QByteArray sheet = QByteArray(kPanelSheet) + "\n\n" + kHorizontalSliderSheet;
-    K::dress(frame_limiter, K::Look().fixedSize(272, 275).sheet(sheet.constData()));
+    K::dress(frame_limiter, K::Look().fixedSize(272, 275).sheet(PageLooks::kPanelWithSliders));
     verticalLayout_23 = K::box(KIT_SLOT(verticalLayout_23), frame_limiter, K::Box().margins(5));
     horizontalLayout_26 = K::box(KIT_SLOT(horizontalLayout_26), nullptr, K::Box(), verticalLayout_23);
     K::label(KIT_SLOT(label_T_COMP), frame_limiter, horizontalLayout_26,
-             K::Look().minSize(150, 30).maxSize(300, 30).font(K::font("方正兰亭黑简体", 11, true)).sheet(kSectionTitleSheet).centred(),
+             K::Look().minSize(150, 30).maxSize(300, 30).font(PageLooks::sectionFont()).sheet(PageLooks::kSectionTitle).centred(),
              SUB_TEXT("压限器"), texts);
     K::button(KIT_SLOT(toolButton_comp_sw), frame_limiter, horizontalLayout_26,
-              K::Look().fixedSize(50, 30).sheet(kSmallSwitchSheet), SUB_TEXT("开"), texts);
+              K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch3), SUB_TEXT("开"), texts);
     K::vSpacer(verticalLayout_23, 20, 54, &verticalSpacer_comp);
 
     K::SliderRowDesign design;

@@ -13,23 +13,14 @@
 #include <QTranslator>
 
 #include <cmath>
-#include <cstdio>
 
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
 #include "resources.h"
+#include "shotfile.h"
 
 namespace {
-
-bool grab(QWidget &view, const QDir &dir, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    const bool ok = view.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
 
 void shapeEq(OutputRecord &r, int tilt)
 {
@@ -91,13 +82,13 @@ int main(int argc, char **argv)
         view.show();
         QCoreApplication::processEvents();
         view.showChannel(39);
-        failed += !grab(view, dir, QStringLiteral("group2_%1").arg(QLatin1String(language)));
+        failed += !saveShot(view, dir, QStringLiteral("group2_%1").arg(QLatin1String(language)));
         // The strip's far end: the last bands and the compressor.
         for (QScrollArea *area : view.findChildren<QScrollArea *>(QStringLiteral("scrollArea")))
             area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-        failed += !grab(view, dir, QStringLiteral("group2_%1_end").arg(QLatin1String(language)));
+        failed += !saveShot(view, dir, QStringLiteral("group2_%1_end").arg(QLatin1String(language)));
         view.showChannel(46);
-        failed += !grab(view, dir, QStringLiteral("aux56_%1").arg(QLatin1String(language)));
+        failed += !saveShot(view, dir, QStringLiteral("aux56_%1").arg(QLatin1String(language)));
         QCoreApplication::removeTranslator(&translator);
     }
     return failed ? 1 : 0;
