@@ -401,6 +401,38 @@ private slots:
             QCOMPARE(recordsSnapshot(), before);
     }
 
+    // The value labels of the channel and compressor sliders.
+    void channelSliderLabels_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("attack 127") << "horizontalSlider_Start_time" << "label_Start_time" << 127 << "500ms";
+        QTest::newRow("attack 1") << "horizontalSlider_Start_time" << "label_Start_time" << 1 << "3ms";
+        QTest::newRow("release 127") << "horizontalSlider_release" << "label_release" << 127 << "2000ms";
+        QTest::newRow("delay 100") << "horizontalSlider_Delay" << "label_Delay" << 100 << "30.0ms";
+        QTest::newRow("delay 0") << "horizontalSlider_Delay" << "label_Delay" << 0 << "0.0ms";
+        QTest::newRow("MF off") << "horizontalSlider_MF" << "label_MF" << 0 << "OFF";
+        QTest::newRow("MF 5") << "horizontalSlider_MF" << "label_MF" << 5 << "FB5";
+        QTest::newRow("threshold 56") << "horizontalSlider_Limiter" << "label_Limiter" << 56 << "+6.0dB";
+        QTest::newRow("threshold 0") << "horizontalSlider_Limiter" << "label_Limiter" << 0 << "-50.0dB";
+        QTest::newRow("ratio 100") << "horizontalSlider_ratio" << "label_ratio" << 100 << "INF : 1";
+        QTest::newRow("ratio 50") << "horizontalSlider_ratio" << "label_ratio" << 50 << "2.00 : 1";
+    }
+
+    void channelSliderLabels()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QString, label);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        show(QStringLiteral("sub"), 41);
+        act(sub, QStringLiteral("focus %1 %2").arg(slider).arg(value));
+        QCOMPARE(w<QLabel>(sub, label)->text(), text);
+        QCOMPARE(sentPairs().size(), 2);
+    }
+
     void copyDisablesTheInterfaceFirst()
     {
         show(QStringLiteral("sub"), 38);
