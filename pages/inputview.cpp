@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -15,6 +15,9 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "ui_inputview.h"
+
+// Off unless asked for (QT_LOGGING_RULES="mixer.pages.debug=true").
+Q_LOGGING_CATEGORY(lcInputPage, "mixer.pages", QtInfoMsg)
 
 namespace {
 
@@ -200,7 +203,7 @@ void InputView::showChannel(int ch)
 {
     ready = false;
     setFocus(Qt::OtherFocusReason);
-    qDebug() << "Connect_Type" << deviceVariant;
+    qCDebug(lcInputPage) << "Connect_Type" << deviceVariant;
     ui->toolButton_Link->setVisible(deviceVariant != 0);
     if (isMonoInput(ch)) {
         if (loaded && copyActions[channel])
@@ -598,7 +601,7 @@ void InputView::setLinked(bool link)
         return;
     r->linkPartner = link ? partnerCh : kNotLinked;
     partner->linkPartner = link ? channel : kNotLinked;
-    qDebug() << "linktoch" << partnerCh;
+    qCDebug(lcInputPage) << "linktoch" << partnerCh;
     // The partner takes the shown channel's settings but keeps its own
     // delay, pan, main routing and link field.
     const int kept[] = {40, 42, 57, 58, kLinkField};

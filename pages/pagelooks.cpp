@@ -44,30 +44,29 @@ const char PageLooks::kCopy[] =
     "\tbackground-color: rgb(0, 56, 100);\n}";
 const char PageLooks::kRoutingFrame[] = "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 
-const char PageLooks::kSwitchOn[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char PageLooks::kSwitchOff[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+// The run-time sheets: a lit look (green, lighter on hover and press) or a
+// dark one (transparent, a lighter border on hover and press).
+#define LIT_TAIL                                                                                                 \
+    "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "                        \
+    "background-color: rgb(49, 100, 49);}"
+#define DARK_TAIL                                                                                                \
+    "QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    "                          \
+    "border: 1px solid rgb(150,150,150);}"
+
+const char PageLooks::kSwitchOn[] = "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px "
+                                    "solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}" LIT_TAIL;
+const char PageLooks::kSwitchOff[] = "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    "
+                                     "color: rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}" DARK_TAIL;
 const char PageLooks::kRouteOff[] =
     "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
     "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    "
     "background-color: rgb(80, 80,80);    border-right:0px;}";
-const char PageLooks::kRouteOn[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
-    "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "
-    "background-color: rgb(49, 100, 49);}";
-const char PageLooks::kShapeOff[] =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char PageLooks::kShapeOn[] =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char PageLooks::kRouteOn[] = "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    "
+                                   "background-color: rgb(41, 83, 41);}" LIT_TAIL;
+const char PageLooks::kShapeOff[] = "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    "
+                                    "color:rgb(150,150,150);    background-color: rgb(222, 222, 222,0);}" DARK_TAIL;
+const char PageLooks::kShapeOn[] = "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    "
+                                   "color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}" LIT_TAIL;
 const char PageLooks::kPageScrollBar[] =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"

@@ -138,33 +138,15 @@ void Ui_InputView::setupStrip()
     const Look panSlider = Look().minSize(200, 0).maxSize(kOpen, kOpen).sheet(PageLooks::kHorizontalSlider);
     const Box panGroup = Box().spaced(0);
 
-    FormKit::SliderRow rows[3];
-    rows[0].group = KIT_SLOT(verticalLayout_Gain);
-    rows[0].row = KIT_SLOT(horizontalLayout_Gain);
-    rows[0].caption = KIT_SLOT(label_T_GAIN_2);
-    rows[0].captionText = TR("增益：");
-    rows[0].value = KIT_SLOT(label_Gain);
-    rows[0].valueText = TR("100dB");
-    rows[0].slider = KIT_SLOT(horizontalSlider_Gain);
-    rows[0].range = Range{0, 63, 1, 10, 0};
-    rows[1].group = KIT_SLOT(verticalLayout_Delay);
-    rows[1].row = KIT_SLOT(horizontalLayout_Delay);
-    rows[1].caption = KIT_SLOT(label_T_Delay);
-    rows[1].captionText = TR("延时：");
-    rows[1].value = KIT_SLOT(label_Delay);
-    rows[1].valueText = TR("100dB");
-    rows[1].slider = KIT_SLOT(horizontalSlider_Delay);
-    rows[1].range = Range{0, 100, 1, 10, 0};
-    rows[2].group = KIT_SLOT(verticalLayout_Pan);
-    rows[2].row = KIT_SLOT(horizontalLayout_Pan);
-    rows[2].caption = KIT_SLOT(label_T_PAN);
-    rows[2].captionText = TR("声像：");
-    rows[2].value = KIT_SLOT(label_PAN);
-    rows[2].valueText = TR("L = R");
-    rows[2].slider = KIT_SLOT(horizontalSlider_Pan);
-    rows[2].range = Range{0, 200, 1, 10, 50};
-    rows[2].sliderLook = &panSlider;
-    rows[2].groupBox = &panGroup;
+    const FormKit::SliderRow rows[] = {
+        {KIT_SLOT(verticalLayout_Gain), KIT_SLOT(horizontalLayout_Gain), KIT_SLOT(label_T_GAIN_2), TR("增益："),
+         KIT_SLOT(label_Gain), TR("100dB"), KIT_SLOT(horizontalSlider_Gain), Range{0, 63, 1, 10, 0}},
+        {KIT_SLOT(verticalLayout_Delay), KIT_SLOT(horizontalLayout_Delay), KIT_SLOT(label_T_Delay), TR("延时："),
+         KIT_SLOT(label_Delay), TR("100dB"), KIT_SLOT(horizontalSlider_Delay), Range{0, 100, 1, 10, 0}},
+        {KIT_SLOT(verticalLayout_Pan), KIT_SLOT(horizontalLayout_Pan), KIT_SLOT(label_T_PAN), TR("声像："),
+         KIT_SLOT(label_PAN), TR("L = R"), KIT_SLOT(horizontalSlider_Pan), Range{0, 200, 1, 10, 50}, {}, nullptr,
+         nullptr, nullptr, &panSlider, nullptr, &panGroup},
+    };
     for (const FormKit::SliderRow &row : rows)
         FormKit::sliderRow(row, design, frame_CH, verticalLayout_CH, texts);
 }

@@ -7,7 +7,6 @@
 // Usage: buspages_shot [output folder]   (default: <build>/buspages_shot)
 
 #include <QApplication>
-#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTranslator>
@@ -17,8 +16,8 @@
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
+#include "pageshot.h"
 #include "resources.h"
-#include "shotfile.h"
 
 namespace {
 
@@ -44,14 +43,11 @@ void shapeEq(OutputRecord &r, int tilt)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    PageShot::preferOffscreen();
     QApplication app(argc, argv);
     initShellResources();
-    const QStringList args = app.arguments().mid(1);
-    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../buspages_shot")
-                            : args.first());
-    dir.mkpath(QStringLiteral("."));
+    // Both languages in every run (an --english argument changes nothing).
+    const PageShot shot = PageShot::fromArguments(QStringLiteral("buspages_shot"));
 
     AllData::InitRecords();
     OutputRecord &group = outputRecords[1]; // group 2, channel 39
@@ -82,13 +78,13 @@ int main(int argc, char **argv)
         view.show();
         QCoreApplication::processEvents();
         view.showChannel(39);
-        failed += !saveShot(view, dir, QStringLiteral("group2_%1").arg(QLatin1String(language)));
+        failed += !shot.save(view, QStringLiteral("group2_%1").arg(QLatin1String(language)));
         // The strip's far end: the last bands and the compressor.
         for (QScrollArea *area : view.findChildren<QScrollArea *>(QStringLiteral("scrollArea")))
             area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-        failed += !saveShot(view, dir, QStringLiteral("group2_%1_end").arg(QLatin1String(language)));
+        failed += !shot.save(view, QStringLiteral("group2_%1_end").arg(QLatin1String(language)));
         view.showChannel(46);
-        failed += !saveShot(view, dir, QStringLiteral("aux56_%1").arg(QLatin1String(language)));
+        failed += !shot.save(view, QStringLiteral("aux56_%1").arg(QLatin1String(language)));
         QCoreApplication::removeTranslator(&translator);
     }
     return failed ? 1 : 0;
