@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "benchsteps.h"
 #include "auxoutputview.h"
 #include "chartview.h"
 #include "globals.h"
@@ -111,11 +112,7 @@ private slots:
         auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_DB8"));
         QVERIFY(slider);
         pairs = 0;
-        int steps = 0;
-        QBENCHMARK {
-            slider->setValue(slider->value() == 120 ? 121 : 120);
-            ++steps;
-        }
+        const int steps = benchSliderSteps(slider);
         QCOMPARE(pairs, steps);
     }
 };

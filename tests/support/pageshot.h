@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 
+class QSize;
+class QTranslator;
 class QWidget;
 
 // What the page screenshot tools share: the command line
@@ -18,6 +20,11 @@ struct PageShot {
     // Reads the arguments; the folder defaults to <tool folder>/../defaultFolder
     // and is created. Needs the QApplication.
     static PageShot fromArguments(const QString &defaultFolder);
+    // Puts view up as the program would: the translation file qm (none when
+    // empty) installed into translator (which the caller keeps), the
+    // language change that installing sends at start-up, the given size,
+    // shown, events processed.
+    static void present(QWidget &view, QTranslator &translator, const QString &qm, const QSize &size);
     // Saves widget as <dir>/<name>.png after pending events; prints the path.
     bool save(QWidget &widget, const QString &name) const;
 };

@@ -70,13 +70,8 @@ int main(int argc, char **argv)
     for (const char *language : {"ch", "en"}) {
         QTranslator translator;
         MainView view(nullptr);
-        if (translator.load(QStringLiteral(":/translations/%1.qm").arg(QLatin1String(language))))
-            QCoreApplication::installTranslator(&translator);
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(&view, &change);
-        view.resize(1240, 656);
-        view.show();
-        QCoreApplication::processEvents();
+        PageShot::present(view, translator, QStringLiteral(":/translations/%1.qm").arg(QLatin1String(language)),
+                          QSize(1240, 656));
         view.showChannel(39);
         failed += !shot.save(view, QStringLiteral("group2_%1").arg(QLatin1String(language)));
         // The strip's far end: the last bands and the compressor.
