@@ -8,13 +8,13 @@ namespace {
 
 using K = FormKit;
 
-// The texts of the common tree. They are looked up in the form's own
-// context ("OutputView" or "AuxOutputView"); only the aux form has English
-// for them.
-#define AUX_TEXT(s) QT_TRANSLATE_NOOP("AuxOutputView", s)
+// The texts of the common tree are looked up in the form's own context
+// ("OutputView" or "AuxOutputView"; only the aux form has English for them).
+// They are marked for lupdate in the aux form's context.
 
 const char kBandFrameSheet[] = "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\n"
                                "QLabel\n{\n\tborder:0px ;\n}";
+
 } // namespace
 
 DoubleSlider *Ui_BusEqForm::bandSlider(int band) const
@@ -44,7 +44,7 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     page->resize(variant.width, 380);
     page->setMinimumSize(769, 380);
     page->setMaximumSize(K::kOpen, 380);
-    texts.windowTitle(page, AUX_TEXT("Form"));
+    texts.windowTitle(page, QT_TRANSLATE_NOOP("AuxOutputView", "Form"));
 
     verticalLayout_3 = K::box(KIT_SLOT(verticalLayout_3), page, K::Box().spaced(2).margins(5, 5, 5, 2));
 
@@ -55,7 +55,7 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
         K::line(line, page, verticalLayout, PageLooks::kLine);
     K::label(KIT_SLOT(label_title), page, horizontalLayout,
              K::Look().fixedSize(150, 30).font(PageLooks::titleFont()).sheet(PageLooks::kTitle).centred(),
-             AUX_TEXT("编组输出"), texts);
+             QT_TRANSLATE_NOOP("AuxOutputView", "编组输出"), texts);
     verticalLayout_2 = K::box(KIT_SLOT(verticalLayout_2), nullptr, K::Box().spaced(10), horizontalLayout);
     for (auto line : {KIT_SLOT(line_6), KIT_SLOT(line_7), KIT_SLOT(line_8)})
         K::line(line, page, verticalLayout_2, PageLooks::kLine);
@@ -67,14 +67,15 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     frame->setFrameShadow(QFrame::Raised);
     horizontalLayout_2 = K::box(KIT_SLOT(horizontalLayout_2), frame, K::Box().spaced(20).margins(10, 0, 10, 0));
     K::button(KIT_SLOT(toolButton_Copy), frame, horizontalLayout_2, K::Look().fixedSize(80, 30).sheet(PageLooks::kCopy),
-              AUX_TEXT("复制"), texts);
-    K::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2, K::Look().fixedSize(60, 30).sheet(PageLooks::kSwitch6),
-              AUX_TEXT("正相"), texts);
+              QT_TRANSLATE_NOOP("AuxOutputView", "复制"), texts);
+    K::button(KIT_SLOT(toolButton_Phase), frame, horizontalLayout_2,
+              K::Look().fixedSize(60, 30).sheet(PageLooks::kSwitch6), QT_TRANSLATE_NOOP("AuxOutputView", "正相"),
+              texts);
     K::hSpacer(horizontalLayout_2, 100, 20, &horizontalSpacer_tools);
-    K::button(KIT_SLOT(toolButton_to_L), frame, horizontalLayout_2, K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
-              AUX_TEXT("L"), texts);
-    K::button(KIT_SLOT(toolButton_to_R), frame, horizontalLayout_2, K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
-              AUX_TEXT("R"), texts);
+    K::button(KIT_SLOT(toolButton_to_L), frame, horizontalLayout_2,
+              K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6), QT_TRANSLATE_NOOP("AuxOutputView", "L"), texts);
+    K::button(KIT_SLOT(toolButton_to_R), frame, horizontalLayout_2,
+              K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6), QT_TRANSLATE_NOOP("AuxOutputView", "R"), texts);
     K::addWidgetTo(verticalLayout_3, frame);
 
     // The strip scrolls sideways; its contents join the scroll area only
@@ -84,7 +85,8 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     scrollArea->setWidgetResizable(true);
     scrollAreaWidgetContents = K::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
     scrollAreaWidgetContents->setGeometry(QRect(-538, 0, 1406, 276));
-    K::dress(scrollAreaWidgetContents, K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(PageLooks::kContents));
+    K::dress(scrollAreaWidgetContents,
+             K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(PageLooks::kContents));
     horizontalLayout_24 =
         K::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, K::Box().spaced(2).margins(2));
 }
@@ -92,7 +94,8 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
 void Ui_BusEqForm::setupEqFrame(const Variant &variant)
 {
     frame_EQ = K::make(KIT_SLOT(frame_EQ), scrollAreaWidgetContents);
-    K::dress(frame_EQ, K::Look().minSize(1400, 275).maxSize(1400, variant.auxDetails ? K::kOpen : 275).sheet(PageLooks::kPanel));
+    K::dress(frame_EQ,
+             K::Look().minSize(1400, 275).maxSize(1400, variant.auxDetails ? K::kOpen : 275).sheet(PageLooks::kPanel));
     horizontalLayout_5 = K::box(KIT_SLOT(horizontalLayout_5), frame_EQ, K::Box().spaced(10).margins(5));
 
     // The switch and the two cut filters.
@@ -100,10 +103,10 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     horizontalLayout_4 = K::box(KIT_SLOT(horizontalLayout_4), nullptr, K::Box(), verticalLayout_18);
     // The maximum width below the minimum is the form's own; the minimum wins.
     K::label(KIT_SLOT(label_T_EQ), frame_EQ, horizontalLayout_4,
-             K::Look().minSize(80, 30).maxSize(40, 30).font(PageLooks::eqTitleFont()).centred(), AUX_TEXT("均衡器"),
-             texts);
-    K::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4, K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6),
-              AUX_TEXT("开"), texts);
+             K::Look().minSize(80, 30).maxSize(40, 30).font(PageLooks::eqTitleFont()).centred(),
+             QT_TRANSLATE_NOOP("AuxOutputView", "均衡器"), texts);
+    K::button(KIT_SLOT(toolButton_eq_sw), frame_EQ, horizontalLayout_4,
+              K::Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6), QT_TRANSLATE_NOOP("AuxOutputView", "开"), texts);
     K::vSpacer(verticalLayout_18, 20, 40, &verticalSpacer_eq);
 
     const K::Look captionLook = K::Look().minSize(40, 0).maxSize(40, 20);
@@ -125,17 +128,17 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     };
     const Cut cuts[] = {
         {KIT_SLOT(verticalLayout_16), K::Box().spaced(1), KIT_SLOT(horizontalLayout_21), KIT_SLOT(label_T_HPF),
-         AUX_TEXT("高通："), KIT_SLOT(label_LCut), KIT_SLOT(comboBox_L), variant.auxDetails,
+         QT_TRANSLATE_NOOP("AuxOutputView", "高通："), KIT_SLOT(label_LCut), KIT_SLOT(comboBox_L), variant.auxDetails,
          KIT_SLOT(horizontalSlider_LCut)},
         {KIT_SLOT(verticalLayout_17), K::Box().spaced(1).margins(-1, -1, -1, 0), KIT_SLOT(horizontalLayout_22),
-         KIT_SLOT(label_T_LPF), AUX_TEXT("低通："), KIT_SLOT(label_HCut), KIT_SLOT(comboBox_H), false,
-         KIT_SLOT(horizontalSlider_HCut)},
+         KIT_SLOT(label_T_LPF), QT_TRANSLATE_NOOP("AuxOutputView", "低通："), KIT_SLOT(label_HCut),
+         KIT_SLOT(comboBox_H), false, KIT_SLOT(horizontalSlider_HCut)},
     };
     for (const Cut &c : cuts) {
         QVBoxLayout *group = K::box(c.group, nullptr, c.groupBox, verticalLayout_18);
         QHBoxLayout *row = K::box(c.row, nullptr, K::Box().spaced(0), group);
         K::label(c.caption, frame_EQ, row, captionLook, c.captionText, texts);
-        K::label(c.value, frame_EQ, row, K::Look(), AUX_TEXT("100Hz"), texts);
+        K::label(c.value, frame_EQ, row, K::Look(), QT_TRANSLATE_NOOP("AuxOutputView", "100Hz"), texts);
         K::filterCombo(c.combo, frame_EQ, row, comboLook, c.comboExtras, texts);
         K::slider(c.slider, frame_EQ, group, Qt::Horizontal, cutRange, cutSliderLook);
     }
@@ -143,13 +146,16 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     K::hSpacer(horizontalLayout_5, 40, 20, &horizontalSpacer_eq);
 
     // The row captions left of the bands.
-    verticalLayout_12 = K::box(KIT_SLOT(verticalLayout_12), nullptr, K::Box().spaced(6).margins(-1, -1, -1, 5),
-                               horizontalLayout_5);
+    verticalLayout_12 =
+        K::box(KIT_SLOT(verticalLayout_12), nullptr, K::Box().spaced(6).margins(-1, -1, -1, 5), horizontalLayout_5);
     K::vSpacer(verticalLayout_12, 20, 40, &verticalSpacer_captions);
     const K::Look rowCaptionLook = K::Look().fixedSize(55, 20);
-    K::label(KIT_SLOT(label_T_GAIN), frame_EQ, verticalLayout_12, rowCaptionLook, AUX_TEXT("增益(dB)："), texts);
-    K::label(KIT_SLOT(label_T_FREQ), frame_EQ, verticalLayout_12, rowCaptionLook, AUX_TEXT("频率(Hz)："), texts);
-    K::label(KIT_SLOT(label_T_Q), frame_EQ, verticalLayout_12, rowCaptionLook, AUX_TEXT("Q值："), texts);
+    K::label(KIT_SLOT(label_T_GAIN), frame_EQ, verticalLayout_12, rowCaptionLook,
+             QT_TRANSLATE_NOOP("AuxOutputView", "增益(dB)："), texts);
+    K::label(KIT_SLOT(label_T_FREQ), frame_EQ, verticalLayout_12, rowCaptionLook,
+             QT_TRANSLATE_NOOP("AuxOutputView", "频率(Hz)："), texts);
+    K::label(KIT_SLOT(label_T_Q), frame_EQ, verticalLayout_12, rowCaptionLook,
+             QT_TRANSLATE_NOOP("AuxOutputView", "Q值："), texts);
 
     // The 15 bands: number, gain slider, gain edit, frequency edit, Q box.
     K::BandDesign design;
@@ -162,9 +168,15 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     design.q = variant.auxDetails ? K::Look().minSize(50, 0).maxSize(50, K::kOpen).baseSize(60, 20).sheet("")
                                   : K::Look().fixedWidth(50);
     const K::BandColumn bands[BandCount] = {
-#define BAND(n, frameName, layoutName, numberName)                                                             \
-    {KIT_SLOT(frameName), {}, KIT_SLOT(layoutName), KIT_SLOT(numberName), AUX_TEXT(#n),                         \
-     KIT_SLOT(horizontalSlider_DB##n), KIT_SLOT(lineEdit_EQ_DB##n), KIT_SLOT(lineEdit_EQ_Freq##n),              \
+#define BAND(n, frameName, layoutName, numberName)                                                                     \
+    {KIT_SLOT(frameName),                                                                                              \
+     {},                                                                                                               \
+     KIT_SLOT(layoutName),                                                                                             \
+     KIT_SLOT(numberName),                                                                                             \
+     #n,                                                                                                               \
+     KIT_SLOT(horizontalSlider_DB##n),                                                                                 \
+     KIT_SLOT(lineEdit_EQ_DB##n),                                                                                      \
+     KIT_SLOT(lineEdit_EQ_Freq##n),                                                                                    \
      KIT_SLOT(doubleSpinBox_Q##n)}
         BAND(1, frame_2, verticalLayout_5, label_18),    BAND(2, frame_3, verticalLayout_6, label_19),
         BAND(3, frame_4, verticalLayout_7, label_20),    BAND(4, frame_5, verticalLayout_8, label_21),
