@@ -593,6 +593,12 @@ QWidget *EqPage::bandSlider(QWidget *page, int band)
     return page->findChild<QWidget *>(QStringLiteral("horizontalSlider_DB%1").arg(band + 1));
 }
 
+void EqPage::releaseChart(Chartview *chart)
+{
+    if (chart)
+        chart->setProperty(kOwnerProperty, QVariant());
+}
+
 void EqPage::showCutHandles(Chartview *chart)
 {
     chart->setCutHandlesEnabled(true);

@@ -280,6 +280,9 @@ public:
     }
 
     static void showCutHandles(Chartview *chart);
+    // No EqPage object owns the graph any more (a page that loads it
+    // without one has taken it).
+    static void releaseChart(Chartview *chart);
 
     template <class Load>
     static void showChannel(Chartview *chart, int ch, int first, int last, int &channel, bool &ready, Load load)
@@ -288,6 +291,7 @@ public:
             return;
         ready = false;
         channel = ch;
+        releaseChart(chart); // a page without an EqPage object now shows it
         if (chart)
             showCutHandles(chart);
         load();

@@ -401,7 +401,7 @@ void InputView::allButtonSlot_SW(int num)
         // arrives while the question is open must not change what Yes does.
         const int target = toggled127(f[kPhantomField]);
         const int ch = channel;
-        if (!confirm("正在操作48V？") || channel != ch || record() != r)
+        if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作48V？")) || channel != ch || record() != r)
             return;
         set(kPhantomField, target, ParamType::Phantom48V, -1, true);
     } else if (num == 114) {
@@ -409,7 +409,7 @@ void InputView::allButtonSlot_SW(int num)
     } else if (num == 115) {
         const bool link = !linkPartner();
         const int ch = channel;
-        if (!confirm("正在操作Linked？") || channel != ch || record() != r)
+        if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？")) || channel != ch || record() != r)
             return;
         setLinked(link);
     } else {

@@ -33,6 +33,7 @@
 #include "messageboxanswer.h"
 #include "resources.h"
 #include "standinmixer.h"
+#include "stereoview.h"
 
 namespace {
 
@@ -568,6 +569,14 @@ void TestInputView::pageNotOnShowLeavesTheGraphAlone()
     QCOMPARE(w<QSlider>("horizontalSlider_DB1")->value(), 200); // its own widgets follow
     page->updateCutLabels();
     QVERIFY(sameBlock(shown, chart->curveBlock()));
+
+    // The same when the page on show is of another kind.
+    page->showChannel(4);
+    StereoView stereo(chart.get());
+    stereo.showChannel(kStereoChannel);
+    const EqCurveBlock stereoShown = chart->curveBlock();
+    page->refreshFromData();
+    QVERIFY(sameBlock(stereoShown, chart->curveBlock()));
     QVERIFY(emitted.isEmpty());
 }
 
