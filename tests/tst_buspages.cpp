@@ -504,6 +504,28 @@ private slots:
         }
     }
 
+    // Loading moves the focus off the page's own sliders (the delay, MF and
+    // compressor sliders act on focus), and leaves a focus outside the page
+    // (the container's channel selector) where it is.
+    void loadingTakesTheFocusFromThePage()
+    {
+        show(QStringLiteral("sub"), 38);
+        auto *delay = w<QSlider>(sub, QStringLiteral("horizontalSlider_Delay"));
+        delay->setFocus(Qt::MouseFocusReason);
+        QVERIFY(delay->hasFocus());
+        show(QStringLiteral("sub"), 39);
+        QVERIFY(!delay->hasFocus());
+        QVERIFY(log.isEmpty());
+        auto *outside = new QLineEdit(host.get());
+        outside->show();
+        outside->setFocus(Qt::MouseFocusReason);
+        QVERIFY(outside->hasFocus());
+        show(QStringLiteral("sub"), 40);
+        show(QStringLiteral("aux"), 45);
+        QVERIFY(outside->hasFocus());
+        QVERIFY(log.isEmpty());
+    }
+
     // -- Titles -------------------------------------------------------------------
 
     void titles_data()
