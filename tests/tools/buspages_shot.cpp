@@ -16,6 +16,7 @@
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
+#include "outputview.h"
 #include "pageshot.h"
 #include "resources.h"
 
@@ -75,8 +76,9 @@ int main(int argc, char **argv)
         view.showChannel(39);
         failed += !shot.save(view, QStringLiteral("group2_%1").arg(QLatin1String(language)));
         // The strip's far end: the last bands and the compressor.
-        for (QScrollArea *area : view.findChildren<QScrollArea *>(QStringLiteral("scrollArea")))
-            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QScrollBar *bar = view.findChild<OutputView *>()->findChild<QScrollArea *>(QStringLiteral("scrollArea"))
+                              ->horizontalScrollBar();
+        bar->setValue(bar->maximum());
         failed += !shot.save(view, QStringLiteral("group2_%1_end").arg(QLatin1String(language)));
         view.showChannel(46);
         failed += !shot.save(view, QStringLiteral("aux56_%1").arg(QLatin1String(language)));
