@@ -318,6 +318,9 @@ private slots:
                                                                << times(bandPair(ch, b, 14, 180, 471), 3) << 42 + b
                                                                << 14;
             }
+            // The float nearest 0.7 lies a little below it: truncated to 6.
+            *row(QStringLiteral("band 1 dragged to Q 0.7")) << QStringLiteral("drag 0 0.0 0.7 1000")
+                                                           << times(bandPair(ch, 0, 6, 120, 471), 3) << 42 << 6;
             *row(QStringLiteral("gain typed at the slider's value")) << QStringLiteral("type lineEdit_EQ_DB1 0")
                                                                     << bandPair(ch, 0, qOf(0), 120, freqOf(0)) << 11
                                                                     << 120;
@@ -643,6 +646,19 @@ private slots:
         setLanguage(":/translations/en.qm");
         QObject *o = w<QWidget>(pageOf(page), widget);
         QCOMPARE(o->property("text").toString(), english);
+        QVERIFY(log.isEmpty());
+    }
+
+    // Before any bus: the captions change, the title and the EQ switch keep
+    // the form's texts.
+    void languageSwitchBeforeAnyBus()
+    {
+        setLanguage(":/translations/en.qm");
+        for (QWidget *page : {static_cast<QWidget *>(sub), static_cast<QWidget *>(aux)}) {
+            QCOMPARE(w<QLabel>(page, QStringLiteral("label_T_EQ"))->text(), QStringLiteral("EQ"));
+            QCOMPARE(w<QLabel>(page, QStringLiteral("label_title"))->text(), QStringLiteral("编组输出"));
+            QCOMPARE(w<QToolButton>(page, QStringLiteral("toolButton_eq_sw"))->text(), QStringLiteral("开"));
+        }
         QVERIFY(log.isEmpty());
     }
 
