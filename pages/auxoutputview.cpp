@@ -1,67 +1,83 @@
 #include "auxoutputview.h"
 
-#include "alldata.h"
-#include "eqpage.h"
+#include <QEvent>
+
 #include "globals.h"
+#include "ui_auxoutputview.h"
+
+namespace {
+
+// Record indexes of aux 1 to aux 5/6.
+enum { kFirstAux = 4, kLastAux = 8 };
+
+} // namespace
 
 AuxOutputView::AuxOutputView(Chartview *chartView, QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_AuxOutputView)
     , chart(chartView)
+    , bus(this, ui, chartView, kFirstAux, kLastAux, busIndex, ready,
+          [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); })
 {
-    setObjectName(QStringLiteral("AuxOutputView"));
+    ui->setupUi(this);
+    bus.setUp(nullptr, switchGroup, sliderMapper, gainEditMapper, freqEditMapper, qMapper);
+    ready = true;
+    bus.dressScrollBar();
+    ui->toolButton_Copy->hide();
 }
 
-AuxOutputView::~AuxOutputView() = default;
-
-OutputRecord *AuxOutputView::record() const
+AuxOutputView::~AuxOutputView()
 {
-    if (channel < 42 || channel > 46)
-        return nullptr;
-    return AllData::OutputRecordOf(channel);
-}
-
-int AuxOutputView::bandCount() const
-{
-    return 15;
-}
-
-void AuxOutputView::loadEq()
-{
-    EqPage::loadEq(chart, record(), bandCount());
-}
-
-void AuxOutputView::sendPair(int type, int sub)
-{
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, sub, -1),
-                            AllData::ParamCommand(type, channel, sub, -1));
+    delete ui;
 }
 
 void AuxOutputView::showChannel(int ch)
 {
-    EqPage::showChannel(chart, ch, 42, 46, channel, ready, [this] { loadEq(); });
+    if (bus.beginLoading(ch, [this] { updateTitle(); }))
+        bus.finishLoading();
 }
 
-void AuxOutputView::refreshFromData()
+void AuxOutputView::updateTitle()
 {
-    if (record())
-        EqPage::whileLoading(ready, [this] { loadEq(); });
+    if (!bus.isShown())
+        return;
+    bus.showTitle(busIndex == kLastAux ? QLabel::tr("辅助输出5/6") : QLabel::tr("辅助输出%1").arg(busIndex - 3));
 }
 
-void AuxOutputView::selectBand(int band)
+void AuxOutputView::retranslateView()
 {
-    EqPage::selectBand(this, band, bandCount());
+    updateTitle();
+    bus.retranslateCommon();
 }
 
-void AuxOutputView::applyEqParam(GEQ_Param p)
+void AuxOutputView::changeEvent(QEvent *event)
 {
-    EqPage::applyEqParam(this, chart, record(), p, bandCount(), ready, [this](int type, int sub) { sendPair(type, sub); });
+    if (event->type() == QEvent::LanguageChange)
+        retranslateView();
+    else
+        QWidget::changeEvent(event);
 }
 
-void AuxOutputView::updateCutLabels()
+bool AuxOutputView::eventFilter(QObject *watched, QEvent *event)
 {
-    EqPage::updateCutLabels(this, chart, record(), ready);
+    bus.eq.focusEvent(watched, event);
+    return false;
 }
 
 void AuxOutputView::setSynchronized(int, int, int, int, int, int, int)
 {
 }
+
+void AuxOutputView::refreshFromData() { bus.eq.refresh(); }
+void AuxOutputView::selectBand(int band) { bus.eq.selectBand(band); }
+void AuxOutputView::applyEqParam(GEQ_Param p) { bus.eq.applyEqParam(p); }
+void AuxOutputView::updateCutLabels() { bus.eq.updateCutLabels(); }
+void AuxOutputView::on_comboBox_L_currentIndexChanged(int index) { bus.eq.cutTypeChosen(EqPage::LowCut, index); }
+void AuxOutputView::on_comboBox_H_currentIndexChanged(int index) { bus.eq.cutTypeChosen(EqPage::HighCut, index); }
+void AuxOutputView::on_horizontalSlider_LCut_valueChanged(int value) { bus.eq.cutSliderMoved(EqPage::LowCut, value); }
+void AuxOutputView::on_horizontalSlider_HCut_valueChanged(int value) { bus.eq.cutSliderMoved(EqPage::HighCut, value); }
+void AuxOutputView::allButtonSlot_SW(int num) { bus.toggleSwitch(num); }
+void AuxOutputView::all_Slider_DB_slot(int num) { bus.bandSliderMoved(num); }
+void AuxOutputView::all_LineEdit_DB_slot(int num) { bus.eq.bandGainTyped(num); }
+void AuxOutputView::all_LineEdit_Freq_slot(int num) { bus.eq.bandFreqTyped(num); }
+void AuxOutputView::all_DoubleSpinBox_Q_slot(int num) { bus.eq.bandQEdited(num); }

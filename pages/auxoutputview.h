@@ -4,15 +4,16 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include "buspage.h"
 #include "chartview.h"
-#include "records.h"
 
-class QLabel;
+class QButtonGroup;
+class QSignalMapper;
+class Ui_AuxOutputView;
 
-// Parameter page of one of the aux buses 42-46. For now the page carries what the
-// parameter page container drives: loading a channel and its EQ onto the
-// shared graph, the graph's edits written into the record and sent, and the
-// synchronisation entries. Its form and parameter slots come on top.
+// Parameter page of aux outputs 1-4 and aux 5/6, channels 42-46: the
+// 15-band EQ with its cut filters, phase and routing to L and R, as on the
+// sub group page but without compressor, delay, MF and copy.
 class AuxOutputView : public QWidget
 {
     Q_OBJECT
@@ -21,31 +22,53 @@ public:
     AuxOutputView(Chartview *chart, QWidget *parent = nullptr);
     ~AuxOutputView() override;
 
+    // Loads bus ch (42..46); any other channel is ignored.
     void showChannel(int ch);
     void refreshFromData();
     void selectBand(int band);
     void applyEqParam(GEQ_Param p);
     void updateCutLabels();
 
-    int shownChannel() const { return channel; }
+    int shownChannel() const { return bus.isShown() ? bus.channel() : -1; }
     bool isReady() const { return ready; }
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
+    // Declared as on the other bus pages; this page offers no copy.
     void interfaceEnabled(bool);
 
+private slots:
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int num);
+    void all_Slider_DB_slot(int num);
+    void all_LineEdit_DB_slot(int num);
+    void all_LineEdit_Freq_slot(int num);
+    void all_DoubleSpinBox_Q_slot(int num);
+
 public slots:
-    void setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4);
+    void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    OutputRecord *record() const;
-    int bandCount() const;
-    void loadEq();
-    void sendPair(int type, int sub);
+    void updateTitle();
+    void retranslateView();
 
+    Ui_AuxOutputView *ui;
     Chartview *chart;
-    int channel = -1;
-    bool ready = true;
+    QButtonGroup *switchGroup = nullptr;
+    QSignalMapper *sliderMapper = nullptr;
+    QSignalMapper *gainEditMapper = nullptr;
+    QSignalMapper *freqEditMapper = nullptr;
+    QSignalMapper *qMapper = nullptr;
+    int busIndex = -1;
+    bool ready = false;
+    BusPage bus;
 };
 
 #endif // AUXOUTPUTVIEW_H

@@ -4,15 +4,19 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include "buspage.h"
 #include "chartview.h"
-#include "records.h"
 
-class QLabel;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QSignalMapper;
+class Ui_OutputView;
 
-// Parameter page of one of the sub groups 38-41. For now the page carries what the
-// parameter page container drives: loading a channel and its EQ onto the
-// shared graph, the graph's edits written into the record and sent, and the
-// synchronisation entries. Its form and parameter slots come on top.
+// Parameter page of the four sub groups, channels 38-41: the 15-band EQ with
+// its cut filters, the compressor, the delay, MF, phase, routing to L and R
+// and copying a group to another. Every edit is written into the group's
+// record and sent as one command pair; loading a group sends nothing.
 class OutputView : public QWidget
 {
     Q_OBJECT
@@ -21,6 +25,7 @@ public:
     OutputView(Chartview *chart, QWidget *parent = nullptr);
     ~OutputView() override;
 
+    // Loads group ch (38..41); any other channel is ignored.
     void showChannel(int ch);
     void refreshFromData();
     void selectBand(int band);
@@ -28,26 +33,59 @@ public:
     void updateCutLabels();
     void updateTitle();
 
-    int shownChannel() const { return channel; }
+    int shownChannel() const { return bus.isShown() ? bus.channel() : -1; }
     bool isReady() const { return ready; }
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
     void interfaceEnabled(bool);
 
+private slots:
+    void CopyMenu_slot(QAction *action);
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int num);
+    void on_horizontalSlider_Start_time_valueChanged(int value);
+    void on_horizontalSlider_release_valueChanged(int value);
+    void on_horizontalSlider_Limiter_valueChanged(int value);
+    void on_horizontalSlider_ratio_valueChanged(int value);
+    void all_Slider_DB_slot(int num);
+    void all_LineEdit_DB_slot(int num);
+    void all_LineEdit_Freq_slot(int num);
+    void all_DoubleSpinBox_Q_slot(int num);
+    void on_horizontalSlider_Delay_valueChanged(int value);
+    void on_horizontalSlider_MF_valueChanged(int value);
+    void on_horizontalSlider_Delay_R_valueChanged(int value);
+
 public slots:
-    void setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4);
+    void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    OutputRecord *record() const;
-    int bandCount() const;
-    void loadEq();
-    void sendPair(int type, int sub);
+    void buildCopyMenu();
+    void retranslateView();
+    // The delay, MF and compressor sliders: act only while the slider has
+    // the keyboard focus (the user is on it), never while it is set by code.
+    void channelSliderMoved(int row, int value);
+    void showChannelSlider(int row);
 
+    Ui_OutputView *ui;
     Chartview *chart;
-    int channel = -1;
-    bool ready = true;
-    QLabel *titleLabel = nullptr;
+    QButtonGroup *switchGroup = nullptr;
+    QSignalMapper *sliderMapper = nullptr;
+    QSignalMapper *gainEditMapper = nullptr;
+    QSignalMapper *freqEditMapper = nullptr;
+    QSignalMapper *qMapper = nullptr;
+    QMenu *copyMenu = nullptr;
+    QAction *copyActions[4] = {};
+    int busIndex = -1;
+    bool ready = false;
+    BusPage bus;
 };
 
 #endif // OUTPUTVIEW_H

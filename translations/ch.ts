@@ -1257,6 +1257,22 @@
             <source>正相</source>
             <translation>正相</translation>
         </message>
+        <message>
+            <source>复制到</source>
+            <translation>复制到</translation>
+        </message>
+        <message>
+            <source>移频</source>
+            <translation>移频</translation>
+        </message>
+        <message>
+            <source>辅助输出%1</source>
+            <translation>辅助输出%1</translation>
+        </message>
+        <message>
+            <source>辅助输出5/6</source>
+            <translation>辅助输出5/6</translation>
+        </message>
     </context>
     <context>
         <name>LoadFxMode</name>

@@ -1257,6 +1257,22 @@
             <source>正相</source>
             <translation> 0 °</translation>
         </message>
+        <message>
+            <source>复制到</source>
+            <translation>CopyTo</translation>
+        </message>
+        <message>
+            <source>移频</source>
+            <translation>FEBK：</translation>
+        </message>
+        <message>
+            <source>辅助输出%1</source>
+            <translation>AUX%1</translation>
+        </message>
+        <message>
+            <source>辅助输出5/6</source>
+            <translation>AUX5/6</translation>
+        </message>
     </context>
     <context>
         <name>LoadFxMode</name>
@@ -1429,6 +1445,45 @@
         <message>
             <source>比率：</source>
             <translation>LimitRatio：</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuxOutputView</name>
+        <message>
+            <source>编组输出</source>
+            <translation>SUB</translation>
+        </message>
+        <message>
+            <source>复制</source>
+            <translation>COPY</translation>
+        </message>
+        <message>
+            <source>正相</source>
+            <translation>0°</translation>
+        </message>
+        <message>
+            <source>均衡器</source>
+            <translation>EQ</translation>
+        </message>
+        <message>
+            <source>开</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>高通：</source>
+            <translation>HPF：</translation>
+        </message>
+        <message>
+            <source>低通：</source>
+            <translation>LPF：</translation>
+        </message>
+        <message>
+            <source>增益(dB)：</source>
+            <translation>Gain(dB)：</translation>
+        </message>
+        <message>
+            <source>频率(Hz)：</source>
+            <translation>Freq(Hz)：</translation>
         </message>
     </context>
 </TS>

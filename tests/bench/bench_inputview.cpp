@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "alldata.h"
+#include "benchsteps.h"
 #include "chartview.h"
 #include "globals.h"
 #include "inputview.h"
@@ -84,11 +85,7 @@ private slots:
         auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_DB3"));
         QVERIFY(slider);
         pairs = 0;
-        int steps = 0;
-        QBENCHMARK {
-            slider->setValue(slider->value() == 120 ? 121 : 120);
-            ++steps;
-        }
+        const int steps = benchSliderSteps(slider);
         QCOMPARE(pairs, steps);
     }
 };

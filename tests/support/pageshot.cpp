@@ -1,6 +1,7 @@
 #include "pageshot.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
@@ -24,6 +25,17 @@ PageShot PageShot::fromArguments(const QString &defaultFolder)
                                    : args.first());
     shot.dir.mkpath(QStringLiteral("."));
     return shot;
+}
+
+void PageShot::present(QWidget &view, QTranslator &translator, const QString &qm, const QSize &size)
+{
+    if (!qm.isEmpty() && translator.load(qm))
+        QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&view, &change);
+    view.resize(size);
+    view.show();
+    QCoreApplication::processEvents();
 }
 
 bool PageShot::save(QWidget &widget, const QString &name) const

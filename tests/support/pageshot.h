@@ -25,6 +25,11 @@ struct PageShot {
     // change reaches every page), shows the container at size and brings
     // channel ch on show with its meters.
     void showChannel(MainView &view, QTranslator &translator, const QSize &size, int ch) const;
+    // Puts view up as the program would: the translation file qm (none when
+    // empty) installed into translator (which the caller keeps), the
+    // language change that installing sends at start-up, the given size,
+    // shown, events processed.
+    static void present(QWidget &view, QTranslator &translator, const QString &qm, const QSize &size);
     // Saves widget as <dir>/<name>.png after pending events; prints the path.
     bool save(QWidget &widget, const QString &name) const;
 };

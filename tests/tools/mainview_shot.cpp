@@ -49,13 +49,7 @@ int main(int argc, char **argv)
 
     MainView view(nullptr);
     QTranslator translator;
-    if (english && translator.load(QStringLiteral(":/translations/en.qm")))
-        QCoreApplication::installTranslator(&translator);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&view, &change);
-    view.resize(1240, 656);
-    view.show();
-    QCoreApplication::processEvents();
+    PageShot::present(view, translator, english ? QStringLiteral(":/translations/en.qm") : QString(), QSize(1240, 656));
 
     int failed = 0;
     view.showChannel(2);
