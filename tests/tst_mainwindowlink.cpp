@@ -21,6 +21,7 @@
 #include "commandqueue.h"
 #include "communicationthread.h"
 #include "globals.h"
+#include "inputview.h"
 #include "linkfeedback.h"
 #include "mainwindow.h"
 #include "standinmixer.h"
@@ -258,7 +259,10 @@ private slots:
         inputRecords[5].fader = 10;
         inputRecords[0].fader = 200;
         setQueue(linkUp);
-        auto *copy = window->findChild<QToolButton *>(QStringLiteral("toolButton_Copy"));
+        // The bus pages have a copy button of the same name: take the input page's.
+        auto *page = window->findChild<InputView *>();
+        QVERIFY(page);
+        auto *copy = page->findChild<QToolButton *>(QStringLiteral("toolButton_Copy"));
         QVERIFY(copy && copy->menu());
         copy->menu()->actions().at(0)->trigger();
         QCOMPARE(window->isEnabled(), !linkUp);

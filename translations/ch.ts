@@ -1251,11 +1251,11 @@
         </message>
         <message>
             <source>反相</source>
-            <translation>反相</translation>
+            <translation> 180 °</translation>
         </message>
         <message>
             <source>正相</source>
-            <translation>正相</translation>
+            <translation> 0 °</translation>
         </message>
         <message>
             <source>复制到</source>
