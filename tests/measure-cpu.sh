@@ -57,17 +57,6 @@ cleanup() { stop apid; stop spid; stop xpid; rm -rf "$work"; }
 trap cleanup EXIT
 start_xvfb
 
-window_named() { # regex, tries of 50 ms
-  local id=""
-  for _ in $(seq "$2"); do
-    id="$(xdotool search --name "$1" 2>/dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$apid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-
 fail() { echo "$1" >&2; cat "$work/run/log" "$work/run/standin.log" >&2 2>/dev/null || true; exit 1; }
 
 # One run: sets "share" to the share of one core in percent.
@@ -81,37 +70,17 @@ measure() { # program
   "$standin" --port 0 --variant 1 --keepalive 1000 $steady --quiet <"$dir/commands" >"$dir/standin.log" 2>&1 &
   spid=$!
   exec 3>"$dir/commands"
-  local port=""
-  for _ in $(seq 200); do
-    port="$(sed -n 's/.*on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$dir/standin.log" | head -1)"
-    [ -n "$port" ] && break
-    sleep 0.05
-  done
-  [ -n "$port" ] || fail "the stand-in mixer did not start"
+  local port
+  port="$(standin_port "$dir/standin.log")" || fail "the stand-in mixer did not start"
   printf '[config]\nlanguage=1\nIP=127.0.0.1\nPORT=%s\n' "$port" > "$dir/translations/user.ini"
   (cd "$dir" && TMPDIR="$dir" QT_QPA_PLATFORM=xcb exec "$1") >"$dir/log" 2>&1 &
   apid=$!
   local id notice
   id="$(window_named '^Kelv-Mixer Control V5\.0\.0$' 400)" || fail "no main window"
-  # Without a window manager nothing maximises the window: give it the screen.
-  xdotool windowsize --sync "$id" 1600 900
-  xdotool mousemove 1100 888
-  sleep 1
-  # Control menu, first entry (Connect), by keyboard.
-  xdotool windowfocus --sync "$id"
-  xdotool key --clearmodifiers alt
-  sleep 0.3
-  xdotool key Down
-  sleep 0.3
-  xdotool key Return
+  connect_by_menu "$id"
   window_named '^Kelv-Mixer Control V5\.0\.0 \(Connect\)$' 400 >/dev/null || fail "the program did not connect"
   notice="$(window_named '^Kelv-Mixer$' 400)" || fail "no notice after the dump"
-  xdotool windowfocus --sync "$notice"
-  xdotool key Return
-  for _ in $(seq 100); do
-    xdotool search --name '^Kelv-Mixer$' >/dev/null 2>&1 || break
-    sleep 0.05
-  done
+  dismiss_notice "$notice"
   echo "keepalive $period" >&3
   sleep 2 # the dump's repaints are over
   local t0 c0 t1 c1

@@ -109,8 +109,11 @@ void MeterBase::setText(QString caption)
     captionPending = true;
 }
 
-void MeterBase::paintCaption(QPainter &) const
+void MeterBase::paintCaption(QPainter &painter) const
 {
+    const QRectF r = captionRect();
+    if (!r.isNull())
+        MeterPaint::drawCaption(painter, colorText, text, r);
 }
 
 void MeterBase::setColour(QColor &field, const QColor &color)

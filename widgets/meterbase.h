@@ -66,7 +66,9 @@ protected:
     // Drawing in the logical window (100 x 540), each on a fresh painter
     // set up as on the widget: the caption after the panel, then the bars
     // and over them the covers (and scale lines) for the given levels.
-    virtual void paintCaption(QPainter &painter) const;
+    void paintCaption(QPainter &painter) const;
+    // Where the caption is centred; none by default.
+    virtual QRectF captionRect() const { return QRectF(); }
     virtual void paintBars(QPainter &painter) const = 0;
     virtual void paintCovers(QPainter &painter, double left, double right) const = 0;
     virtual int barCount() const = 0;

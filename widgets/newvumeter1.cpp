@@ -9,11 +9,6 @@ NewVumeter1::NewVumeter1(QWidget *parent)
 {
 }
 
-void NewVumeter1::paintCaption(QPainter &painter) const
-{
-    MeterPaint::drawCaption(painter, colorText, text, QRectF(20, 475, 60, 50));
-}
-
 void NewVumeter1::paintBars(QPainter &painter) const
 {
     painter.setBrush(MeterPaint::barGradient(500, colorHigh, colorMiddle, colorLow));

@@ -12,7 +12,7 @@ public:
     explicit NewVumeter1(QWidget *parent = nullptr);
 
 protected:
-    void paintCaption(QPainter &painter) const override;
+    QRectF captionRect() const override { return QRectF(20, 475, 60, 50); }
     void paintBars(QPainter &painter) const override;
     void paintCovers(QPainter &painter, double left, double right) const override;
     int barCount() const override { return 1; }

@@ -9,11 +9,6 @@ NewVumeter2::NewVumeter2(QWidget *parent)
 {
 }
 
-void NewVumeter2::paintCaption(QPainter &painter) const
-{
-    MeterPaint::drawCaption(painter, colorText, text, QRectF(20, 465, 60, 70));
-}
-
 void NewVumeter2::paintBars(QPainter &painter) const
 {
     painter.setBrush(MeterPaint::barGradient(500, colorHigh, colorMiddle, colorLow));

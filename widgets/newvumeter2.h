@@ -13,7 +13,7 @@ public:
     explicit NewVumeter2(QWidget *parent = nullptr);
 
 protected:
-    void paintCaption(QPainter &painter) const override;
+    QRectF captionRect() const override { return QRectF(20, 465, 60, 70); }
     void paintBars(QPainter &painter) const override;
     void paintCovers(QPainter &painter, double left, double right) const override;
     int barCount() const override { return 2; }
