@@ -1,14 +1,22 @@
-# Shared by the measurement scripts: sourced, not run. Starts a virtual X
-# server on a free display (further arguments go to Xvfb) and exports
-# DISPLAY; the caller's EXIT trap must kill "$xpid".
+# Shared by the screenshot and measurement scripts: sourced, not run.
+# start_xvfb starts a virtual X server on a free display (its arguments go
+# to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
 start_xvfb() {
-  local display=99
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp "$@" >/dev/null 2>&1 &
+  # The server picks a free display itself and names it once it is ready,
+  # so that runs of other users starting at the same moment cannot take it.
+  local named
+  named="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp "$@" 3>"$named" >/dev/null 2>&1 &
   xpid=$!
+  local display=""
+  for _ in $(seq 200); do
+    display="$(tr -dc '0-9' <"$named")"
+    [ -n "$display" ] && break
+    sleep 0.05
+  done
+  rm -f "$named"
+  [ -n "$display" ] || { echo "the virtual X server did not start" >&2; exit 1; }
   export DISPLAY=":$display"
-  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  xdpyinfo >/dev/null 2>&1 || { echo "the virtual X server did not start" >&2; exit 1; }
 }
 
 # The median of the numbers on standard input, one a line.
