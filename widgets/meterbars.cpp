@@ -1,5 +1,7 @@
 #include "meterbars.h"
 
+#include <QPaintEvent>
+
 #include "meterbase.h"
 
 MeterBars::MeterBars(MeterBase *owner)
@@ -14,7 +16,7 @@ MeterBars::MeterBars(MeterBase *owner)
     hide();
 }
 
-void MeterBars::paintEvent(QPaintEvent *)
+void MeterBars::paintEvent(QPaintEvent *event)
 {
-    meter->paintBarOn(this);
+    meter->paintBarOn(this, event->region());
 }

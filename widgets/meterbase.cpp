@@ -127,13 +127,14 @@ void MeterBase::setColour(QColor &field, const QColor &color)
 void MeterBase::setLevel(double &field, double value, int bar)
 {
     const double v = MeterPaint::clampLevel(value, minValue, maxValue);
+    const double old = field;
     const bool changed = !(v == field); // a NaN always counts as a change
     field = v;
     if (captionPending) {
         captionPending = false;
         update();
     } else if (changed && bar < barCount()) {
-        repaintBar(bar);
+        repaintBar(bar, old, v);
     }
 }
 
@@ -143,12 +144,26 @@ void MeterBase::lookChanged()
     update();
 }
 
-void MeterBase::repaintBar(int bar)
+void MeterBase::repaintBar(int bar, double from, double to)
 {
-    if (barRepaintsAlone(bar))
-        barsChild->update();
-    else
+    if (!barRepaintsAlone(bar)) {
         update(barUpdateRect(bar));
+        return;
+    }
+    // Only the rows between the old and the new edge of the cover change
+    // (and, where the cover's corners follow its height, those from the
+    // top): a band of the bar, with a pen's width, a pixel of antialiasing
+    // and the rounding outwards.
+    const QRectF area = barArea(bar);
+    const double h1 = MeterPaint::coverHeight(from, minValue, maxValue, area.height());
+    const double h2 = MeterPaint::coverHeight(to, minValue, maxValue, area.height());
+    const double top = coverCornersFollowHeight() ? area.top() - 2 : area.top() + std::min(h1, h2) - 2;
+    const double bottom = area.top() + std::max(h1, h2) + 2;
+    const double sy = height() / double(MeterPaint::kLogicalHeight);
+    const QRect child = barsChild->geometry();
+    const QRect band(QPoint(child.left(), int(std::floor(top * sy)) - 2),
+                     QPoint(child.right(), int(std::ceil(bottom * sy)) + 2));
+    barsChild->update((band & child).translated(-child.topLeft()));
 }
 
 QRect MeterBase::barUpdateRect(int bar) const
@@ -259,12 +274,16 @@ void MeterBase::buildFace()
     barsChild->show();
 }
 
-void MeterBase::paintBarOn(QWidget *child)
+void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
 {
     const QRect r = child->geometry();
     QPainter painter(child);
+    // The painter clips to the region anyway; said outright, the scale
+    // lines can tell which of them it leaves out.
+    painter.setClipRegion(region);
     if (faceFits()) {
-        painter.drawImage(QPoint(0, 0), face, r);
+        for (const QRect &part : region)
+            painter.drawImage(part.topLeft(), face, part.translated(r.topLeft()));
     } else {
         // The meter has moved in its window since the face was taken (a
         // scroll): the full picture until the next level change takes a
@@ -273,6 +292,7 @@ void MeterBase::paintBarOn(QWidget *child)
         MeterPaint::drawPanel(painter, colorBg, roundness);
         painter.end();
         painter.begin(child);
+        painter.setClipRegion(region);
         beginLogical(painter, QRect(-r.topLeft(), size()));
         paintBars(painter);
     }

@@ -10,6 +10,7 @@
 
 class QImage;
 class QPainter;
+class QRegion;
 
 // What the three level meters share: their fields, setters and size hints,
 // and the way they repaint. A meter repaints only when something it draws
@@ -42,7 +43,7 @@ public:
     bool barRepaintsAlone(int bar);
 
     // Paints the bars' rectangle onto its child (MeterBars).
-    void paintBarOn(QWidget *child);
+    void paintBarOn(QWidget *child, const QRegion &region);
 
 signals:
     void valueLChanged(double value);
@@ -74,6 +75,9 @@ protected:
     virtual int barCount() const = 0;
     // The logical rectangle of a bar, which its cover and lines stay inside.
     virtual QRectF barArea(int bar) const = 0;
+    // Whether the cover's corners change with its height (relative
+    // roundness), so that a level change alters the cover's top too.
+    virtual bool coverCornersFollowHeight() const { return false; }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -98,7 +102,7 @@ private:
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
     void lookChanged();
-    void repaintBar(int bar);
+    void repaintBar(int bar, double from, double to);
     void dropFace();
     bool faceFits() const;
     void buildFace();

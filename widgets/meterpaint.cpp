@@ -60,8 +60,20 @@ QLinearGradient barGradient(double end, const QColor &high, const QColor &middle
 void drawScaleLines(QPainter &painter, const int (*spans)[2], int spanCount)
 {
     painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    // Under a clip, lines that cannot reach it are left out: half the pen
+    // and two pixels of antialiasing and rounding away.
+    double clipTop = -1e9, clipBottom = 1e9;
+    const double pixel = painter.deviceTransform().m22();
+    if (painter.hasClipping() && pixel > 0) {
+        const QRectF clip = painter.clipBoundingRect();
+        const double margin = 1.5 + 2 / pixel;
+        clipTop = clip.top() - margin;
+        clipBottom = clip.bottom() + margin;
+    }
     for (int m = 2; m <= 15; ++m) {
         const int y = 500 - (445 * m) / 15;
+        if (y < clipTop || y > clipBottom)
+            continue;
         for (int i = 0; i < spanCount; ++i)
             painter.drawLine(spans[i][0], y, spans[i][1], y);
     }
