@@ -21,6 +21,14 @@
 
 namespace {
 
+// A style sheet is parsed and every widget under it polished again on each
+// set, even to the sheet it already has: only a different one is set.
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 // Looks the page gives its buttons, titles and frames at run time; each one
 // replaces the sheet the form set.
 const char kMuteOnLook[] =
@@ -400,19 +408,19 @@ void SelectView::sendPair(int type, int ch, int sub)
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
     if (button)
-        button->setStyleSheet(QString::fromUtf8(value != 0 ? kMuteOnLook : kSwitchOffLook));
+        setSheet(button, QString::fromUtf8(value != 0 ? kMuteOnLook : kSwitchOffLook));
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
     if (button)
-        button->setStyleSheet(QString::fromUtf8(value != 0 ? kPflOnLook : kSwitchOffLook));
+        setSheet(button, QString::fromUtf8(value != 0 ? kPflOnLook : kSwitchOffLook));
 }
 
 void SelectView::set48VStyle(QToolButton *button, int value)
 {
     if (button)
-        button->setStyleSheet(QString::fromUtf8(value != 0 ? k48VOnLook : kSwitchOffLook));
+        setSheet(button, QString::fromUtf8(value != 0 ? k48VOnLook : kSwitchOffLook));
 }
 
 void SelectView::setSwitchStyle(int ch, int field, int value)
@@ -431,7 +439,7 @@ void SelectView::setSendStyle(int kind, int ch)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
         const bool on = inputRecords[ch].fields()[57 + kind] != 0;
-        b->setStyleSheet(QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
+        setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
     }
 }
 
@@ -441,7 +449,7 @@ void SelectView::setBusSendStyle(int kind, int ch)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
         const bool on = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind] != 0;
-        b->setStyleSheet(QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
+        setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
     }
 }
 
@@ -684,7 +692,7 @@ void SelectView::refreshFromData()
         QLabel *label = getLinkLabelObj(k);
         const bool linked = linkPartner(2 * k) >= 0;
         if (frame) {
-            frame->setStyleSheet(QLatin1Char('#') + frame->objectName()
+            setSheet(frame, QLatin1Char('#') + frame->objectName()
                                  + QString::fromUtf8(linked ? kLinkedFrameLook : kUnlinkedFrameLook));
         }
         if (label)
@@ -723,7 +731,7 @@ void SelectView::setAllOutStyle(int num, bool selected)
         look = mixed ? kSelectedMixedLook : kSelectedLook;
     else if (mixed)
         look = kMixedLook;
-    outSelect[num]->setStyleSheet(QString::fromUtf8(look));
+    setSheet(outSelect[num], QString::fromUtf8(look));
 }
 
 void SelectView::updateMixLabels()
@@ -744,7 +752,7 @@ void SelectView::setMixLock(int bus, bool mixed)
         fader->setToolTip(mixed ? QLabel::tr("已混合到主输出") : QString());
     }
     if (busTitles[bus])
-        busTitles[bus]->setStyleSheet(QString::fromUtf8(mixed ? kMixedTitleLook : kPlainTitleLook));
+        setSheet(busTitles[bus], QString::fromUtf8(mixed ? kMixedTitleLook : kPlainTitleLook));
 }
 
 // ---------------------------------------------------------------- mixer

@@ -925,9 +925,11 @@ QFrame *makeSideStrip(Ui_SelectView &ui, const SideStrip &s, QWidget *row, const
     return frame;
 }
 
-QWidget *makeOutputPage(Ui_SelectView &ui, const OutputPage &p, const QFont &titleFont)
+void makeOutputPage(Ui_SelectView &ui, const OutputPage &p, const QFont &titleFont)
 {
+    // Joins the style-sheeted stack before it is filled, as the strip row.
     QWidget *page = create(ui, p.page, nullptr);
+    ui.stackedWidget->addWidget(page);
     QVBoxLayout *pageLayout = create(ui, p.pageLayout, page);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -977,7 +979,6 @@ QWidget *makeOutputPage(Ui_SelectView &ui, const OutputPage &p, const QFont &tit
     layout->addLayout(faderBlock);
 
     pageLayout->addWidget(frame);
-    return page;
 }
 
 void makeSelector(Ui_SelectView &ui, QWidget *page, const QFont &selectorFont)
@@ -992,6 +993,8 @@ void makeSelector(Ui_SelectView &ui, QWidget *page, const QFont &selectorFont)
     QWidget *contents = create(ui, UiMember<QWidget> M(scrollAreaWidgetContents_2), nullptr);
     contents->setGeometry(QRect(0, 0, 48, 330));
     contents->setStyleSheet(QString::fromUtf8(kSelectorContentStyle));
+    // In place before it is filled, as the strip row.
+    ui.scrollArea_send->setWidget(contents);
     QVBoxLayout *layout = create(ui, UiMember<QVBoxLayout> M(verticalLayout_144), contents);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -1006,7 +1009,6 @@ void makeSelector(Ui_SelectView &ui, QWidget *page, const QFont &selectorFont)
     }
     ui.verticalSpacer_S = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layout->addItem(ui.verticalSpacer_S);
-    ui.scrollArea_send->setWidget(contents);
 }
 
 void makeLevelBars(Ui_SelectView &ui, QWidget *page)
@@ -1076,12 +1078,15 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     scrollArea = create(ui, UiMember<QScrollArea> M(scrollArea), SelectView);
     scrollArea->setStyleSheet(QString::fromUtf8(kStripAreaStyle));
     scrollArea->setWidgetResizable(true);
-    // The row widget joins the scroll area only once the whole row stands.
     scrollAreaWidgetContents = create(ui, UiMember<QWidget> M(scrollAreaWidgetContents), nullptr);
     scrollAreaWidgetContents->setGeometry(QRect(-2020, 0, 3144, 643));
     scrollAreaWidgetContents->setMinimumSize(QSize(0, 0));
     scrollAreaWidgetContents->setMaximumSize(kNoLimit);
     scrollAreaWidgetContents->setStyleSheet(QString::fromUtf8(kStripRowStyle));
+    // The row widget joins the style-sheeted scroll area before the strips
+    // are built in it: handed over afterwards, every one of its widgets
+    // would be polished again for the new style.
+    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout = create(ui, UiMember<QHBoxLayout> M(horizontalLayout), scrollAreaWidgetContents);
     horizontalLayout->setSpacing(2);
     horizontalLayout->setContentsMargins(3, 3, 3, 3);
@@ -1105,7 +1110,6 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
     horizontalLayout->setStretch(horizontalLayout->count() - 1, 1);
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_7->addWidget(scrollArea);
 
     horizontalLayout_2 = create(ui, UiMember<QHBoxLayout> M(horizontalLayout_2), nullptr);
@@ -1114,7 +1118,7 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     setLimits(stackedWidget, 80, 0, 80, 16777215);
     stackedWidget->setStyleSheet(QString::fromUtf8(kStackStyle));
     for (const OutputPage &page : kOutputPages)
-        stackedWidget->addWidget(makeOutputPage(ui, page, titleFont));
+        makeOutputPage(ui, page, titleFont);
     horizontalLayout_2->addWidget(stackedWidget);
 
     verticalLayout_2 = create(ui, UiMember<QVBoxLayout> M(verticalLayout_2), nullptr);

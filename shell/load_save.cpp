@@ -44,8 +44,10 @@ Load_Save::Load_Save(QWidget *parent)
     , mode(kRecallMode)
     , highlightedScene(-1)
 {
-    ui->setupUi(this);
+    // Window flags first: changed on a built form, they make the dialog a
+    // new window and polish all of its widgets again.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     for (int i = 0; i <= kPcButton; ++i) {
         QPushButton *button = modeButton(i);
         connect(button, &QPushButton::clicked, button, [this, i]() { Mode(i); }, Qt::DirectConnection);

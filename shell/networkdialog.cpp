@@ -12,8 +12,10 @@ NetWorkDialog::NetWorkDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::NetWorkDialog)
 {
-    ui->setupUi(this);
+    // Window flags first: changed on a built form, they make the dialog a
+    // new window and polish all of its widgets again.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     ui->label_T_IP->setText(QLabel::tr("目标IP地址："));
     ui->label_T_PORT->setText(QLabel::tr("目标端口号："));
     ui->lineEdit_net->setIP(networkIp);

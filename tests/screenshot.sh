@@ -28,7 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number.
 source tests/xvfb.sh
 start_xvfb
 
@@ -53,50 +52,19 @@ shoot() { # language number, output name
 shoot 1 en
 shoot 0 ch
 
-# Waits until a window whose title matches this regular expression exists;
-# prints its id.
-window_named() { # regex, tries of 50 ms
-  local id=""
-  for _ in $(seq "$2"); do
-    id="$(xdotool search --name "$1" 2>/dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$apid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-
 shoot_link() {
   local dir="$work/link"
   mkdir -p "$dir/translations"
-  # The stand-in picks a free port and names it on its first line.
   "$standin" --port 0 --variant 1 --keepalive 1000 --quiet </dev/null >"$dir/standin.log" 2>&1 &
   spid=$!
-  local port=""
-  for _ in $(seq 200); do
-    port="$(sed -n 's/.*on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$dir/standin.log" | head -1)"
-    [ -n "$port" ] && break
-    sleep 0.05
-  done
-  [ -n "$port" ] || { echo "the stand-in mixer did not start:" >&2; cat "$dir/standin.log" >&2; exit 1; }
+  local port
+  port="$(standin_port "$dir/standin.log")" || { echo "the stand-in mixer did not start:" >&2; cat "$dir/standin.log" >&2; exit 1; }
   printf '[config]\nlanguage=1\nIP=127.0.0.1\nPORT=%s\n' "$port" > "$dir/translations/user.ini"
   (cd "$dir" && TMPDIR="$dir" QT_QPA_PLATFORM=xcb exec "$program") >"$dir/log" 2>&1 &
   apid=$!
   local id
   id="$(window_named '^Kelv-Mixer Control V5\.0\.0$' 200)" || { echo "no main window:" >&2; cat "$dir/log" >&2; exit 1; }
-  # Without a window manager nothing maximises the window: give it the screen.
-  xdotool windowsize --sync "$id" 1600 900
-  # The pointer rests on the empty part of the status bar, not on a button.
-  xdotool mousemove 1100 888
-  sleep 1
-  # Control menu, first entry (Connect), by keyboard. No serial adapter
-  # here, so the link falls through to TCP.
-  xdotool windowfocus --sync "$id"
-  xdotool key --clearmodifiers alt
-  sleep 0.3
-  xdotool key Down
-  sleep 0.3
-  xdotool key Return
+  connect_by_menu "$id"
   # Once the dump is in, the title says so and the notice opens.
   window_named '^Kelv-Mixer Control V5\.0\.0 \(Connect\)$' 400 >/dev/null || { echo "the program did not connect:" >&2; cat "$dir/log" >&2; exit 1; }
   local notice
@@ -104,12 +72,7 @@ shoot_link() {
   sleep 1.5 # a status block or two for the meters
   import -window root "$out/screenshot-link-notice-en.png"
   echo "saved $out/screenshot-link-notice-en.png"
-  xdotool windowfocus --sync "$notice"
-  xdotool key Return
-  for _ in $(seq 100); do
-    xdotool search --name '^Kelv-Mixer$' >/dev/null 2>&1 || break
-    sleep 0.05
-  done
+  dismiss_notice "$notice"
   sleep 1.5
   import -window "$id" "$out/screenshot-link-en.png"
   echo "saved $out/screenshot-link-en.png"

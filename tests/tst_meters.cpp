@@ -1,10 +1,13 @@
 #include <QtTest>
 
+#include <QScreen>
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 
+#include "meterbase.h"
 #include "meterpaint.h"
 #include "newvumeter1.h"
 #include "newvumeter2.h"
@@ -16,7 +19,7 @@ namespace {
 // on each of them from one table.
 struct Meter
 {
-    std::unique_ptr<QWidget> widget;
+    std::unique_ptr<MeterBase> widget;
     std::function<void(double)> setLeft, setRight, setMin, setMax;
     std::function<double()> left, right, min, max;
 };
@@ -66,6 +69,78 @@ bool lit(QRgb c)
 bool covered(QRgb c)
 {
     return qMax(qMax(qRed(c), qGreen(c)), qBlue(c)) < 110;
+}
+
+// Records every paint event of a meter and of its inner parts as it
+// arrives, as a rectangle in the meter's coordinates.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QWidget *w)
+        : meter(w)
+    {
+        qApp->installEventFilter(this);
+    }
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() == QEvent::Paint && w && (w == meter || w->parentWidget() == meter))
+            rects.append(static_cast<QPaintEvent *>(e)->rect().translated(w->mapTo(meter, QPoint())));
+        return false;
+    }
+
+private:
+    QWidget *meter;
+};
+
+// A meter in a holder on a parent with a style-sheet background, as on
+// the pages, shown on the offscreen screen.
+struct ShownMeter
+{
+    QWidget host;
+    QWidget *holder;
+    Meter meter;
+    explicit ShownMeter(const QString &kind, QSize size)
+        : holder(new QWidget(&host))
+        , meter(makeMeter(kind))
+    {
+        host.setObjectName("host");
+        host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); }");
+        holder->setGeometry(QRect(QPoint(4, 2), size + QSize(6, 6)));
+        meter.widget->setParent(holder);
+        meter.widget->setGeometry(QRect(QPoint(3, 3), size));
+        host.resize(size + QSize(14, 10));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        settle();
+    }
+    // Moves the holder, as a scroll area moves its contents.
+    void scrollBy(QPoint delta) { holder->move(holder->pos() + delta); }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // What the screen shows now, and what a full repaint shows.
+    QImage onScreen() const
+    {
+        return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage repainted() { return host.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// Where two pictures of one size differ, for a failure message.
+QString describeDifference(const QImage &a, const QImage &b)
+{
+    QRect d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                d |= QRect(x, y, 1, 1);
+    return QString("x %1..%2, y %3..%4").arg(d.left()).arg(d.right()).arg(d.top()).arg(d.bottom());
 }
 
 } // namespace
@@ -247,6 +322,152 @@ private slots:
         const double y = kind == "Vumeter2" ? 500 : 450;
         QVERIFY(covered(probe(img, kind == "NewVumeter2" ? 32 : 50, y)));
         QVERIFY(covered(probe(img, kind == "NewVumeter2" ? 65 : 50, y)));
+    }
+
+    // Only what changes on screen is repainted: an unchanged level nothing,
+    // a changed level its own bar, a new caption the whole meter at the
+    // next level update (changed or not).
+    void repaintsOnlyOnChange_data()
+    {
+        addKinds();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("alone"); // the bars repaint without the rest
+        QTest::newRow("mono in the level bar") << "NewVumeter1" << QSize(20, 100) << true;
+        QTest::newRow("stereo in the level bar") << "NewVumeter2" << QSize(30, 100) << true;
+        QTest::newRow("track on a page") << "Vumeter2" << QSize(16, 160) << true;
+        QTest::newRow("track full size") << "Vumeter2" << QSize(100, 540) << true;
+        QTest::newRow("mono full size") << "NewVumeter1" << QSize(100, 540) << true;
+        QTest::newRow("smallest mono") << "NewVumeter1" << QSize(10, 54) << true;
+        QTest::newRow("translucent panel") << "NewVumeter2" << QSize(30, 100) << false;
+    }
+    void repaintsOnlyOnChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(bool, alone);
+        ShownMeter shown(kind, size);
+        MeterBase &m = *shown.meter.widget;
+        const QColor panel(55, 55, 55, 128);
+        if (!alone) // what lies under the meter shows through: repainted with the bars
+            m.setColorBg(panel);
+        m.setLeftValue(40);
+        m.setRightValue(40);
+        shown.settle();
+        PaintLog log(&m);
+
+        m.setLeftValue(40);
+        m.setRightValue(40);
+        m.setColorBg(alone ? (kind == "Vumeter2" ? QColor(60, 60, 60) : QColor(55, 55, 55)) : panel); // its own
+        m.setColorHigh(Qt::red);
+        m.setColorValue(Qt::blue); // stored, never drawn
+        m.setValueDim(3);          // the same
+        m.setMaxValue(127);
+        shown.settle();
+        QCOMPARE(log.rects, QList<QRect>());
+
+        const QRect left = m.barUpdateRect(0);
+        QVERIFY(!left.isEmpty());
+        QVERIFY(left != m.rect());
+        QCOMPARE(m.barRepaintsAlone(0), alone);
+        // One repaint, within the bar's rectangle: where the bars repaint
+        // alone, of the rows the cover's edge has moved over.
+        auto oneRepaintWithin = [&](const QRect &bar, bool band) {
+            QCOMPARE(log.rects.size(), 1);
+            QVERIFY2(bar.contains(log.rects.first()), qPrintable(QString("%1,%2 %3x%4").arg(log.rects.first().x()).arg(log.rects.first().y()).arg(log.rects.first().width()).arg(log.rects.first().height())));
+            if (!band)
+                QCOMPARE(log.rects.first(), bar);
+        };
+        m.setLeftValue(90);
+        shown.settle();
+        oneRepaintWithin(left, alone);
+        if (alone && kind != "Vumeter2" && size.height() >= 100)
+            QVERIFY(log.rects.first().height() < left.height() / 2);
+
+        log.rects.clear();
+        m.setRightValue(90);
+        shown.settle();
+        if (kind == "NewVumeter2") {
+            oneRepaintWithin(m.barUpdateRect(1), alone);
+        } else {
+            QCOMPARE(log.rects, QList<QRect>()); // the right level is not drawn
+        }
+
+        log.rects.clear();
+        m.setText("S1");
+        shown.settle();
+        QCOMPARE(log.rects, QList<QRect>());
+        m.setLeftValue(90);
+        shown.settle();
+        QCOMPARE(log.rects, QList<QRect>{m.rect()});
+    }
+
+    // What the screen shows after bar repaints is what a full repaint shows,
+    // also after whatever the cached face depends on has changed.
+    void barRepaintsMatchFullPaint_data()
+    {
+        addKinds();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("change");
+        const struct { const char *kind; QSize size; } meters[] = {
+            {"NewVumeter1", QSize(20, 100)}, {"NewVumeter1", QSize(100, 540)}, {"NewVumeter1", QSize(10, 54)},
+            {"NewVumeter2", QSize(30, 100)}, {"NewVumeter2", QSize(57, 311)},
+            {"Vumeter2", QSize(16, 160)},    {"Vumeter2", QSize(100, 540)},   {"Vumeter2", QSize(33, 97)},
+        };
+        for (const auto &m : meters) {
+            for (const char *change : {"none", "resize", "moved", "scrolled", "colorBg", "translucent panel", "colorHigh", "colorLow",
+                                       "range", "palette", "parent style", "disabled", "caption"})
+                QTest::addRow("%s %dx%d %s", m.kind, m.size.width(), m.size.height(), change)
+                    << m.kind << m.size << change;
+        }
+    }
+    void barRepaintsMatchFullPaint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QString, change);
+        ShownMeter shown(kind, size);
+        MeterBase &m = *shown.meter.widget;
+        const double levels[][2] = {{127, 0}, {63.5, 127}, {1, 20}, {0, 0}, {100, 99}, {126.9, 0.1}, {33.3, 64}};
+        auto walk = [&] {
+            for (const auto &l : levels) {
+                m.setLeftValue(l[0]);
+                m.setRightValue(l[1]);
+                shown.settle();
+            }
+        };
+        walk();
+        if (change == "resize")
+            m.resize(size + QSize(3, 17));
+        else if (change == "moved")
+            m.move(m.pos() + QPoint(3, 1));
+        else if (change == "scrolled") // the meter stays put in a parent that moves
+            shown.scrollBy(QPoint(-2, 3));
+        else if (change == "colorBg")
+            m.setColorBg(QColor(90, 40, 120));
+        else if (change == "translucent panel")
+            m.setColorBg(QColor(90, 40, 120, 100));
+        else if (change == "colorHigh")
+            m.setColorHigh(QColor(0, 0, 255));
+        else if (change == "colorLow")
+            m.setColorLow(QColor(0, 200, 200));
+        else if (change == "range")
+            m.setMaxValue(90);
+        else if (change == "palette") {
+            QPalette p = m.palette();
+            p.setColor(QPalette::WindowText, QColor(250, 250, 0));
+            m.setPalette(p);
+        } else if (change == "parent style")
+            shown.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); } QWidget { color: rgb(0, 255, 255); }");
+        else if (change == "disabled")
+            m.setEnabled(false);
+        else if (change == "caption")
+            m.setText("A4");
+        shown.settle();
+        walk();
+        const QImage screen = shown.onScreen();
+        const QImage full = shown.repainted();
+        QCOMPARE(screen.size(), full.size());
+        QVERIFY2(screen == full, qPrintable(QString("pixels differ within %1").arg(describeDifference(screen, full))));
     }
 };
 

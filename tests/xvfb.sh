@@ -1,14 +1,82 @@
-# Sourced by the scripts that need a virtual X server. start_xvfb starts one
-# on a free display, exports DISPLAY and leaves its process id in xpid (the
-# caller's exit trap kills it).
+# Shared by the screenshot and measurement scripts: sourced, not run.
+# start_xvfb starts a virtual X server on a free display (its arguments go
+# to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
 start_xvfb() {
-  local display=99
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+  # The server picks a free display itself and names it once it is ready,
+  # so that runs of other users starting at the same moment cannot take it.
+  local named
+  named="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp "$@" 3>"$named" >/dev/null 2>&1 &
   xpid=$!
+  local display=""
+  for _ in $(seq 200); do
+    display="$(tr -dc '0-9' <"$named")"
+    [ -n "$display" ] && break
+    sleep 0.05
+  done
+  rm -f "$named"
+  [ -n "$display" ] || { echo "the virtual X server did not start" >&2; exit 1; }
   export DISPLAY=":$display"
-  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  xdpyinfo >/dev/null 2>&1 || { echo "the virtual X server did not start" >&2; exit 1; }
+}
+
+# The median of the numbers on standard input, one a line.
+median() { sort -g | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+
+# CPU time of a process (all its threads) in clock ticks.
+cpu_ticks() { # pid
+  # The command name may hold spaces: count fields from the closing bracket.
+  sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'
+}
+
+# Waits until a window whose title matches this regular expression exists
+# while the program "$apid" runs; prints its id.
+window_named() { # regex, tries of 50 ms
+  local id=""
+  for _ in $(seq "$2"); do
+    id="$(xdotool search --name "$1" 2>/dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$apid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# The port the stand-in mixer names on its first line (it picks a free one).
+standin_port() { # log file
+  local port=""
+  for _ in $(seq 200); do
+    port="$(sed -n 's/.*on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$1" | head -1)"
+    [ -n "$port" ] && { echo "$port"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Gives the main window the screen and connects through the Control menu,
+# by keyboard, as a user would. No serial adapter here, so the link falls
+# through to TCP.
+connect_by_menu() { # window id
+  # Without a window manager nothing maximises the window.
+  xdotool windowsize --sync "$1" 1600 900
+  # The pointer rests on the empty part of the status bar, not on a button.
+  xdotool mousemove 1100 888
+  sleep 1
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers alt
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+}
+
+# Closes the notice that opens once the dump is in.
+dismiss_notice() { # window id
+  xdotool windowfocus --sync "$1"
+  xdotool key Return
+  for _ in $(seq 100); do
+    xdotool search --name '^Kelv-Mixer$' >/dev/null 2>&1 || break
+    sleep 0.05
+  done
 }
 
 # run_shot_tool BUILD TOOL [ARGS...]: runs BUILD/tools/TOOL on a virtual X

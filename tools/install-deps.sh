@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
+  qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libx11-dev
   qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
   fonts-wqy-microhei
   xvfb xauth x11-utils imagemagick xdotool

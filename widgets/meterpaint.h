@@ -2,9 +2,11 @@
 #define METERPAINT_H
 
 #include <QColor>
+#include <QLinearGradient>
 
 class QPainter;
-class QWidget;
+class QRectF;
+class QString;
 
 // Drawing shared by the three level meters. They paint in a logical window
 // of 100 x 540 units stretched over the whole widget.
@@ -31,6 +33,15 @@ void beginLogical(QPainter &painter);
 
 // The rounded panel behind the bar(s); roundness in percent (relative).
 void drawPanel(QPainter &painter, const QColor &colorBg, double roundness);
+
+// The caption under the bars, centred in its rectangle.
+void drawCaption(QPainter &painter, const QColor &colorText, const QString &text, const QRectF &rect);
+
+// The bar gradient, red at the top, from y 0 down to y end.
+QLinearGradient barGradient(double end, const QColor &high, const QColor &middle, const QColor &low);
+
+// The 14 scale lines over the bars, each from x left to x right of one span.
+void drawScaleLines(QPainter &painter, const int (*spans)[2], int spanCount);
 
 } // namespace MeterPaint
 

@@ -1,118 +1,24 @@
 #include "newvumeter1.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "meterpaint.h"
 
 NewVumeter1::NewVumeter1(QWidget *parent)
-    : QWidget(parent)
+    : MeterBase(QColor(55, 55, 55), QStringLiteral("25"), 3, parent)
 {
 }
 
-QSize NewVumeter1::sizeHint() const
+void NewVumeter1::paintBars(QPainter &painter) const
 {
-    return QSize(100, 540);
-}
-
-QSize NewVumeter1::minimumSizeHint() const
-{
-    return QSize(10, 54);
-}
-
-void NewVumeter1::setColorBg(QColor color)
-{
-    colorBg = color;
-    update();
-}
-
-void NewVumeter1::setColorValue(QColor color)
-{
-    colorValue = color;
-    update();
-}
-
-void NewVumeter1::setColorHigh(QColor color)
-{
-    colorHigh = color;
-    update();
-}
-
-void NewVumeter1::setColorLow(QColor color)
-{
-    colorLow = color;
-    update();
-}
-
-void NewVumeter1::setValueDim(int dim)
-{
-    valueDim = dim;
-    update();
-}
-
-void NewVumeter1::setLeftValue(double value)
-{
-    leftValue = MeterPaint::clampLevel(value, minValue, maxValue);
-    update();
-}
-
-void NewVumeter1::setRightValue(double value)
-{
-    rightValue = MeterPaint::clampLevel(value, minValue, maxValue);
-    update();
-}
-
-void NewVumeter1::setMinValue(double value)
-{
-    MeterPaint::setRangeMin(minValue, maxValue, value);
-    update();
-}
-
-void NewVumeter1::setMaxValue(double value)
-{
-    MeterPaint::setRangeMax(minValue, maxValue, value);
-    update();
-}
-
-void NewVumeter1::setText(QString caption)
-{
-    // Shown at the next repaint, which the next level update brings.
-    text = caption;
-}
-
-void NewVumeter1::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event);
-    {
-        QPainter painter(this);
-        MeterPaint::beginLogical(painter);
-        MeterPaint::drawPanel(painter, colorBg, 3);
-        painter.setPen(QPen(colorText, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        QFont font(QStringLiteral("Microsoft Yahei"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSize(38);
-        font.setWeight(57);
-        font.setItalic(false);
-        painter.setFont(font);
-        painter.drawText(QRectF(20, 475, 60, 50), Qt::AlignCenter, text);
-    }
-
-    QPainter painter(this);
-    MeterPaint::beginLogical(painter);
-    QLinearGradient gradient(QPointF(50, 0), QPointF(50, 500));
-    gradient.setColorAt(0, colorHigh);
-    gradient.setColorAt(0.3, colorMiddle);
-    gradient.setColorAt(0.5, colorLow);
-    gradient.setColorAt(1, colorLow);
-    painter.setBrush(gradient);
+    painter.setBrush(MeterPaint::barGradient(500, colorHigh, colorMiddle, colorLow));
     painter.drawRect(QRectF(17, 15, 65, 445));
+}
 
+void NewVumeter1::paintCovers(QPainter &painter, double left, double) const
+{
     painter.setBrush(QColor(40, 40, 40, 225));
-    painter.drawRect(QRectF(17, 15, 65, MeterPaint::coverHeight(leftValue, minValue, maxValue, 445)));
-
-    painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    for (int m = 2; m <= 15; ++m) {
-        const int y = 500 - (445 * m) / 15;
-        painter.drawLine(21, y, 79, y);
-    }
+    painter.drawRect(QRectF(17, 15, 65, MeterPaint::coverHeight(left, minValue, maxValue, 445)));
+    static const int spans[][2] = {{21, 79}};
+    MeterPaint::drawScaleLines(painter, spans, 1);
 }

@@ -1,60 +1,23 @@
 #ifndef NEWVUMETER2_H
 #define NEWVUMETER2_H
 
-#include <QColor>
-#include <QString>
-#include <QWidget>
+#include "meterbase.h"
 
-// Two-bar level meter with a caption and scale lines (stereo channels of the level bar).
-// Shows levels 0..127 by default; the value setters clamp into the range.
-class NewVumeter2 : public QWidget
+// Two-bar level meter (left and right) with a caption and scale lines
+// (stereo channels of the level bar). Shows levels 0..127 by default; the
+// value setters clamp into the range.
+class NewVumeter2 : public MeterBase
 {
     Q_OBJECT
 public:
     explicit NewVumeter2(QWidget *parent = nullptr);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-    // Read-only views for hosts and tests.
-    double leftLevel() const { return leftValue; }
-    double rightLevel() const { return rightValue; }
-    double minLevel() const { return minValue; }
-    double maxLevel() const { return maxValue; }
-    QString captionText() const { return text; }
-
-signals:
-    void valueLChanged(double value);
-    void valueRChanged(double value);
-
-public slots:
-    void setColorBg(QColor color);
-    void setColorValue(QColor color);
-    void setColorHigh(QColor color);
-    void setColorLow(QColor color);
-    void setValueDim(int dim);
-    void setLeftValue(double value);
-    void setRightValue(double value);
-    void setMinValue(double value);
-    void setMaxValue(double value);
-    void setText(QString caption);
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    double leftValue = 0;
-    double rightValue = 0;
-    double minValue = 0;
-    double maxValue = 127;
-    int valueDim = 15;
-    QColor colorBg = QColor(55, 55, 55);
-    QColor colorValue = QColor(255, 255, 255);
-    QColor colorHigh = QColor(255, 0, 0);
-    QColor colorMiddle = QColor(255, 180, 0);
-    QColor colorLow = QColor(80, 255, 0);
-    QColor colorText = QColor(210, 210, 210);
-    QString text = QStringLiteral("25");
+    QRectF captionRect() const override { return QRectF(20, 465, 60, 70); }
+    void paintBars(QPainter &painter) const override;
+    void paintCovers(QPainter &painter, double left, double right) const override;
+    int barCount() const override { return 2; }
+    QRectF barArea(int bar) const override { return bar == 0 ? QRectF(17, 15, 31, 445) : QRectF(50, 15, 31, 445); }
 };
 
 #endif // NEWVUMETER2_H

@@ -4,27 +4,8 @@
 #include <QtTest>
 
 #include "globals.h"
+#include "meterlevels.h"
 #include "titelalllevel.h"
-
-namespace {
-
-void fillLevels(int phase)
-{
-    for (int ch = 0; ch < 34; ++ch) {
-        inputRecords[ch].meterLeft = (ch * 7 + phase) % 128;
-        inputRecords[ch].meterRight = (ch * 11 + phase) % 128;
-    }
-    for (int i = 0; i < 4; ++i) {
-        fxRecords[i].meterLeft = (i * 13 + phase) % 128;
-        fxRecords[i].meterRight = (i * 17 + phase) % 128;
-    }
-    for (int i = 0; i < 10; ++i) {
-        outputRecords[i].meterLeft = (i * 19 + phase) % 128;
-        outputRecords[i].meterRight = (i * 23 + phase) % 128;
-    }
-}
-
-} // namespace
 
 class BenchLevelBar : public QObject
 {
@@ -38,7 +19,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         int phase = 0;
         QBENCHMARK {
-            fillLevels(phase++);
+            fillMeterLevels(phase++);
             bar.setLevelValue();
             bar.repaint();
         }
@@ -50,7 +31,7 @@ private slots:
         bar.resize(1306, 135);
         int phase = 0;
         QBENCHMARK {
-            fillLevels(phase++);
+            fillMeterLevels(phase++);
             bar.setLevelValue();
         }
     }

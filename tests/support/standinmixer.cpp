@@ -621,7 +621,12 @@ static QByteArray statusBlock(int phase, quint8 mode)
     return b;
 }
 
-void StandInMixer::sendStatusBlock() { writeOut(statusBlock(meterPhase++, 1)); }
+void StandInMixer::sendStatusBlock()
+{
+    writeOut(statusBlock(meterPhase, 1));
+    if (metersMoving)
+        ++meterPhase;
+}
 
 void StandInMixer::onKeepAlive() { sendStatusBlock(); }
 

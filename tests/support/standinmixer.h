@@ -78,6 +78,9 @@ public:
     void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
     // Status block period once the program has connected; 0 turns it off.
     void setKeepAliveInterval(int ms);
+    // Off: every status block repeats the previous one (levels and meters
+    // stand still), as a mixer with no signal sends them.
+    void setMetersMoving(bool moving) { metersMoving = moving; }
     void setVerbose(bool v) { verbose = v; }
 
     // Reports the mixer sends by itself.
@@ -163,6 +166,7 @@ private:
     bool connectedFlag = false;
     int handshakes = 0;
     int meterPhase = 0;
+    bool metersMoving = true;
 
     QTcpServer *server = nullptr;
     QIODevice *io = nullptr;

@@ -1,7 +1,7 @@
 // A stand-in mixer to try the program without the real device.
 //
 //   standin_mixer [--port N] [--variant 0|1] [--serial PATH]
-//                 [--keepalive MS] [--quiet]
+//                 [--keepalive MS] [--steady] [--quiet]
 //
 // Commands on standard input (one a line; "help" lists them) send the
 // mixer's own reports or make it misbehave.
@@ -31,6 +31,8 @@ const char kHelp[] =
     "  dump status on|off     status blocks around the dump, in one write\n"
     "  dump split 0|1|2|3     a read boundary inside the dump's reply (0: none)\n"
     "  handshake normal|wrong|short|silent\n"
+    "  keepalive MS           status block period from now on, 0 for none\n"
+    "  steady on|off          repeat the same status block, or vary the meters\n"
     "  quit\n";
 
 void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
@@ -77,6 +79,16 @@ void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
                            : arg == QLatin1String("short")  ? StandInMixer::Handshake::Short
                            : arg == QLatin1String("silent") ? StandInMixer::Handshake::Silent
                                                             : StandInMixer::Handshake::Normal);
+    } else if (cmd == QLatin1String("keepalive") && w.size() == 2) {
+        bool ok = false;
+        const int ms = arg.toInt(&ok);
+        if (!ok || ms < 0) {
+            out << "keepalive takes a number of ms\n";
+            return;
+        }
+        mixer.setKeepAliveInterval(ms);
+    } else if (cmd == QLatin1String("steady")) {
+        mixer.setMetersMoving(arg != QLatin1String("on"));
     } else if (cmd == QLatin1String("quit")) {
         QCoreApplication::quit();
     } else {
@@ -102,8 +114,9 @@ int main(int argc, char **argv)
                                  QStringLiteral("path"));
     QCommandLineOption keepOpt(QStringList{"k", "keepalive"}, QStringLiteral("Status block period in ms, 0 for none (default 1000)."),
                                QStringLiteral("ms"), QStringLiteral("1000"));
+    QCommandLineOption steadyOpt(QStringList{"steady"}, QStringLiteral("Send the same meter levels in every status block."));
     QCommandLineOption quietOpt(QStringList{"q", "quiet"}, QStringLiteral("Do not log frames."));
-    parser.addOptions({portOpt, variantOpt, serialOpt, keepOpt, quietOpt});
+    parser.addOptions({portOpt, variantOpt, serialOpt, keepOpt, steadyOpt, quietOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -127,6 +140,7 @@ int main(int argc, char **argv)
     StandInMixer mixer(variant);
     mixer.setVerbose(!parser.isSet(quietOpt));
     mixer.setKeepAliveInterval(keep);
+    mixer.setMetersMoving(!parser.isSet(steadyOpt));
     if (parser.isSet(serialOpt)) {
         if (!mixer.openSerial(parser.value(serialOpt))) {
             err << mixer.errorList().join('\n') << '\n';

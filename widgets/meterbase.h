@@ -1,0 +1,122 @@
+#ifndef METERBASE_H
+#define METERBASE_H
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+class QImage;
+class QPainter;
+class QRegion;
+
+// What the three level meters share: their fields, setters and size hints,
+// and the way they repaint. A meter repaints only when something it draws
+// has changed, and a level change repaints only the rectangle of the bar it
+// moves. Where the bars' rectangle lies wholly on the panel, it is an
+// opaque child (MeterBars) that shows the unchanging face of the bar (panel and
+// gradient) from a cached picture and draws only the cover and the scale
+// lines afresh. The picture is taken at the meter's place in its window, as
+// gradients round by position, and is dropped when size, place, colours,
+// range, palette or style change. The subclasses say what they draw.
+class MeterBase : public QWidget
+{
+    Q_OBJECT
+public:
+    ~MeterBase() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Read-only views for hosts and tests.
+    double leftLevel() const { return leftValue; }
+    double rightLevel() const { return rightValue; }
+    double minLevel() const { return minValue; }
+    double maxLevel() const { return maxValue; }
+    QString captionText() const { return text; }
+
+    // Where a change of one bar's level is repainted (widget pixels).
+    QRect barUpdateRect(int bar) const;
+    // Whether that rectangle is repainted on its own, without the parents.
+    bool barRepaintsAlone(int bar);
+
+    // Paints the bars' rectangle onto its child (MeterBars).
+    void paintBarOn(QWidget *child, const QRegion &region);
+
+signals:
+    void valueLChanged(double value);
+    void valueRChanged(double value);
+
+public slots:
+    void setColorBg(QColor color);
+    void setColorValue(QColor color);
+    void setColorHigh(QColor color);
+    void setColorLow(QColor color);
+    void setValueDim(int dim);
+    void setLeftValue(double value);
+    void setRightValue(double value);
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    void setText(QString caption);
+
+protected:
+    MeterBase(const QColor &background, const QString &caption, double panelRoundness, QWidget *parent);
+
+    // Drawing in the logical window (100 x 540), each on a fresh painter
+    // set up as on the widget: the caption after the panel, then the bars
+    // and over them the covers (and scale lines) for the given levels.
+    void paintCaption(QPainter &painter) const;
+    // Where the caption is centred; none by default.
+    virtual QRectF captionRect() const { return QRectF(); }
+    virtual void paintBars(QPainter &painter) const = 0;
+    virtual void paintCovers(QPainter &painter, double left, double right) const = 0;
+    virtual int barCount() const = 0;
+    // The logical rectangle of a bar, which its cover and lines stay inside.
+    virtual QRectF barArea(int bar) const = 0;
+    // Whether the cover's corners change with its height (relative
+    // roundness), so that a level change alters the cover's top too.
+    virtual bool coverCornersFollowHeight() const { return false; }
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    // Fields shared by the three meters; the subclasses draw from them.
+    double leftValue = 0;
+    double rightValue = 0;
+    double minValue = 0;
+    double maxValue = 127;
+    int valueDim = 15;
+    QColor colorBg;
+    QColor colorValue = QColor(255, 255, 255);
+    QColor colorHigh = QColor(255, 0, 0);
+    QColor colorMiddle = QColor(255, 180, 0);
+    QColor colorLow = QColor(80, 255, 0);
+    QColor colorText = QColor(210, 210, 210);
+    QString text;
+
+private:
+    void setColour(QColor &field, const QColor &color);
+    void setLevel(double &field, double value, int bar);
+    void lookChanged();
+    void repaintBar(int bar, double from, double to);
+    void dropFace();
+    bool faceFits() const;
+    void buildFace();
+    QImage renderFace(const QPoint &offset, const QColor &fill, const double *levels = nullptr) const;
+    void beginLogical(QPainter &painter, const QRect &viewport) const;
+
+    const double roundness;
+    bool captionPending = false;
+
+    // The cached face: panel and bars at faceOffset in the window.
+    bool faceValid = false;
+    QPoint faceOffset;
+    QImage face;
+    QWidget *barsChild = nullptr;
+};
+
+#endif // METERBASE_H
