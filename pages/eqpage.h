@@ -1,145 +1,399 @@
 #ifndef EQPAGE_H
 #define EQPAGE_H
 
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
 #include "alldata.h"
 #include "chartview.h"
 #include "globals.h"
 
+class DDoubleSpinBox;
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QSlider;
 class QWidget;
 
-// What the EQ parameter pages share, whatever record type they edit: the
-// band sliders found by name, a record's curve on the shared graph and the
-// cut filter labels.
-namespace EqPage {
-
-// Band gain sliders are found by name, so a page works with whatever part
-// of its form is in place.
-QWidget *bandSlider(QWidget *page, int band);
-
-// The graph's block with the record's bands (all of shape 0) and cut filters.
-template<class Record>
-EqCurveBlock curveOf(const Chartview *chart, const Record &r, int bandCount)
+// The EQ section of a channel page: 5, 15 or 31 parametric bands and the two
+// cut filters, coupled both ways with the one EQ graph that all pages share.
+//
+// One EqPage object lives in each page (a plain member, not a QObject). It
+// holds
+//   - the record's band and cut fields of the channel on show (bind()),
+//   - the band and cut widgets of the page's form (attachWidgets()),
+//   - the shared graph, the page's ready flag and a send callback,
+// and does everything an EQ edit does: write the record, bring widgets and
+// graph to the value, send the command pair, and hand the written field to
+// an optional mirror callback (the mono input page keeps its link partner in
+// step with it).
+//
+// The page keeps its own slots; each is a one-line forwarder, for example
+//     void InputView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSliderMoved(2, v); }
+//     void InputView::on_comboBox_L_currentIndexChanged(int i) { eq.cutTypeChosen(EqPage::LowCut, i); }
+//     bool InputView::eventFilter(QObject *o, QEvent *e) { eq.focusEvent(o, e); return false; }
+//
+// Two rules hold on every page because they live here:
+//   - The graph shows the page on show only. takeChart() (called by the
+//     page's showChannel) makes this page the graph's owner; every graph
+//     call of this class goes through shownChart(), which is null while
+//     another page owns the graph. A page not on show still refreshes its
+//     own widgets, but never reads or writes the graph (whose block is then
+//     another channel's).
+//   - Nothing happens before the first showChannel: until bind() has been
+//     given a record, refresh(), applyEqParam(), updateCutLabels() and every
+//     edit slot return without touching any record, widget or the graph.
+//
+// Typical page code, in the page's showChannel:
+//     ready = false;
+//     eq.bind(AllData::InputRecordOf(ch));
+//     eq.takeChart();                       // the graph is now this page's
+//     EqCurveBlock block = eq.curve();      // bands, cuts, band count
+//     block.shape[0] = r->band1Shape;       // whatever the page draws itself
+//     eq.putCurve(block);                   // drawing stays off
+//     eq.showBands();
+//     eq.showCuts();
+//     eq.endDrawing();                      // draws once, clears the selection
+//     ready = true;
+// and refreshFromData() { eq.refresh(); }.
+class EqPage
 {
-    EqCurveBlock block = chart->curveBlock();
-    for (int b = 0; b < bandCount; ++b) {
-        block.freq[b] = float(AllData::IndexToFreq(r.eqFreq[b]));
-        block.gain[b] = AllData::IndexToDb(r.eqGain[b]);
-        block.q[b] = r.eqQ[b] / 10.0f;
-        block.shape[b] = 0;
-    }
-    block.lowCutFreq = float(AllData::IndexToFreq(r.lowCutFreq));
-    block.highCutFreq = float(AllData::IndexToFreq(r.highCutFreq));
-    block.lowCutType = r.lowCutType;
-    block.highCutType = r.highCutType;
-    block.bandCount = bandCount;
-    return block;
-}
+public:
+    // The page's command pair for (ParamType, kind) on its channel.
+    using SendFn = std::function<void(int type, int kind)>;
+    // Called after a field of the bound record has been written (and sent);
+    // field points into that record.
+    using MirrorFn = std::function<void(const qint32 *field)>;
 
-// Puts the block onto the graph, drawing suspended meanwhile.
-void showCurve(Chartview *chart, const EqCurveBlock &block);
+    // Cut filter numbers, as the graph counts them (setCutFromSlider,
+    // cutHandlePos): the low cut is graph item 100, the high cut item 200.
+    enum Cut { LowCut = 0, HighCut = 1 };
+    enum { LowCutItem = 100, HighCutItem = 200, MaxBands = 31 };
 
-// The cut frequencies in the page's labels and the cut sliders on the
-// graph's handles.
-void showCutLabels(QWidget *page, const Chartview *chart, int lowCutFreq, int highCutFreq);
+    // The list popup look of the two filter type combos.
+    static const char kComboPopupSheet[];
 
-// Runs f with the page's ready flag down, so that the page's own widgets
-// changing under it send nothing, and puts the flag back as it was.
-template<class F>
-void whileLoading(bool &ready, F f)
-{
-    const bool wasReady = ready;
-    ready = false;
-    f();
-    ready = wasReady;
-}
+    // page: the page widget (its form is searched by attachWidgets and the
+    // validators are its children); chart: the shared graph, not owned;
+    // bandCount: 5, 15 or 31; ready: the page's ready flag, which this
+    // object reads and sets; send: the page's command pair sender.
+    EqPage(QWidget *page, Chartview *chart, int bandCount, bool &ready, SendFn send);
+    ~EqPage();
+    EqPage(const EqPage &) = delete;
+    EqPage &operator=(const EqPage &) = delete;
 
-// Both cut filter handles on the graph, for a page that has just come up.
-void showCutHandles(Chartview *chart);
+    int bandCount() const { return bands; }
 
-// Takes channel ch onto the page when it lies in first..last: the cut handles
-// on, the EQ loaded by load() (and whatever else the page shows for it).
-template<class Load>
-void showChannel(Chartview *chart, int ch, int first, int last, int &channel, bool &ready, Load load)
-{
-    if (ch < first || ch > last)
-        return;
-    ready = false;
-    channel = ch;
-    if (chart)
-        showCutHandles(chart);
-    load();
-    ready = true;
-}
+    // ---- set-up, once, in the page's constructor after setupUi ----------
 
-// The record's EQ onto the shared graph; adjust(block, record) puts in what
-// the page draws differently from curveOf (the shapes of its outer bands).
-template<class Record, class Adjust>
-void loadEq(Chartview *chart, const Record *r, int bandCount, Adjust adjust)
-{
-    if (!r || !chart)
-        return;
-    EqCurveBlock block = curveOf(chart, *r, bandCount);
-    adjust(block, *r);
-    showCurve(chart, block);
-}
+    // Finds the section's widgets on the page by the names every EQ form
+    // uses: horizontalSlider_DB<n>, lineEdit_EQ_DB<n>, lineEdit_EQ_Freq<n>,
+    // doubleSpinBox_Q<n> (n = 1..bandCount), horizontalSlider_LCut/HCut,
+    // label_LCut/HCut, comboBox_L/H. A widget the form lacks stays null and
+    // everything that would use it is skipped.
+    void attachWidgets();
+    // Overrides one band's widgets (for a form with other names).
+    void setBandWidgets(int band, QSlider *slider, QLineEdit *gainEdit, QLineEdit *freqEdit, DDoubleSpinBox *q);
+    // One QDoubleValidator (-99999..99999, one decimal, standard notation)
+    // on every gain edit and one QIntValidator (0..99999) on every
+    // frequency edit, both children of the page.
+    void installValidators();
+    // Installs filter as event filter on the band gain sliders (band order),
+    // then on the low-cut and high-cut sliders. The page's eventFilter then
+    // calls focusEvent().
+    void installFocusFilter(QObject *filter);
+    // Each cut type combo gets a DListView (translucent frameless popup,
+    // the given sheet, an ItemDelegate).
+    void dressCutCombos(const char *popupSheet = kComboPopupSheet);
+    // The kinds sent with the cut type pairs (low, high). Default -1, -1;
+    // the bus pages send 0 and 1.
+    void setCutTypeKinds(int lowKind, int highKind);
+    void setMirror(MirrorFn mirror);
 
-template<class Record>
-void loadEq(Chartview *chart, const Record *r, int bandCount)
-{
-    loadEq(chart, r, bandCount, [](EqCurveBlock &, const Record &) {});
-}
+    // ---- the record --------------------------------------------------------
 
-// Focus on the gain slider of band, if the page has that band.
-void selectBand(QWidget *page, int band, int bandCount);
-
-// The record's cut frequencies in the page's labels and cut sliders.
-template<class Record>
-void updateCutLabels(QWidget *page, const Chartview *chart, const Record *r, bool &ready)
-{
-    if (!r || !chart)
-        return;
-    whileLoading(ready, [&] { showCutLabels(page, chart, r->lowCutFreq, r->highCutFreq); });
-}
-
-// A graph edit written into the record and sent with send(type, sub): band
-// 0..bandCount-1, the low cut (100) or the high cut (200). linked(band) runs
-// after each write, for a page that keeps a second record in step.
-template<class Record, class Send, class Linked>
-void applyEqParam(QWidget *page, const Chartview *chart, Record *r, const GEQ_Param &p, int bandCount,
-                  bool &ready, Send send, Linked linked)
-{
-    if (!r)
-        return;
-    whileLoading(ready, [&] {
-        const int band = p.band;
-        if (band >= 0 && band < bandCount) {
-            r->eqFreq[band] = AllData::FreqToIndex(p.freq);
-            send(ParamType::EqBand, band);
-            r->eqGain[band] = AllData::DbToIndex(p.gain);
-            send(ParamType::EqBand, band);
-            r->eqQ[band] = int(p.q * 10.0f);
-            send(ParamType::EqBand, band);
-            linked(band);
-        } else if (band == 100) {
-            r->lowCutFreq = AllData::FreqToIndex(p.freq);
-            linked(band);
-            send(ParamType::LowCutFreq, -1);
-        } else if (band == 200) {
-            r->highCutFreq = AllData::FreqToIndex(p.freq);
-            linked(band);
-            send(ParamType::HighCutFreq, -1);
+    // The band and cut fields of r (InputRecord, FxRecord or OutputRecord:
+    // anything with eqGain/eqQ/eqFreq arrays of at least bandCount entries
+    // and lowCutFreq, highCutFreq, lowCutType, highCutType). A null r
+    // unbinds: the section then does nothing.
+    template <class Record>
+    void bind(Record *r)
+    {
+        static_assert(sizeof(r->eqGain) / sizeof(r->eqGain[0]) <= MaxBands, "at most 31 bands");
+        if (!r) {
+            fields = Fields();
+            return;
         }
-        updateCutLabels(page, chart, static_cast<const Record *>(r), ready);
-    });
-}
+        const int capacity = int(sizeof(r->eqGain) / sizeof(r->eqGain[0]));
+        fields = Fields{r->eqGain, r->eqQ, r->eqFreq, &r->lowCutFreq, &r->highCutFreq, &r->lowCutType, &r->highCutType,
+                        capacity};
+    }
+    bool isBound() const { return fields.gain != nullptr; }
 
-template<class Record, class Send>
-void applyEqParam(QWidget *page, const Chartview *chart, Record *r, const GEQ_Param &p, int bandCount,
-                  bool &ready, Send send)
-{
-    applyEqParam(page, chart, r, p, bandCount, ready, send, [](int) {});
-}
+    // ---- the shared graph ------------------------------------------------
 
-} // namespace EqPage
+    // This page is now on show: the graph is its until another page takes
+    // it. Also enables and shows both cut handles.
+    void takeChart();
+    bool onShow() const;
+    // The graph while this page is on show, else null. Pages route every
+    // graph call of their own through it (bypass, band shapes, ...).
+    Chartview *shownChart() const;
+    // The graph's selection (-1 when not on show).
+    int selectedItem() const;
+    // Selects item on the graph unless it is selected already.
+    void select(int item);
+
+    // ---- loading (with the ready flag down) --------------------------------
+
+    // The bound record's curve: every band's frequency, gain and Q (shape 0),
+    // the cut frequencies and types, the band count; unused bands 0. Q is
+    // the stored Q x 10 divided in float; a stored Q of 0 or less reaches
+    // the graph as the Q box minimum (0.3). Empty block when unbound.
+    EqCurveBlock curve() const;
+    // Drawing off, then the block onto the graph (only when on show). The
+    // drawing stays off until endDrawing().
+    void putCurve(const EqCurveBlock &block);
+    // Drawing on again: the graph redraws once and clears its selection.
+    void endDrawing();
+    // Every band's three widgets and slider from the bound record.
+    void showBands();
+    // Both cut labels and sliders from the record, then the type combos
+    // (with the graph's types).
+    void showCuts();
+
+    // ---- what MainView calls on the page -----------------------------------
+
+    // refreshFromData: the bands reloaded from the record. On show, the
+    // graph's block gets the bands (cuts, shapes, count kept); the page's
+    // widgets are refreshed either way. Ready is down meanwhile.
+    void refresh();
+    // A drag on the graph: band 0..bandCount-1 stores frequency, gain
+    // (DbToIndex) and Q x 10 truncated, then shows gain, frequency and Q,
+    // each sending the band (three identical pairs); a cut handle stores its
+    // frequency, moves its slider and label and sends once. Mirrored.
+    void applyEqParam(const GEQ_Param &p);
+    // The cut labels and slider positions from the record (the positions
+    // depend on the graph's size). Sends nothing.
+    void updateCutLabels();
+    // A click on the graph selected item: the band's gain slider takes the
+    // focus; cut handles and nothing selected move no focus.
+    void selectBand(int item);
+    // From the page's eventFilter: the focus on a band slider selects the
+    // band, on the low-cut slider item 100, on the high-cut slider item 200.
+    // Never consumes the event.
+    void focusEvent(QObject *watched, QEvent *event);
+
+    // ---- the edit slots (each returns at once while not ready) ---------------
+
+    void bandSliderMoved(int band, int value); // gain slider at an index 0..240
+    void bandGainTyped(int band);              // gain edit: dB clamped to +-12
+    void bandFreqTyped(int band);              // frequency edit: Hz clamped to 20..20000
+    void bandQEdited(int band);                // Q box: Q x 10 rounded
+    void cutTypeChosen(int cut, int index);    // -1 (no item) stores and sends nothing
+    void cutSliderMoved(int cut, int position);
+
+    // ---- band senders and setters -----------------------------------------
+
+    // Bring graph (when toChart) and widgets to band's value and send the
+    // band. The record has been written by the caller.
+    void applyBandGain(int band, bool toChart);
+    void applyBandFreq(int band, int hz, bool toChart);
+    void applyBandQ(int band, float q, bool toChart);
+    // Set the band's widgets only (gain edit and slider; frequency edit; Q box).
+    void showBandGain(int band, float db);
+    void showBandFreq(int band, float hz);
+    void showBandQ(int band, float q);
+
+    // ---- the arithmetic, once ------------------------------------------------
+
+    // Q for the graph from a stored Q x 10 (float division; 0 or less gives
+    // minimum).
+    static float curveQ(int storedQ, float minimum = 0.3f);
+    // Q x 10 to store: from a Q box rounded, from the graph truncated
+    // (computed in double, so the float nearest 0.7 gives 6).
+    static int storedQFromBox(double q);
+    static int storedQFromGraph(float q);
+    // A typed gain (text, 0 when not a number) clamped to +-12 dB, as index.
+    static int typedGainIndex(const QString &text);
+    // A typed frequency (text, 0 when not a number) clamped to 20..20000 Hz,
+    // truncated.
+    static int typedHz(const QString &text);
+    // The cut slider position of hz, as the graph computes it
+    // (cutHandlePos), for a page whose graph is not on show.
+    static int cutPositionOfHz(double hz);
+    // The cut slider position's frequency, as the graph computes it
+    // (setCutFromSlider).
+    static int cutHzOfPosition(int position);
+    // "<hz>Hz".
+    static QString cutText(int hz);
+
+    // ---- widgets, for the page's own use -------------------------------------
+
+    QSlider *bandSlider(int band) const;
+    QLineEdit *gainEdit(int band) const;
+    QLineEdit *freqEdit(int band) const;
+    DDoubleSpinBox *qBox(int band) const;
+    QSlider *cutSlider(int cut) const;
+    QLabel *cutLabel(int cut) const;
+    QComboBox *cutCombo(int cut) const;
+
+    // ==== The earlier free-standing helpers, kept for pages that still use
+    // ==== them; new page code uses the object above.
+
+    static QWidget *bandSlider(QWidget *page, int band);
+
+    template <class Record>
+    static EqCurveBlock curveOf(const Chartview *chart, const Record &r, int bandCount)
+    {
+        EqCurveBlock block = chart->curveBlock();
+        for (int b = 0; b < bandCount; ++b) {
+            block.freq[b] = float(AllData::IndexToFreq(r.eqFreq[b]));
+            block.gain[b] = AllData::IndexToDb(r.eqGain[b]);
+            block.q[b] = curveQ(r.eqQ[b]);
+            block.shape[b] = 0;
+        }
+        block.lowCutFreq = float(AllData::IndexToFreq(r.lowCutFreq));
+        block.highCutFreq = float(AllData::IndexToFreq(r.highCutFreq));
+        block.lowCutType = r.lowCutType;
+        block.highCutType = r.highCutType;
+        block.bandCount = bandCount;
+        return block;
+    }
+
+    static void showCurve(Chartview *chart, const EqCurveBlock &block);
+    static void showCutLabels(QWidget *page, const Chartview *chart, int lowCutFreq, int highCutFreq);
+
+    // Runs f with the ready flag down and puts it back as it was.
+    template <class F>
+    static void whileLoading(bool &ready, F f)
+    {
+        const bool wasReady = ready;
+        ready = false;
+        f();
+        ready = wasReady;
+    }
+
+    static void showCutHandles(Chartview *chart);
+
+    template <class Load>
+    static void showChannel(Chartview *chart, int ch, int first, int last, int &channel, bool &ready, Load load)
+    {
+        if (ch < first || ch > last)
+            return;
+        ready = false;
+        channel = ch;
+        if (chart)
+            showCutHandles(chart);
+        load();
+        ready = true;
+    }
+
+    template <class Record, class Adjust>
+    static void loadEq(Chartview *chart, const Record *r, int bandCount, Adjust adjust)
+    {
+        if (!r || !chart)
+            return;
+        EqCurveBlock block = curveOf(chart, *r, bandCount);
+        adjust(block, *r);
+        showCurve(chart, block);
+    }
+
+    template <class Record>
+    static void loadEq(Chartview *chart, const Record *r, int bandCount)
+    {
+        loadEq(chart, r, bandCount, [](EqCurveBlock &, const Record &) {});
+    }
+
+    static void selectBand(QWidget *page, int band, int bandCount);
+
+    template <class Record>
+    static void updateCutLabels(QWidget *page, const Chartview *chart, const Record *r, bool &ready)
+    {
+        if (!r || !chart)
+            return;
+        whileLoading(ready, [&] { showCutLabels(page, chart, r->lowCutFreq, r->highCutFreq); });
+    }
+
+    template <class Record, class Send, class Linked>
+    static void applyEqParam(QWidget *page, const Chartview *chart, Record *r, const GEQ_Param &p, int bandCount,
+                             bool &ready, Send send, Linked linked)
+    {
+        if (!r)
+            return;
+        whileLoading(ready, [&] {
+            const int band = p.band;
+            if (band >= 0 && band < bandCount) {
+                r->eqFreq[band] = AllData::FreqToIndex(p.freq);
+                send(ParamType::EqBand, band);
+                r->eqGain[band] = AllData::DbToIndex(p.gain);
+                send(ParamType::EqBand, band);
+                r->eqQ[band] = storedQFromGraph(p.q);
+                send(ParamType::EqBand, band);
+                linked(band);
+            } else if (band == LowCutItem) {
+                r->lowCutFreq = AllData::FreqToIndex(p.freq);
+                linked(band);
+                send(ParamType::LowCutFreq, -1);
+            } else if (band == HighCutItem) {
+                r->highCutFreq = AllData::FreqToIndex(p.freq);
+                linked(band);
+                send(ParamType::HighCutFreq, -1);
+            }
+            updateCutLabels(page, chart, static_cast<const Record *>(r), ready);
+        });
+    }
+
+    template <class Record, class Send>
+    static void applyEqParam(QWidget *page, const Chartview *chart, Record *r, const GEQ_Param &p, int bandCount,
+                             bool &ready, Send send)
+    {
+        applyEqParam(page, chart, r, p, bandCount, ready, send, [](int) {});
+    }
+
+private:
+    struct Fields {
+        qint32 *gain = nullptr;
+        qint32 *q = nullptr;
+        qint32 *freq = nullptr;
+        qint32 *lowCutFreq = nullptr;
+        qint32 *highCutFreq = nullptr;
+        qint32 *lowCutType = nullptr;
+        qint32 *highCutType = nullptr;
+        int capacity = 0;
+    };
+    struct BandWidgets {
+        QPointer<QSlider> slider;
+        QPointer<QLineEdit> gain;
+        QPointer<QLineEdit> freq;
+        QPointer<DDoubleSpinBox> q;
+    };
+
+    bool hasBand(int band) const;
+    qint32 *cutFreqField(int cut) const;
+    qint32 *cutTypeField(int cut) const;
+    void mirror(const qint32 *field) const;
+    void showCut(int cut);
+    int cutPosition(int cut) const;
+    float qMinimum(int band) const;
+
+    QWidget *page;
+    QPointer<Chartview> chart;
+    int bands;
+    bool &ready;
+    SendFn send;
+    MirrorFn mirrorFn;
+    Fields fields;
+    BandWidgets bandWidgets[MaxBands];
+    QPointer<QSlider> cutSliders[2];
+    QPointer<QLabel> cutLabels[2];
+    QPointer<QComboBox> cutCombos[2];
+    int cutTypeKinds[2] = {-1, -1};
+};
 
 #endif // EQPAGE_H

@@ -454,10 +454,16 @@ void SelectView::all_Button_enter_slot(int num)
 
 void SelectView::toggleSwitch(int ch, int field, int type)
 {
+    if (const int32_t *value = switchFieldPtr(ch, field))
+        setSwitchTo(ch, field, type, toggled(*value));
+}
+
+void SelectView::setSwitchTo(int ch, int field, int type, int target)
+{
     int32_t *value = switchFieldPtr(ch, field);
     if (!value)
         return;
-    *value = toggled(*value);
+    *value = target;
     setSwitchStyle(ch, field, *value);
     const int p = linkPartner(ch);
     if (p >= 0 && switchFieldPtr(p, field)) {
@@ -483,14 +489,18 @@ void SelectView::all_Button_PFL_slot(int num)
 
 void SelectView::all_Button_48V_slot(int num)
 {
-    if (!ready || !get48VButtonObj(num))
+    if (!ready || !get48VButtonObj(num) || !switchFieldPtr(num, 2))
         return;
+    // The value is fixed by the click: a synchronisation entry or a reload
+    // that arrives while the question is open must not turn the user's
+    // "on" into an "off".
+    const int target = toggled(*switchFieldPtr(num, 2));
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr(""), QLabel::tr("正在操作48V？"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    toggleSwitch(num, 2, ParamType::Phantom48V);
+    setSwitchTo(num, 2, ParamType::Phantom48V, target);
 }
 
 void SelectView::storeFaderValue(int ch)

@@ -106,6 +106,7 @@ private:
     int *switchFieldPtr(int ch, int field);
     static int linkPartner(int ch);
     void toggleSwitch(int ch, int field, int type);
+    void setSwitchTo(int ch, int field, int type, int target);
 
     void storeFaderValue(int ch);
     void setFaderFromRecord(int ch, int value);

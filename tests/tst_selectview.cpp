@@ -323,6 +323,31 @@ private slots:
         }
     }
 
+    // The mixer switches 48 V on while the question is open: Yes still
+    // applies what the click asked for (on), it does not toggle anew.
+    void phantomQuestionKeepsTheClickedValue()
+    {
+        auto *button = w<QToolButton>("toolButton_48V_CH3");
+        QCOMPARE(int(inputRecords[2].phantom48V), 0);
+        auto *poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            view->setSynchronized(2, 39, 127);
+            box->button(QMessageBox::Yes)->click();
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start();
+        spy->clear();
+        button->click();
+        QCOMPARE(int(inputRecords[2].phantom48V), 127);
+        QCOMPARE(lookOf(button), QString("48v-on"));
+        expectOnePair(2, 39, {127});
+    }
+
     void faderEdits_data()
     {
         QTest::addColumn<QString>("slider");
