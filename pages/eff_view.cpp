@@ -1,81 +1,564 @@
 #include "eff_view.h"
+#include "ui_eff_view.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QSignalMapper>
 
 #include "alldata.h"
-#include "eqpage.h"
+#include "communicationthread.h"
 #include "globals.h"
+#include "loadfxmode.h"
+
+namespace {
+
+constexpr int kUserPresets = 20;
+constexpr int kExportId = 50;
+
+const char kScrollBarSheet[] =
+    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
+    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
+    "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
+    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
+    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
+    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+
+// The shelf/peak buttons: the active shape in green, the other clear.
+const char kShapeSelectedLook[] =
+    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char kShapeUnselectedLook[] =
+    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+
+const char *const kFactoryPresetNames[kUserPresets] = {
+    QT_TRANSLATE_NOOP("QLabel", "房间 1"),        QT_TRANSLATE_NOOP("QLabel", "房间 2"),
+    QT_TRANSLATE_NOOP("QLabel", "小房间 1"),      QT_TRANSLATE_NOOP("QLabel", "小房间 2"),
+    QT_TRANSLATE_NOOP("QLabel", "大房间"),        QT_TRANSLATE_NOOP("QLabel", "厅堂 1"),
+    QT_TRANSLATE_NOOP("QLabel", "厅堂 2"),        QT_TRANSLATE_NOOP("QLabel", "厅堂 3"),
+    QT_TRANSLATE_NOOP("QLabel", "混响+延时 1"),   QT_TRANSLATE_NOOP("QLabel", "混响+延时 2"),
+    QT_TRANSLATE_NOOP("QLabel", "混响+延时 3"),   QT_TRANSLATE_NOOP("QLabel", "混响 + 延时 4"),
+    QT_TRANSLATE_NOOP("QLabel", "混响+延时 5"),   QT_TRANSLATE_NOOP("QLabel", "混响+延时 6"),
+    QT_TRANSLATE_NOOP("QLabel", "双延时+混响 1"), QT_TRANSLATE_NOOP("QLabel", "双延时+混响 2"),
+    QT_TRANSLATE_NOOP("QLabel", "双延时+混响 3"), QT_TRANSLATE_NOOP("QLabel", "专业"),
+    QT_TRANSLATE_NOOP("QLabel", "实力"),          QT_TRANSLATE_NOOP("QLabel", "会议"),
+};
+
+bool isLinkUp()
+{
+    QMutexLocker locker(&queueMutex);
+    return linkConnected;
+}
+
+using Slider = DSlider *Ui_EFF_View::*;
+
+// The sliders of one signal mapper with their ids, and the slot that takes
+// the mapped id.
+struct MapperSpec {
+    QSignalMapper *EFF_View::*mapper;
+    int firstId;
+    std::initializer_list<Slider> sliders;
+    const char *slot;
+};
+
+using Button = QAbstractButton *;
+
+} // namespace
 
 EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::EFF_View)
+    , loadFxMode(nullptr)
     , chart(chartView)
+    , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
 {
-    setObjectName(QStringLiteral("EFF_View"));
+    ui->setupUi(this);
+    eq.attachWidgets();
+    eq.installFocusFilter(this);
+    eq.installValidators();
+
+    sendMapper = new QSignalMapper();
+    wahMapper = new QSignalMapper();
+    distortionMapper = new QSignalMapper();
+    pitchMapper = new QSignalMapper();
+    reverbMapper = new QSignalMapper();
+    modMapper = new QSignalMapper();
+    using U = Ui_EFF_View;
+    const MapperSpec mappers[] = {
+        {&EFF_View::sendMapper, 0,
+         {&U::horizontalSlider_MAIN_VOL_SEND, &U::horizontalSlider_AUX1_VOL_SEND, &U::horizontalSlider_AUX2_VOL_SEND,
+          &U::horizontalSlider_AUX3_VOL_SEND, &U::horizontalSlider_AUX4_VOL_SEND, &U::horizontalSlider_AUX5_VOL_SEND,
+          &U::horizontalSlider_SUB_VOL_SEND_1, &U::horizontalSlider_SUB_VOL_SEND_2, &U::horizontalSlider_SUB_VOL_SEND_3,
+          &U::horizontalSlider_SUB_VOL_SEND_4},
+         SLOT(allSliderSlot_Vol(int))},
+        {&EFF_View::wahMapper, 1,
+         {&U::horizontalSlider_WahWah_Filter, &U::horizontalSlider_WahWah_AutoWah, &U::horizontalSlider_WahWah_Resonance},
+         SLOT(allWahWahSlot_vol(int))},
+        {&EFF_View::distortionMapper, 1,
+         {&U::horizontalSlider_Distortion_PreGain, &U::horizontalSlider_Distortion_Filter,
+          &U::horizontalSlider_Distortion_Resonance, &U::horizontalSlider_Distortion_RC_LPF,
+          &U::horizontalSlider_Distortion_PostGain},
+         SLOT(allDistortionSlot_vol(int))},
+        {&EFF_View::pitchMapper, 1,
+         {&U::horizontalSlider_Pitch_Tone, &U::horizontalSlider_Pitch_FineOne, &U::horizontalSlider_Pitch_Filter,
+          &U::horizontalSlider_Pitch_Resonance, &U::horizontalSlider_Pitch_Dry_Wat_Mix},
+         SLOT(allPitchShiftSlot_vol(int))},
+        {&EFF_View::reverbMapper, 1,
+         {&U::horizontalSlider_Reverb_LevelRev, &U::horizontalSlider_Reverb_PreHP, &U::horizontalSlider_Reverb_PreDelay,
+          &U::horizontalSlider_Reverb_TimeRev, &U::horizontalSlider_Reverb_HDamp, &U::horizontalSlider_Reverb_Tone,
+          &U::horizontalSlider_Reverb_ToneFreq, &U::horizontalSlider_Reverb_LevelDel, &U::horizontalSlider_Reverb_PreLP,
+          &U::horizontalSlider_Reverb_TimeDel, &U::horizontalSlider_Reverb_Feedback},
+         SLOT(allReverbDelaySlot_vol(int))},
+        {&EFF_View::modMapper, 1,
+         {&U::horizontalSlider_Mod_Level, &U::horizontalSlider_Mod_DelTime, &U::horizontalSlider_Mod_Feedback,
+          &U::horizontalSlider_Mod_PreHP, &U::horizontalSlider_Mod_HDamp, &U::horizontalSlider_Mod_Rate,
+          &U::horizontalSlider_Mod_Depth, &U::horizontalSlider_Mod_TremShape},
+         SLOT(allModeFxSlot_vol(int))},
+    };
+    for (const MapperSpec &spec : mappers) {
+        QSignalMapper *mapper = this->*spec.mapper;
+        int id = spec.firstId;
+        for (Slider s : spec.sliders) {
+            mapper->setMapping(ui->*s, id++);
+            connect(ui->*s, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+        }
+        connect(mapper, SIGNAL(mapped(int)), this, spec.slot);
+    }
+
+    eq.dressCutCombos();
+    EqPage::dressComboPopup(ui->comboBox_Reverb);
+    EqPage::dressComboPopup(ui->comboBox_Mode);
+
+    struct GroupSpec {
+        QButtonGroup *EFF_View::*group;
+        std::initializer_list<std::pair<int, Button>> buttons;
+        const char *slot;
+    };
+    eqButtons = new QButtonGroup();
+    blockSwitches = new QButtonGroup();
+    distortionTypes = new QButtonGroup();
+    wahTypes = new QButtonGroup();
+    const GroupSpec groups[] = {
+        {&EFF_View::eqButtons,
+         {{100, ui->toolButton_eq_sw}, {108, ui->toolButton_ls1}, {109, ui->toolButton_ls5},
+          {110, ui->toolButton_pass1}, {111, ui->toolButton_pass5}},
+         SLOT(allButtonSlot_SW(int))},
+        {&EFF_View::blockSwitches,
+         {{0, ui->toolButton_WahWah_SW}, {1, ui->toolButton_Distortion_SW}, {2, ui->toolButton_Pitch_SW},
+          {3, ui->toolButton_Reverb_SW}, {4, ui->toolButton_Mode_SW}},
+         SLOT(allButtonSlot_Mode_SW(int))},
+        {&EFF_View::distortionTypes,
+         {{0, ui->radioButton_Raw}, {1, ui->radioButton_Hyperbolic}, {2, ui->radioButton_Tubel1},
+          {3, ui->radioButton_Tubel2}, {4, ui->radioButton_Tubel3}, {5, ui->radioButton_Parabolic1},
+          {6, ui->radioButton_Parabolic2}},
+         SLOT(CheckBoxSlot_Mode(int))},
+        {&EFF_View::wahTypes, {{0, ui->radioButton_LPF}, {1, ui->radioButton_BPF}}, SLOT(CheckBoxSlot_Type(int))},
+    };
+    for (const GroupSpec &spec : groups) {
+        QButtonGroup *group = this->*spec.group;
+        for (const auto &entry : spec.buttons)
+            group->addButton(entry.second, entry.first);
+        connect(group, SIGNAL(buttonClicked(int)), this, spec.slot);
+    }
+
+    loadFxMode = new LoadFxMode(this);
+    connect(loadFxMode, &LoadFxMode::CommunicationWrite, loadFxMode,
+            [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); },
+            Qt::DirectConnection);
+    connect(loadFxMode, SIGNAL(SetFxIDText()), this, SLOT(SetFxIDText()));
+    connect(loadFxMode, SIGNAL(updateEffData()), this, SLOT(onParamInit()));
+
+    ready = true;
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
 }
 
-EFF_View::~EFF_View() = default;
+EFF_View::~EFF_View()
+{
+    // The groups and mappers have no parent; they go with the page.
+    delete eqButtons;
+    delete blockSwitches;
+    delete wahTypes;
+    delete distortionTypes;
+    delete sendMapper;
+    delete wahMapper;
+    delete distortionMapper;
+    delete pitchMapper;
+    delete reverbMapper;
+    delete modMapper;
+    delete ui;
+}
 
 FxRecord *EFF_View::record() const
 {
-    if (channel < 34 || channel > 37)
+    if (effectIndex < 0 || effectIndex >= kFxChannels)
         return nullptr;
-    return AllData::FxRecordOf(channel);
+    return &fxRecords[effectIndex];
 }
 
-int EFF_View::bandCount() const
+void EFF_View::sendPair(int type, int kind, int extra)
 {
-    return 5;
+    const int ch = effectIndex + kFirstFxChannel;
+    emit CommunicationWrite(AllData::ExpectedReply(ch, type, kind, extra), AllData::ParamCommand(type, ch, kind, extra));
 }
 
-void EFF_View::loadEq()
-{
-    EqPage::loadEq(chart, record(), bandCount(), [](EqCurveBlock &block, const FxRecord &r) {
-        block.shape[0] = r.band1Shape;
-        block.shape[4] = r.band5Shape;
-    });
-}
-
-void EFF_View::sendPair(int type, int sub)
-{
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, sub, -1),
-                            AllData::ParamCommand(type, channel, sub, -1));
-}
+// ---- loading a module ------------------------------------------------------
 
 void EFF_View::showChannel(int ch)
 {
-    EqPage::showChannel(chart, ch, 34, 37, channel, ready, [this] { loadEq(); });
+    ready = false;
+    setFocus(Qt::OtherFocusReason);
+    if (ch < kFirstFxChannel || ch >= kFirstFxChannel + kFxChannels)
+        return;
+    effectIndex = ch - kFirstFxChannel;
+    const FxRecord &r = *record();
+    eq.bind(record());
+    eq.takeChart(); // cut handles enabled and shown
+
+    SetFxIDText();
+    ui->tabWidget->setCurrentIndex(0);
+    ui->label_title->setText(QLabel::tr("效果通道%1").arg(ch - 33));
+    refreshFxParams();
+
+    EqCurveBlock block = eq.curve();
+    block.shape[0] = r.band1Shape;
+    block.shape[4] = r.band5Shape;
+    eq.putCurve(block); // drawing stays off until the end
+    const int bypass = AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
+    if (Chartview *c = eq.shownChart())
+        c->setBypass(bypass);
+    eq.showBands();
+    for (int band : {0, 4}) {
+        showShapeLooks(band);
+        if (Chartview *c = eq.shownChart())
+            c->setBandShape(band, band == 0 ? r.band1Shape : r.band5Shape);
+    }
+    eq.showCuts();
+    showSends();
+    eq.endDrawing();
+    ready = true;
 }
 
 void EFF_View::refreshFromData()
 {
-    if (record())
-        EqPage::whileLoading(ready, [this] { loadEq(); });
+    const FxRecord *r = record();
+    if (!r)
+        return; // no module shown yet
+    ready = false;
+    // The graph is shared by every page: only the page on show loads onto it.
+    Chartview *c = isHidden() ? nullptr : eq.shownChart();
+    if (c) {
+        EqCurveBlock block = c->curveBlock();
+        const EqCurveBlock fresh = eq.curve();
+        for (int b = 0; b < 5; ++b) {
+            block.freq[b] = fresh.freq[b];
+            block.gain[b] = fresh.gain[b];
+            block.q[b] = fresh.q[b];
+            block.shape[b] = 0;
+        }
+        block.shape[0] = r->band1Shape;
+        block.shape[4] = r->band5Shape;
+        block.lowCutFreq = fresh.lowCutFreq;
+        block.highCutFreq = fresh.highCutFreq;
+        block.lowCutType = fresh.lowCutType;
+        block.highCutType = fresh.highCutType;
+        block.bandCount = 5;
+        eq.putCurve(block);
+    }
+    eq.showBands();
+    ui->comboBox_L->setCurrentIndex(r->lowCutType);
+    ui->comboBox_H->setCurrentIndex(r->highCutType);
+    showShapeLooks(0);
+    showShapeLooks(4); // both pairs follow the record, not only band 1
+    eq.updateCutLabels();
+    ready = false;
+    if (c)
+        eq.endDrawing();
+    const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+    if (c)
+        c->setBypass(bypass);
+    ready = true;
 }
 
-void EFF_View::selectBand(int band)
+void EFF_View::onParamInit()
 {
-    EqPage::selectBand(this, band, bandCount());
+    // Effect data may arrive before any module has been shown.
+    if (!record())
+        return;
+    ready = false;
+    refreshFxParams();
+    refreshFromData();
+    ready = true;
+}
+
+void EFF_View::showShapeLooks(int band)
+{
+    const FxRecord *r = record();
+    if (!r || (band != 0 && band != 4))
+        return;
+    const bool shelf = (band == 0 ? r->band1Shape : r->band5Shape) != 0;
+    QToolButton *shelfButton = band == 0 ? ui->toolButton_ls1 : ui->toolButton_ls5;
+    QToolButton *peakButton = band == 0 ? ui->toolButton_pass1 : ui->toolButton_pass5;
+    shelfButton->setStyleSheet(QString::fromLatin1(shelf ? kShapeSelectedLook : kShapeUnselectedLook));
+    peakButton->setStyleSheet(QString::fromLatin1(shelf ? kShapeUnselectedLook : kShapeSelectedLook));
+}
+
+void EFF_View::showSends()
+{
+    const FxRecord *r = record();
+    if (!r)
+        return;
+    const std::pair<QSlider *, QLabel *> sends[10] = {
+        {ui->horizontalSlider_MAIN_VOL_SEND, ui->label_MAIN_VOL_SEND},
+        {ui->horizontalSlider_AUX1_VOL_SEND, ui->label_AUX1_VOL},
+        {ui->horizontalSlider_AUX2_VOL_SEND, ui->label_AUX2_VOL},
+        {ui->horizontalSlider_AUX3_VOL_SEND, ui->label_AUX3_VOL},
+        {ui->horizontalSlider_AUX4_VOL_SEND, ui->label_AUX4_VOL},
+        {ui->horizontalSlider_AUX5_VOL_SEND, ui->label_AUX5_VOL},
+        {ui->horizontalSlider_SUB_VOL_SEND_1, ui->label_SUB_VOL_1},
+        {ui->horizontalSlider_SUB_VOL_SEND_2, ui->label_SUB_VOL_2},
+        {ui->horizontalSlider_SUB_VOL_SEND_3, ui->label_SUB_VOL_3},
+        {ui->horizontalSlider_SUB_VOL_SEND_4, ui->label_SUB_VOL_4},
+    };
+    const int32_t levels[10] = {r->toMain,     r->auxSend[0], r->auxSend[1], r->auxSend[2], r->auxSend[3],
+                                r->auxSend[4], r->subSend[0], r->subSend[1], r->subSend[2], r->subSend[3]};
+    for (int i = 0; i < 10; ++i) {
+        sends[i].first->setValue(levels[i]);
+        AllData::SetLevelLabel(sends[i].second, levels[i]);
+    }
+}
+
+// ---- what the container forwards from the graph ---------------------------
+
+void EFF_View::selectBand(int item)
+{
+    eq.selectBand(item);
 }
 
 void EFF_View::applyEqParam(GEQ_Param p)
 {
-    EqPage::applyEqParam(this, chart, record(), p, bandCount(), ready, [this](int type, int sub) { sendPair(type, sub); });
+    eq.applyEqParam(p);
 }
 
 void EFF_View::updateCutLabels()
 {
-    EqPage::updateCutLabels(this, chart, record(), ready);
+    eq.updateCutLabels();
+}
+
+bool EFF_View::eventFilter(QObject *watched, QEvent *event)
+{
+    eq.focusEvent(watched, event);
+    return false;
 }
 
 void EFF_View::setSynchronized(int, int, int, int, int, int, int)
 {
 }
 
-void EFF_View::onParamInit()
+// ---- language --------------------------------------------------------------
+
+void EFF_View::changeEvent(QEvent *event)
 {
-    const bool wasReady = ready;
-    ready = false;
-    // The graph is shared by every page: only the page on show loads its EQ
-    // onto it (showChannel reloads it otherwise).
-    if (!isHidden())
-        refreshFromData();
-    ready = wasReady;
+    if (event->type() == QEvent::LanguageChange)
+        retranslateView();
+    else
+        QWidget::changeEvent(event);
 }
+
+void EFF_View::retranslateView()
+{
+    if (const FxRecord *r = record()) {
+        AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+        SetFxIDText();
+    }
+    buildSaveMenu();
+
+    const int module = (effectIndex < 0 ? 0 : effectIndex) + 1;
+    ui->label_title->setText(QLabel::tr("效果通道%1").arg(module));
+    const std::pair<QLabel *, const char *> before[] = {
+        {ui->label_T_EQ, QT_TRANSLATE_NOOP("QLabel", "均衡器")},
+        {ui->label_T_SEND, QT_TRANSLATE_NOOP("QLabel", "音量派送")},
+        {ui->label_T_AUX1, QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
+        {ui->label_T_AUX2, QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
+        {ui->label_T_AUX3, QT_TRANSLATE_NOOP("QLabel", "辅助3：")},
+        {ui->label_T_AUX4, QT_TRANSLATE_NOOP("QLabel", "辅助4：")},
+        {ui->label_T_AUX5_6, QT_TRANSLATE_NOOP("QLabel", "辅助5/6：")},
+        {ui->label_T_GAIN, QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
+        {ui->label_T_FREQ, QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
+        {ui->label_T_Q, QT_TRANSLATE_NOOP("QLabel", "Q：")},
+    };
+    for (const auto &t : before)
+        t.first->setText(QLabel::tr(t.second));
+    ui->toolButton_Save->setText(QLabel::tr("效果保存"));
+    ui->label_FxMode_T->setText(QLabel::tr("效果模式"));
+    loadFxMode->retranslateView();
+    QLabel *const subs[4] = {ui->label_T_SUB1, ui->label_T_SUB2, ui->label_T_SUB3, ui->label_T_SUB4};
+    for (int i = 0; i < 4; ++i)
+        subs[i]->setText(QLabel::tr("编组") + QString::number(i + 1) + QString::fromUtf8("："));
+    ui->label_T_MAIN->setText(QLabel::tr("主输出："));
+    ui->label_T_HPF->setText(QLabel::tr("高通："));
+    ui->label_T_LPF->setText(QLabel::tr("低通："));
+}
+
+// ---- presets on the page ---------------------------------------------------
+
+QString EFF_View::fxPresetName(int id)
+{
+    if (id < 1 || id > kUserPresets)
+        id = 1;
+    return QLabel::tr(kFactoryPresetNames[id - 1]);
+}
+
+void EFF_View::SetFxIDText()
+{
+    const FxRecord *r = record();
+    if (!r)
+        return;
+    const int id = r->presetId;
+    ui->toolButton_LoadMode->setText(id > kUserPresets ? QLabel::tr("用户 - %1").arg(id - kUserPresets)
+                                                       : fxPresetName(id));
+}
+
+void EFF_View::buildSaveMenu()
+{
+    // A language change rebuilds the menu: the old menu and mapper go.
+    QMenu *oldMenu = saveMenuObject;
+    QSignalMapper *oldMapper = saveMapper;
+    saveMenuObject = new QMenu(this);
+    saveMapper = new QSignalMapper(this);
+    for (int k = 1; k <= kUserPresets; ++k)
+        mapSaveAction(saveMenuObject->addAction(QLabel::tr("User-%1").arg(k)), saveMapper, k + kUserPresets);
+    mapSaveAction(saveMenuObject->addAction(QLabel::tr("导出到电脑")), saveMapper, kExportId);
+    connect(saveMapper, SIGNAL(mapped(int)), this, SLOT(SaveMenu_slot(int)));
+    ui->toolButton_Save->setMenu(saveMenuObject);
+    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+    delete oldMenu;
+    delete oldMapper;
+}
+
+void EFF_View::mapSaveAction(QAction *action, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(action, id);
+    connect(action, SIGNAL(triggered(bool)), mapper, SLOT(map()));
+}
+
+void EFF_View::SaveMenu_slot(int id)
+{
+    if (!isLinkUp()) {
+        QMessageBox::warning(this, appTitle, QLabel::tr("请先连接到设备!"), QMessageBox::Ok);
+        return;
+    }
+    if (!record())
+        return;
+    if (id <= 2 * kUserPresets) {
+        const int ch = effectIndex + kFirstFxChannel;
+        emit CommunicationWrite(AllData::ExpectedReply(ch, ParamType::FxStore, -1, -1),
+                                AllData::ParamCommand(ParamType::FxStore, ch, id, -1));
+    } else if (id == kExportId) {
+        exportPreset();
+    }
+}
+
+void EFF_View::exportPreset()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), QStringLiteral("Data"),
+                                                      tr("Text Files(*.fx)"));
+    if (name.isEmpty())
+        return;
+    // Written beside the old file and put in its place only once all of it
+    // is on disk: a failed export keeps the old file whole.
+    const QByteArray block = AllData::PackFxPreset();
+    QSaveFile file(name);
+    bool written = block.size() == kFxPresetSize && file.open(QIODevice::WriteOnly)
+                   && file.write(block) == kFxPresetSize;
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
+    if (written)
+        QMessageBox::about(nullptr, appTitle, QLabel::tr("数据保存完成!"));
+    else
+        QMessageBox::information(this, appTitle, QLabel::tr("数据保存中，出现未知错误!"), QMessageBox::Ok);
+}
+
+void EFF_View::on_toolButton_LoadMode_clicked()
+{
+    if (isLinkUp())
+        loadFxMode->exec();
+    else
+        QMessageBox::warning(this, appTitle, QLabel::tr("请先连接到设备!"), QMessageBox::Ok);
+}
+
+void EFF_View::refreshFxParams()
+{
+    SetFxIDText();
+    loadFxMode->highlightPreset();
+    // The effect block widgets follow here (block parameters, switches, types
+    // and algorithms).
+}
+
+// ============================================================================
+// Equaliser, filters and sends; effect blocks. Declared with the page; their
+// bodies come with the parameter controls.
+// ============================================================================
+
+void EFF_View::on_horizontalSlider_DB1_valueChanged(int) {}
+void EFF_View::on_horizontalSlider_DB2_valueChanged(int) {}
+void EFF_View::on_horizontalSlider_DB3_valueChanged(int) {}
+void EFF_View::on_horizontalSlider_DB4_valueChanged(int) {}
+void EFF_View::on_horizontalSlider_DB5_valueChanged(int) {}
+void EFF_View::on_lineEdit_EQ_DB1_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_DB2_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_DB3_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_DB4_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_DB5_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_Freq1_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_Freq2_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_Freq3_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_Freq4_editingFinished() {}
+void EFF_View::on_lineEdit_EQ_Freq5_editingFinished() {}
+void EFF_View::on_doubleSpinBox_Q1_editingFinished() {}
+void EFF_View::on_doubleSpinBox_Q2_editingFinished() {}
+void EFF_View::on_doubleSpinBox_Q3_editingFinished() {}
+void EFF_View::on_doubleSpinBox_Q4_editingFinished() {}
+void EFF_View::on_doubleSpinBox_Q5_editingFinished() {}
+void EFF_View::on_comboBox_L_currentIndexChanged(int) {}
+void EFF_View::on_comboBox_H_currentIndexChanged(int) {}
+void EFF_View::on_horizontalSlider_LCut_valueChanged(int) {}
+void EFF_View::on_horizontalSlider_HCut_valueChanged(int) {}
+void EFF_View::allButtonSlot_SW(int) {}
+void EFF_View::allSliderSlot_Vol(int) {}
+void EFF_View::showSwitch(int) {}
+void EFF_View::showBandGain(int, float) {}
+void EFF_View::showBandFreq(int, float) {}
+void EFF_View::showBandQ(int, float) {}
+void EFF_View::applyBandGain(int, bool) {}
+void EFF_View::applyBandFreq(int, int, bool) {}
+void EFF_View::applyBandQ(int, float, bool) {}
+
+void EFF_View::allButtonSlot_Mode_SW(int) {}
+void EFF_View::CheckBoxSlot_Mode(int) {}
+void EFF_View::CheckBoxSlot_Type(int) {}
+void EFF_View::allWahWahSlot_vol(int) {}
+void EFF_View::allDistortionSlot_vol(int) {}
+void EFF_View::allPitchShiftSlot_vol(int) {}
+void EFF_View::allReverbDelaySlot_vol(int) {}
+void EFF_View::allModeFxSlot_vol(int) {}
+void EFF_View::on_comboBox_Reverb_currentIndexChanged(int) {}
+void EFF_View::on_comboBox_Mode_currentIndexChanged(int) {}
+void EFF_View::updateFxLabels(int, int) {}
+void EFF_View::applyAlgorithmDefaults(int, int) {}
+void EFF_View::checkWahType(int) {}
+void EFF_View::checkDistortionType(int) {}

@@ -5,14 +5,24 @@
 #include <QWidget>
 
 #include "chartview.h"
+#include "eqpage.h"
 #include "records.h"
 
-class QLabel;
+class LoadFxMode;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QSignalMapper;
 
-// Parameter page of one of the effect modules 34-37. For now the page carries what the
-// parameter page container drives: loading a channel and its EQ onto the
-// shared graph, the graph's edits written into the record and sent, and the
-// synchronisation entries. Its form and parameter slots come on top.
+namespace Ui {
+class EFF_View;
+}
+
+// Parameter page of the four effect modules (channels 34-37), one module at
+// a time: its 5-band EQ and cut filters on the shared graph, ten sends, the
+// five effect blocks and the module's preset. Every control writes the
+// module's record and sends one command pair; loading sends nothing. The
+// page owns the effect preset dialog and relays its command pairs.
 class EFF_View : public QWidget
 {
     Q_OBJECT
@@ -21,31 +31,120 @@ public:
     EFF_View(Chartview *chart, QWidget *parent = nullptr);
     ~EFF_View() override;
 
+    // What the parameter page container calls, for channels 34-37.
     void showChannel(int ch);
     void refreshFromData();
-    void selectBand(int band);
+    void selectBand(int item);
     void applyEqParam(GEQ_Param p);
     void updateCutLabels();
 
-    int shownChannel() const { return channel; }
+    // The channel on show (34-37), -1 before the first valid showChannel.
+    int shownChannel() const { return effectIndex < 0 ? -1 : effectIndex + 34; }
     bool isReady() const { return ready; }
+    LoadFxMode *presetDialog() const { return loadFxMode; }
+    QMenu *saveMenu() const { return saveMenuObject; }
+    // The translated name of factory preset id (1-20; others give id 1's).
+    static QString fxPresetName(int id);
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
 
-public slots:
-    void setSynchronized(int ch, int code, int d0, int d1, int d2, int d3, int d4);
+private slots:
+    void SetFxIDText();
     void onParamInit();
+    void SaveMenu_slot(int id);
+    void on_horizontalSlider_DB1_valueChanged(int value);
+    void on_horizontalSlider_DB2_valueChanged(int value);
+    void on_horizontalSlider_DB3_valueChanged(int value);
+    void on_horizontalSlider_DB4_valueChanged(int value);
+    void on_horizontalSlider_DB5_valueChanged(int value);
+    void on_lineEdit_EQ_DB1_editingFinished();
+    void on_lineEdit_EQ_DB2_editingFinished();
+    void on_lineEdit_EQ_DB3_editingFinished();
+    void on_lineEdit_EQ_DB4_editingFinished();
+    void on_lineEdit_EQ_DB5_editingFinished();
+    void on_lineEdit_EQ_Freq1_editingFinished();
+    void on_lineEdit_EQ_Freq2_editingFinished();
+    void on_lineEdit_EQ_Freq3_editingFinished();
+    void on_lineEdit_EQ_Freq4_editingFinished();
+    void on_lineEdit_EQ_Freq5_editingFinished();
+    void on_doubleSpinBox_Q1_editingFinished();
+    void on_doubleSpinBox_Q2_editingFinished();
+    void on_doubleSpinBox_Q3_editingFinished();
+    void on_doubleSpinBox_Q4_editingFinished();
+    void on_doubleSpinBox_Q5_editingFinished();
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int id);
+    void allButtonSlot_Mode_SW(int id);
+    void allSliderSlot_Vol(int id);
+    void CheckBoxSlot_Mode(int id);
+    void CheckBoxSlot_Type(int id);
+    void allWahWahSlot_vol(int id);
+    void allDistortionSlot_vol(int id);
+    void allPitchShiftSlot_vol(int id);
+    void allReverbDelaySlot_vol(int id);
+    void allModeFxSlot_vol(int id);
+    void on_comboBox_Reverb_currentIndexChanged(int index);
+    void on_comboBox_Mode_currentIndexChanged(int index);
+    // Synchronisation entries from the mixer: none concerns this page.
+    void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
+    void on_toolButton_LoadMode_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Page frame and presets.
+    void retranslateView();
+    void buildSaveMenu();
+    void mapSaveAction(QAction *action, QSignalMapper *mapper, int id);
+    void exportPreset();
     FxRecord *record() const;
-    int bandCount() const;
-    void loadEq();
-    void sendPair(int type, int sub);
+    void sendPair(int type, int kind, int extra = -1);
+    // Band 1 or band 5 shelf/peak buttons from the record's shape.
+    void showShapeLooks(int band);
+    void showSends();
+    void loadEqToChart();
 
+    // Equaliser, filters and sends.
+    void showSwitch(int id);
+    void showBandGain(int band, float db);
+    void showBandFreq(int band, float hz);
+    void showBandQ(int band, float q);
+    void applyBandGain(int band, bool toChart);
+    void applyBandFreq(int band, int hz, bool toChart);
+    void applyBandQ(int band, float q, bool toChart);
+
+    // Effect blocks.
+    void refreshFxParams();
+    void updateFxLabels(int block, int algorithm);
+    void applyAlgorithmDefaults(int block, int algorithm);
+    void checkWahType(int type);
+    void checkDistortionType(int type);
+
+    Ui::EFF_View *ui;
+    LoadFxMode *loadFxMode;
     Chartview *chart;
-    int channel = -1;
+    QButtonGroup *eqButtons;
+    QButtonGroup *blockSwitches;
+    QButtonGroup *wahTypes;
+    QButtonGroup *distortionTypes;
+    QSignalMapper *sendMapper;
+    QSignalMapper *wahMapper;
+    QSignalMapper *distortionMapper;
+    QSignalMapper *pitchMapper;
+    QSignalMapper *reverbMapper;
+    QSignalMapper *modMapper;
+    // The module on show, 0-3 (channel - 34); -1 until the first showChannel.
+    int effectIndex = -1;
     bool ready = true;
+    EqPage eq;
+    QMenu *saveMenuObject = nullptr;
+    QSignalMapper *saveMapper = nullptr;
 };
 
 #endif // EFF_VIEW_H

@@ -99,18 +99,21 @@ void EqPage::installFocusFilter(QObject *filter)
 void EqPage::dressCutCombos(const char *popupSheet)
 {
     for (int cut : {LowCut, HighCut}) {
-        QComboBox *combo = cutCombo(cut);
-        if (!combo)
-            continue;
-        auto *view = new DListView();
-        combo->setView(view);
-        if (QWidget *popup = view->parentWidget()) {
-            popup->setAttribute(Qt::WA_TranslucentBackground);
-            popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-        }
-        view->setStyleSheet(QString::fromUtf8(popupSheet));
-        view->setItemDelegate(new ItemDelegate());
+        if (QComboBox *combo = cutCombo(cut))
+            dressComboPopup(combo, popupSheet);
     }
+}
+
+void EqPage::dressComboPopup(QComboBox *combo, const char *popupSheet)
+{
+    auto *view = new DListView();
+    combo->setView(view);
+    if (QWidget *popup = view->parentWidget()) {
+        popup->setAttribute(Qt::WA_TranslucentBackground);
+        popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    }
+    view->setStyleSheet(QString::fromUtf8(popupSheet));
+    view->setItemDelegate(new ItemDelegate());
 }
 
 void EqPage::setCutTypeKinds(int lowKind, int highKind)

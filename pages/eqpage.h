@@ -110,6 +110,8 @@ public:
     // Each cut type combo gets a DListView (translucent frameless popup,
     // the given sheet, an ItemDelegate).
     void dressCutCombos(const char *popupSheet = kComboPopupSheet);
+    // The same popup for any other combo of a page (the effect algorithms).
+    static void dressComboPopup(QComboBox *combo, const char *popupSheet = kComboPopupSheet);
     // The kinds sent with the cut type pairs (low, high). Default -1, -1;
     // the bus pages send 0 and 1.
     void setCutTypeKinds(int lowKind, int highKind);

@@ -1279,6 +1279,14 @@ void AllData::UnpackFxPreset(const QByteArray &file)
     }
 }
 
+bool AllData::IsFxPreset(const QByteArray &file)
+{
+    if (!file.contains(QByteArray::fromRawData(kFxSectionStart, 5)))
+        return false;
+    return section(file, kFxSectionStart).size() >= kFxSectionBytes
+           || section(file, kEqSectionStart).size() >= kEqSectionBytes;
+}
+
 QByteArray AllData::BuildFxDataBlock(int channel)
 {
     const FxRecord *r = FxRecordOf(channel);

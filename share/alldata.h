@@ -100,6 +100,9 @@ public:
     // Effect preset file and effect data block.
     static QByteArray PackFxPreset();
     static void UnpackFxPreset(const QByteArray &file);
+    // True when UnpackFxPreset would take anything from file: its effect
+    // section opens it and one of its two sections is complete.
+    static bool IsFxPreset(const QByteArray &file);
     static QByteArray BuildFxDataBlock(int channel);
 
     // EQ defaults and small helpers.

@@ -414,8 +414,9 @@ private slots:
         view->showChannel(first);
         view->showChannel(second);
         QCOMPARE(view->inputChannel() >= 0 && view->outputChannel() >= 0, true);
-        // Each page gets a band-2 gain slider and a low-cut label, so the
-        // forwarding shows on every page.
+        // Each page has a band-2 gain slider and a low-cut label (a page
+        // whose form has none gets them here), so the forwarding shows on
+        // every page.
         const QStringList names = {"InputView", "StereoView", "DigitalView", "EFF_View",
                                    "OutputView", "AuxOutputView", "MainOutputView"};
         QHash<QString, QSlider *> sliders;
@@ -423,13 +424,19 @@ private slots:
         for (const QString &name : names) {
             QWidget *p = page(name);
             QVERIFY(p);
-            auto *s = new QSlider(p);
-            s->setObjectName(QStringLiteral("horizontalSlider_DB2"));
-            s->setFocusPolicy(Qt::StrongFocus);
-            s->show();
+            auto *s = p->findChild<QSlider *>(QStringLiteral("horizontalSlider_DB2"));
+            if (!s) {
+                s = new QSlider(p);
+                s->setObjectName(QStringLiteral("horizontalSlider_DB2"));
+                s->setFocusPolicy(Qt::StrongFocus);
+                s->show();
+            }
             sliders[name] = s;
-            auto *l = new QLabel(p);
-            l->setObjectName(QStringLiteral("label_LCut"));
+            auto *l = p->findChild<QLabel *>(QStringLiteral("label_LCut"));
+            if (!l) {
+                l = new QLabel(p);
+                l->setObjectName(QStringLiteral("label_LCut"));
+            }
             labels[name] = l;
         }
         const QString targetName = pageNameFor(target);
@@ -461,6 +468,8 @@ private slots:
         emit chart()->selectChang(100); // a cut handle: no band slider
         QVERIFY(sliders[targetName]->hasFocus());
 
+        for (const QString &name : names)
+            labels[name]->clear();
         emit chart()->sizeChange();
         for (const QString &name : names)
             QCOMPARE(labels[name]->text().isEmpty(), name != targetName);

@@ -317,4 +317,297 @@
         <translation>网络设置</translation>
     </message>
 </context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>效果模式</source>
+        <translation>效果模式</translation>
+    </message>
+    <message>
+        <source>预置模式调用</source>
+        <translation>预置模式调用</translation>
+    </message>
+    <message>
+        <source>房间 1</source>
+        <translation>房间 1</translation>
+    </message>
+    <message>
+        <source>房间 2</source>
+        <translation>房间 2</translation>
+    </message>
+    <message>
+        <source>小房间 1</source>
+        <translation>小房间 1</translation>
+    </message>
+    <message>
+        <source>小房间 2</source>
+        <translation>小房间 2</translation>
+    </message>
+    <message>
+        <source>大房间</source>
+        <translation>大房间</translation>
+    </message>
+    <message>
+        <source>厅堂 1</source>
+        <translation>厅堂 1</translation>
+    </message>
+    <message>
+        <source>厅堂 2</source>
+        <translation>厅堂 2</translation>
+    </message>
+    <message>
+        <source>厅堂 3</source>
+        <translation>厅堂 3</translation>
+    </message>
+    <message>
+        <source>混响+延时 1</source>
+        <translation>混响+延时 1</translation>
+    </message>
+    <message>
+        <source>混响+延时 2</source>
+        <translation>混响+延时 2</translation>
+    </message>
+    <message>
+        <source>混响+延时 3</source>
+        <translation>混响+延时 3</translation>
+    </message>
+    <message>
+        <source>混响+延时 4</source>
+        <translation>混响+延时 4</translation>
+    </message>
+    <message>
+        <source>混响+延时 5</source>
+        <translation>混响+延时 5</translation>
+    </message>
+    <message>
+        <source>混响+延时 6</source>
+        <translation>混响+延时 6</translation>
+    </message>
+    <message>
+        <source>混响 + 延时 4</source>
+        <translation>混响 + 延时 4</translation>
+    </message>
+    <message>
+        <source>双延时+混响 1</source>
+        <translation>双延时+混响 1</translation>
+    </message>
+    <message>
+        <source>双延时+混响 2</source>
+        <translation>双延时+混响 2</translation>
+    </message>
+    <message>
+        <source>双延时+混响 3</source>
+        <translation>双延时+混响 3</translation>
+    </message>
+    <message>
+        <source>专业</source>
+        <translation>专业</translation>
+    </message>
+    <message>
+        <source>实力</source>
+        <translation>实力</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>用户 - %1</source>
+        <translation>用户 - %1</translation>
+    </message>
+    <message>
+        <source>调用完成!</source>
+        <translation>调用完成!</translation>
+    </message>
+    <message>
+        <source>数据调用完成!</source>
+        <translation>数据调用完成!</translation>
+    </message>
+    <message>
+        <source>效果通道%1</source>
+        <translation>效果通道%1</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>音量派送</source>
+        <translation>音量派送</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>辅助1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>辅助2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>辅助3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>辅助4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>辅助5/6：</translation>
+    </message>
+    <message>
+        <source>增益(dB)：</source>
+        <translation>增益(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz)：</source>
+        <translation>频率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Q：</source>
+        <translation>Q：</translation>
+    </message>
+    <message>
+        <source>效果保存</source>
+        <translation>效果保存</translation>
+    </message>
+    <message>
+        <source>主输出：</source>
+        <translation>主输出：</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>请先连接到设备!</source>
+        <translation>请先连接到设备!</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFxMode</name>
+    <message>
+        <source>预置模式调用</source>
+        <translation>预置模式调用</translation>
+    </message>
+    <message>
+        <source>大房间</source>
+        <translation>大房间</translation>
+    </message>
+    <message>
+        <source>混响+延时 1</source>
+        <translation>混响+延时 1</translation>
+    </message>
+    <message>
+        <source>混响+延时 2</source>
+        <translation>混响+延时 2</translation>
+    </message>
+    <message>
+        <source>混响+延时 3</source>
+        <translation>混响+延时 3</translation>
+    </message>
+    <message>
+        <source>混响+延时 4</source>
+        <translation>混响+延时 4</translation>
+    </message>
+    <message>
+        <source>混响+延时 5</source>
+        <translation>混响+延时 5</translation>
+    </message>
+    <message>
+        <source>混响+延时 6</source>
+        <translation>混响+延时 6</translation>
+    </message>
+    <message>
+        <source>双延时+混响 2</source>
+        <translation>双延时+混响 2</translation>
+    </message>
+    <message>
+        <source>双延时+混响 3</source>
+        <translation>双延时+混响 3</translation>
+    </message>
+    <message>
+        <source>专业</source>
+        <translation>专业</translation>
+    </message>
+    <message>
+        <source>实力</source>
+        <translation>实力</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>用户模式调用</source>
+        <translation>用户模式调用</translation>
+    </message>
+    <message>
+        <source>从电脑导入</source>
+        <translation>从电脑导入</translation>
+    </message>
+</context>
+<context>
+    <name>EFF_View</name>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>音量派送</source>
+        <translation>音量派送</translation>
+    </message>
+    <message>
+        <source>主通道：</source>
+        <translation>主通道：</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>辅助1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>辅助2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>辅助3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>辅助4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>辅助5/6：</translation>
+    </message>
+    <message>
+        <source>Text Files(*.fx)</source>
+        <translation>Text Files(*.fx)</translation>
+    </message>
+</context>
 </TS>

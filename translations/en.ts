@@ -317,4 +317,297 @@
         <translation>Network...</translation>
     </message>
 </context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>效果模式</source>
+        <translation>FxMode</translation>
+    </message>
+    <message>
+        <source>预置模式调用</source>
+        <translation>PRE Mode</translation>
+    </message>
+    <message>
+        <source>房间 1</source>
+        <translation>Room 1</translation>
+    </message>
+    <message>
+        <source>房间 2</source>
+        <translation>Room 2</translation>
+    </message>
+    <message>
+        <source>小房间 1</source>
+        <translation>Small Room 1</translation>
+    </message>
+    <message>
+        <source>小房间 2</source>
+        <translation>Small Room 2</translation>
+    </message>
+    <message>
+        <source>大房间</source>
+        <translation>Big Room</translation>
+    </message>
+    <message>
+        <source>厅堂 1</source>
+        <translation>Hall 1</translation>
+    </message>
+    <message>
+        <source>厅堂 2</source>
+        <translation>Hall 2</translation>
+    </message>
+    <message>
+        <source>厅堂 3</source>
+        <translation>Hall 3</translation>
+    </message>
+    <message>
+        <source>混响+延时 1</source>
+        <translation>REV+Delay 1</translation>
+    </message>
+    <message>
+        <source>混响+延时 2</source>
+        <translation>REV+Delay 2</translation>
+    </message>
+    <message>
+        <source>混响+延时 3</source>
+        <translation>REV+Delay 3</translation>
+    </message>
+    <message>
+        <source>混响+延时 4</source>
+        <translation>REV+Delay 4</translation>
+    </message>
+    <message>
+        <source>混响+延时 5</source>
+        <translation>REV+Delay 5</translation>
+    </message>
+    <message>
+        <source>混响+延时 6</source>
+        <translation>REV+Delay 6</translation>
+    </message>
+    <message>
+        <source>混响 + 延时 4</source>
+        <translation>REV+Delay 4</translation>
+    </message>
+    <message>
+        <source>双延时+混响 1</source>
+        <translation>S Delay+REV 1</translation>
+    </message>
+    <message>
+        <source>双延时+混响 2</source>
+        <translation>S Delay+REV 2</translation>
+    </message>
+    <message>
+        <source>双延时+混响 3</source>
+        <translation>S Delay+REV 3</translation>
+    </message>
+    <message>
+        <source>专业</source>
+        <translation>Professional  </translation>
+    </message>
+    <message>
+        <source>实力</source>
+        <translation>Strength </translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>用户 - %1</source>
+        <translation>USER - %1</translation>
+    </message>
+    <message>
+        <source>调用完成!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>数据调用完成!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>效果通道%1</source>
+        <translation>Fx%1</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>音量派送</source>
+        <translation>SEND</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>AUX1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>AUX2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>AUX3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>AUX4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>AUX5/6：</translation>
+    </message>
+    <message>
+        <source>增益(dB)：</source>
+        <translation>Gain(dB)：</translation>
+    </message>
+    <message>
+        <source>频率(Hz)：</source>
+        <translation>Freq(Hz)：</translation>
+    </message>
+    <message>
+        <source>Q：</source>
+        <translation>Q：</translation>
+    </message>
+    <message>
+        <source>效果保存</source>
+        <translation>FxSave</translation>
+    </message>
+    <message>
+        <source>主输出：</source>
+        <translation>MAIN：</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>HPF：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>LPF：</translation>
+    </message>
+    <message>
+        <source>请先连接到设备!</source>
+        <translation>Please Connect!</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFxMode</name>
+    <message>
+        <source>预置模式调用</source>
+        <translation>PRE Mode</translation>
+    </message>
+    <message>
+        <source>大房间</source>
+        <translation>Big Room</translation>
+    </message>
+    <message>
+        <source>混响+延时 1</source>
+        <translation>REV+Delay 1</translation>
+    </message>
+    <message>
+        <source>混响+延时 2</source>
+        <translation>REV+Delay 2</translation>
+    </message>
+    <message>
+        <source>混响+延时 3</source>
+        <translation>REV+Delay 3</translation>
+    </message>
+    <message>
+        <source>混响+延时 4</source>
+        <translation>REV+Delay 4</translation>
+    </message>
+    <message>
+        <source>混响+延时 5</source>
+        <translation>REV+Delay 5</translation>
+    </message>
+    <message>
+        <source>混响+延时 6</source>
+        <translation>REV+Delay 6</translation>
+    </message>
+    <message>
+        <source>双延时+混响 2</source>
+        <translation>S Delay+REV 2</translation>
+    </message>
+    <message>
+        <source>双延时+混响 3</source>
+        <translation>S Delay+REV 3</translation>
+    </message>
+    <message>
+        <source>专业</source>
+        <translation>Professional  </translation>
+    </message>
+    <message>
+        <source>实力</source>
+        <translation>Strength </translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>用户模式调用</source>
+        <translation>Mode Call</translation>
+    </message>
+    <message>
+        <source>从电脑导入</source>
+        <translation>Download from PC</translation>
+    </message>
+</context>
+<context>
+    <name>EFF_View</name>
+    <message>
+        <source>均衡器</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>高通：</source>
+        <translation>HPF：</translation>
+    </message>
+    <message>
+        <source>低通：</source>
+        <translation>LPF：</translation>
+    </message>
+    <message>
+        <source>音量派送</source>
+        <translation>SEND</translation>
+    </message>
+    <message>
+        <source>主通道：</source>
+        <translation>MAIN：</translation>
+    </message>
+    <message>
+        <source>辅助1：</source>
+        <translation>AUX1：</translation>
+    </message>
+    <message>
+        <source>辅助2：</source>
+        <translation>AUX2：</translation>
+    </message>
+    <message>
+        <source>辅助3：</source>
+        <translation>AUX3：</translation>
+    </message>
+    <message>
+        <source>辅助4：</source>
+        <translation>AUX4：</translation>
+    </message>
+    <message>
+        <source>辅助5/6：</source>
+        <translation>AUX5/6：</translation>
+    </message>
+    <message>
+        <source>Text Files(*.fx)</source>
+        <translation>Text Files(*.fx)</translation>
+    </message>
+</context>
 </TS>

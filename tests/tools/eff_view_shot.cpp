@@ -1,0 +1,101 @@
+// Renders the effect page (inside the parameter page container, on effect
+// module 2 with a shaped EQ and some sends) and the effect preset dialog to
+// PNG files, in Chinese and in English, so that a person can look at them.
+// Each of the five effect tabs is saved as well. Nothing compares the
+// pictures.
+//
+// Usage: eff_view_shot [output folder]   (default: <build>/eff_view_shot)
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTranslator>
+
+#include <cstdio>
+
+#include "alldata.h"
+#include "eff_view.h"
+#include "globals.h"
+#include "loadfxmode.h"
+#include "mainview.h"
+#include "resources.h"
+
+namespace {
+
+bool save(QWidget &w, const QDir &dir, const QString &name)
+{
+    QCoreApplication::processEvents();
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+void shapeModule()
+{
+    FxRecord &fx = fxRecords[1];
+    fx.eqSwitch = 1;
+    fx.eqGain[0] = 170;
+    fx.eqGain[2] = 70;
+    fx.eqQ[2] = 25;
+    fx.eqGain[4] = 150;
+    fx.band1Shape = 127;
+    fx.band5Shape = 0;
+    fx.lowCutFreq = AllData::FreqToIndex(90);
+    fx.highCutFreq = AllData::FreqToIndex(14000);
+    fx.lowCutType = 2;
+    fx.toMain = 190;
+    fx.auxSend[0] = 120;
+    fx.auxSend[4] = 250;
+    fx.subSend[2] = 60;
+    fx.presetId = 12;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    initShellResources();
+    const QStringList args = app.arguments().mid(1);
+    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../eff_view_shot")
+                            : args.first());
+    dir.mkpath(QStringLiteral("."));
+
+    int failed = 0;
+    for (const QString language : {QStringLiteral("ch"), QStringLiteral("en")}) {
+        AllData::InitRecords();
+        shapeModule();
+        MainView view(nullptr);
+        QTranslator translator;
+        if (translator.load(QStringLiteral(":/translations/%1.qm").arg(language)))
+            QCoreApplication::installTranslator(&translator);
+        view.resize(1240, 656);
+        view.show();
+        QCoreApplication::processEvents();
+        view.showChannel(35);
+        failed += !save(view, dir, QStringLiteral("eff_view_%1").arg(language));
+
+        auto *page = view.findChild<EFF_View *>();
+        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        // The effect panel scrolled into view, one picture per tab.
+        page->findChild<QWidget *>(QStringLiteral("frame_limiter"))->grab();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QWidget *panel = page->findChild<QWidget *>(QStringLiteral("frame_limiter"));
+            failed += !save(*panel, dir, QStringLiteral("eff_view_%1_tab%2").arg(language).arg(i));
+        }
+        QWidget *sends = page->findChild<QWidget *>(QStringLiteral("frame_send"));
+        failed += !save(*sends, dir, QStringLiteral("eff_view_%1_sends").arg(language));
+
+        LoadFxMode *dialog = page->presetDialog();
+        currentChannel = 35;
+        dialog->show();
+        failed += !save(*dialog, dir, QStringLiteral("loadfxmode_%1").arg(language));
+        dialog->hide();
+        QCoreApplication::removeTranslator(&translator);
+    }
+    return failed ? 1 : 0;
+}
