@@ -121,45 +121,22 @@ private slots:
     // else: not the switch, not the algorithm entries, not another block.
     void defaults_data()
     {
-        QTest::addColumn<int>("block");
-        QTest::addColumn<int>("algorithm");
-        QTest::addColumn<QByteArray>("params");
-        auto row = [](const char *name, int block, int algorithm, std::initializer_list<int> values) {
-            QByteArray bytes;
-            for (int v : values)
-                bytes.append(char(v));
-            QTest::newRow(name) << block << algorithm << bytes;
-        };
-        row("Small Hall", 3, 0, {64, 0, 60, 65, 64, 100, 64, 64, 0, 64, 0});
-        row("Large Hall", 3, 1, {64, 0, 39, 65, 64, 113, 83, 64, 0, 64, 0});
-        row("Small Room", 3, 2, {64, 1, 68, 78, 64, 113, 83, 64, 0, 64, 0});
-        row("Large Room", 3, 3, {64, 1, 68, 89, 64, 113, 83, 64, 0, 64, 0});
-        row("Small Plate", 3, 4, {81, 1, 68, 68, 64, 113, 83, 64, 0, 64, 0});
-        row("Spring 65", 3, 5, {61, 1, 59, 68, 64, 113, 83, 64, 0, 64, 0});
-        row("ping-pong Delay", 3, 6, {61, 1, 59, 68, 64, 113, 83, 64, 88, 30, 65});
-        row("Tape Delay", 3, 7, {61, 1, 59, 68, 64, 113, 83, 25, 88, 15, 65});
-        row("Delay+Reverb", 3, 8, {61, 1, 59, 68, 64, 113, 83, 25, 88, 23, 65});
-        row("Stereo Delay+Reverb", 3, 9, {61, 1, 59, 68, 64, 113, 83, 25, 88, 37, 74});
-        row("Long Delay", 3, 10, {61, 1, 59, 68, 64, 113, 83, 64, 88, 68, 65});
-        row("Short Delay", 3, 11, {61, 1, 59, 68, 64, 113, 83, 64, 88, 6, 82});
-        row("Chorus", 4, 0, {70, 41, 18, 45, 44, 65, 64, 0});
-        row("Flanger", 4, 1, {104, 20, 64, 0, 0, 14, 63, 0});
-        row("Paning", 4, 2, {127, 20, 69, 0, 0, 76, 127, 64});
-        row("Phaser", 4, 3, {127, 20, 64, 0, 0, 111, 64, 0});
-        row("SineChorus", 4, 4, {70, 127, 39, 11, 0, 39, 26, 0});
-        row("Tremolo", 4, 5, {127, 20, 69, 0, 0, 60, 90, 64});
-        row("StepPhaser", 4, 6, {127, 20, 117, 0, 0, 28, 113, 0});
-        row("Vibrato", 4, 7, {71, 20, 42, 1, 0, 17, 39, 0});
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < 20; ++i)
+            QTest::newRow(kFxAlgorithmRows[i].name) << i;
     }
     void defaults()
     {
-        QFETCH(int, block);
-        QFETCH(int, algorithm);
-        QFETCH(QByteArray, params);
+        QFETCH(int, row);
+        const FxAlgorithmRow &want = kFxAlgorithmRows[row];
+        const int block = want.block;
+        QByteArray params;
+        for (int i = 0; i < Section::paramCount(block); ++i)
+            params.append(char(want.params[i]));
         FxRecord r{};
         fillPattern(r);
         FxRecord before = r;
-        QVERIFY(Section::writeDefaults(r, block, algorithm));
+        QVERIFY(Section::writeDefaults(r, block, want.algorithm));
         QCOMPARE(blockBytes(r, block), QByteArray(1, char(0xEE)) + params);
         for (int b = 0; b < kFxBlockCount; ++b)
             if (b != block)
@@ -198,15 +175,8 @@ private slots:
         QTest::addColumn<int>("block");
         QTest::addColumn<int>("algorithm");
         QTest::addColumn<QString>("states");
-        const char *const reverb[12] = {"11111110000", "11111110000", "11111110000", "11111110000",
-                                        "11111110000", "11111110000", "00000001111", "00000001111",
-                                        "11111111111", "11111111111", "00000001111", "00000001111"};
-        for (int a = 0; a < 12; ++a)
-            QTest::addRow("reverb %d", a) << 3 << a << QString::fromLatin1(reverb[a]);
-        const char *const mod[8] = {"11111110", "11111110", "00000111", "00100110",
-                                    "11111110", "00000111", "00100110", "00000110"};
-        for (int a = 0; a < 8; ++a)
-            QTest::addRow("mod %d", a) << 4 << a << QString::fromLatin1(mod[a]);
+        for (const FxAlgorithmRow &row : kFxAlgorithmRows)
+            QTest::newRow(row.name) << row.block << row.algorithm << QString::fromLatin1(row.enabled);
         QTest::newRow("reverb 12") << 3 << 12 << "-----------";
         QTest::newRow("reverb -1") << 3 << -1 << "-----------";
         QTest::newRow("mod 9") << 4 << 9 << "--------";

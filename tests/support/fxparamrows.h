@@ -20,4 +20,17 @@ struct FxParamRow {
 
 extern const FxParamRow kFxParamRows[32];
 
+// Each algorithm of the Reverb/Delay block (3) and the Mod-Fx block (4): its
+// combo text, its default parameters (11 or 8) and which sliders it uses,
+// one character per slider in parameter order (1 enabled, 0 disabled).
+struct FxAlgorithmRow {
+    int block;
+    int algorithm;
+    const char *name;
+    int params[11];
+    const char *enabled;
+};
+
+extern const FxAlgorithmRow kFxAlgorithmRows[20];
+
 #endif // FXPARAMROWS_H
