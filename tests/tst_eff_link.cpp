@@ -6,44 +6,26 @@
 // byte) must all reach the mixer, in order, and the mixer's model must end
 // up holding every value.
 
-#include <QAction>
-#include <QDir>
+#include <QAbstractButton>
 #include <QMutexLocker>
-#include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
-#include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-
-#include "alldata.h"
 #include "communicationthread.h"
 #include "eff_view.h"
-#include "globals.h"
-#include "linkfeedback.h"
+#include "linkedwindow.h"
 #include "mainview.h"
-#include "mainwindow.h"
-#include "standinmixer.h"
 
 namespace {
 
-const int kWait = 20000; // generous: a loaded machine may be slow to schedule
-const QString kDumpNotice = QString::fromUtf8("数据更新完成!");
+const int kWait = LinkedWindow::kWait;
 constexpr int kCh = 34;
 
 QtMessageHandler previousHandler = nullptr;
 
-bool isLinked()
-{
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
-}
-
 bool queueIdle()
 {
-    QMutexLocker locker(&queueMutex);
-    return linkConnected && sendQueue.isEmpty() && readyToSend;
+    return LinkedWindow::isLinked() && LinkedWindow::queueIdle();
 }
 
 int queued()
@@ -66,12 +48,9 @@ class TestEffLink : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString startDir;
-    std::unique_ptr<StandInMixer> mixer;
-    std::unique_ptr<MainWindow> window;
+    LinkedWindow link;
+    StandInMixer *mixer = nullptr;
     EFF_View *page = nullptr;
-    QStringList boxes;
 
     template <typename T> T *w(const QString &name)
     {
@@ -80,13 +59,7 @@ class TestEffLink : public QObject
             qFatal("no widget %s", qPrintable(name));
         return widget;
     }
-    QList<QByteArray> effectFrames() const
-    {
-        QList<QByteArray> out;
-        for (const auto &f : mixer->framesOf(StandInMixer::FrameKind::Param))
-            out << f.bytes;
-        return out;
-    }
+    QList<QByteArray> effectFrames() const { return link.paramFrames(); }
 
 private slots:
     void initTestCase()
@@ -97,51 +70,22 @@ private slots:
                     return;
                 previousHandler(type, context, message);
             });
-        QVERIFY(dir.isValid());
-        startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("translations")));
-        LinkFeedback::setRecorder([this](int, const QString &text) {
-            boxes << text;
-            return false;
-        });
-        LinkFeedback::setWatchdogDivisor(3);
-
-        AllData::InitRecords();
-        mixer.reset(new StandInMixer(0));
-        QVERIFY(mixer->listen());
+        QVERIFY(link.setUp(0));
+        mixer = link.mixer();
         mixer->setKeepAliveInterval(0);
-        window.reset(new MainWindow);
-        networkIp = QStringLiteral("127.0.0.1");
-        networkPort = QString::number(mixer->port());
-        auto *view = window->findChild<MainView *>();
+        auto *view = link.window()->findChild<MainView *>();
         QVERIFY(view);
-        page = window->findChild<EFF_View *>();
+        page = link.window()->findChild<EFF_View *>();
         QVERIFY(page);
-        window->show();
-
-        auto *connectAction = window->findChild<QAction *>(QStringLiteral("action_C"));
-        QVERIFY(connectAction);
-        connectAction->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(kDumpNotice), kWait);
+        link.window()->show();
+        QVERIFY(link.connectLink());
         QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
         view->showChannel(kCh);
         QCOMPARE(page->shownChannel(), kCh);
         QVERIFY(page->isReady());
     }
 
-    void cleanupTestCase()
-    {
-        if (window && isLinked())
-            window->findChild<QAction *>(QStringLiteral("action_D"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
-        window.reset();
-        mixer.reset();
-        QCoreApplication::processEvents();
-        LinkFeedback::setRecorder(nullptr);
-        LinkFeedback::setWatchdogDivisor(1);
-        QDir::setCurrent(startDir);
-    }
+    void cleanupTestCase() { QVERIFY(link.shutDown()); }
 
     void init()
     {
@@ -151,8 +95,8 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(isLinked());
-        QCOMPARE(boxes, QStringList{kDumpNotice});
+        QVERIFY(LinkedWindow::isLinked());
+        QCOMPARE(link.boxes, QStringList{LinkedWindow::dumpNotice()});
         QVERIFY(mixer->errorList().isEmpty());
     }
 
