@@ -11,12 +11,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalMapper>
 
 #include "alldata.h"
 #include "communicationthread.h"
+#include "fileexport.h"
 #include "globals.h"
 #include "loadfxmode.h"
 
@@ -461,20 +461,7 @@ void EFF_View::exportPreset()
                                                       tr("Text Files(*.fx)"));
     if (name.isEmpty())
         return;
-    // Written beside the old file and put in its place only once all of it
-    // is on disk: a failed export keeps the old file whole.
-    const QByteArray block = AllData::PackFxPreset();
-    QSaveFile file(name);
-    bool written = block.size() == kFxPresetSize && file.open(QIODevice::WriteOnly)
-                   && file.write(block) == kFxPresetSize;
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-    if (written)
-        QMessageBox::about(nullptr, appTitle, QLabel::tr("数据保存完成!"));
-    else
-        QMessageBox::information(this, appTitle, QLabel::tr("数据保存中，出现未知错误!"), QMessageBox::Ok);
+    FileExport::writeAndReport(this, name, AllData::PackFxPreset(), kFxPresetSize);
 }
 
 void EFF_View::on_toolButton_LoadMode_clicked()

@@ -139,12 +139,21 @@ const Range kSendRange{0, 250, 1, 10, 0};
 const Range kParamRange{0, 127, 1, 10, 0};
 const Range kSemitoneRange{52, 76, 1, 10, 52};
 
-QVBoxLayout *rowInGrid(const FormKit::SliderRow &row, const FormKit::SliderRowDesign &design, QWidget *parent,
-                       QGridLayout *grid, int r, int c, FormKit::Texts &texts)
+// A parameter row placed in a grid cell.
+struct Cell {
+    FormKit::SliderRow row;
+    int r, c;
+};
+
+// The rows of a group box that holds them in a grid (spacing and margins 3).
+QGridLayout *rowsInGrid(QGroupBox *box, QGridLayout *grid, const Cell (&cells)[7],
+                        const FormKit::SliderRowDesign &design, FormKit::Texts &texts)
 {
-    QVBoxLayout *group = FormKit::sliderRow(row, design, parent, nullptr, texts);
-    grid->addLayout(group, r, c);
-    return group;
+    grid->setSpacing(3);
+    grid->setContentsMargins(3, 3, 3, 3);
+    for (const Cell &cell : cells)
+        grid->addLayout(FormKit::sliderRow(cell.row, design, box, nullptr, texts), cell.r, cell.c);
+    return grid;
 }
 
 template <class T>
@@ -630,15 +639,8 @@ void Ui_EFF_View::buildTabs()
     tabWidget->addTab(tab_3, QString());
 
     // Reverb/Delay: a grid of seven rows (cell 0,1 empty) and a column of four.
-    struct Cell {
-        FormKit::SliderRow row;
-        int r, c;
-    };
     tab_4 = FormKit::make(KIT_SLOT(tab_4), nullptr);
     tabGroup(FormKit::make(KIT_SLOT(groupBox), tab_4), QRect(10, 5, 421, 230), Look().maxSize(FormKit::kOpen, 230));
-    gridLayout = grid(new QGridLayout(groupBox), "gridLayout");
-    gridLayout->setSpacing(3);
-    gridLayout->setContentsMargins(3, 3, 3, 3);
     const Cell reverb[7] = {
         {ROW(verticalLayout_48, horizontalLayout_49, label_Reverb_LevelRev_T, "LevelRev：", label_Reverb_LevelRev_V,
              horizontalSlider_Reverb_LevelRev, kParamRange, plain), 0, 0},
@@ -655,8 +657,7 @@ void Ui_EFF_View::buildTabs()
         {ROW(verticalLayout_52, horizontalLayout_53, label_Reverb_HDamp_T, "HDamp：", label_Reverb_HDamp_V,
              horizontalSlider_Reverb_HDamp, kParamRange, plain), 1, 1},
     };
-    for (const Cell &cell : reverb)
-        rowInGrid(cell.row, design, groupBox, gridLayout, cell.r, cell.c, texts);
+    gridLayout = rowsInGrid(groupBox, grid(new QGridLayout(groupBox), "gridLayout"), reverb, design, texts);
     tabGroup(FormKit::make(KIT_SLOT(groupBox_2), tab_4), QRect(440, 5, 221, 230), Look().maxSize(FormKit::kOpen, 230));
     verticalLayout_4 = FormKit::box(KIT_SLOT(verticalLayout_4), groupBox_2, Box().spaced(3).margins(3));
     const FormKit::SliderRow delay[4] = {
@@ -676,9 +677,6 @@ void Ui_EFF_View::buildTabs()
     // Mod-Fx: a grid of seven rows (cell 0,1 empty) and the level row.
     tab_5 = FormKit::make(KIT_SLOT(tab_5), nullptr);
     tabGroup(FormKit::make(KIT_SLOT(groupBox_10), tab_5), QRect(10, 5, 421, 230), Look().maxSize(FormKit::kOpen, 230));
-    gridLayout_4 = grid(new QGridLayout(groupBox_10), "gridLayout_4");
-    gridLayout_4->setSpacing(3);
-    gridLayout_4->setContentsMargins(3, 3, 3, 3);
     const Cell mod[7] = {
         {ROW(verticalLayout_59, horizontalLayout_60, label_Mode_DelTime_T, "DelTime：", label_Mode_DelTime_V,
              horizontalSlider_Mod_DelTime, kParamRange, plain), 0, 0},
@@ -695,8 +693,7 @@ void Ui_EFF_View::buildTabs()
         {ROW(verticalLayout_76, horizontalLayout_77, label_Mode_Rate_T, "Rate：", label_Mode_Rate_V,
              horizontalSlider_Mod_Rate, kParamRange, plain), 1, 1},
     };
-    for (const Cell &cell : mod)
-        rowInGrid(cell.row, design, groupBox_10, gridLayout_4, cell.r, cell.c, texts);
+    gridLayout_4 = rowsInGrid(groupBox_10, grid(new QGridLayout(groupBox_10), "gridLayout_4"), mod, design, texts);
     tabGroup(FormKit::make(KIT_SLOT(groupBox_11), tab_5), QRect(440, 154, 221, 80),
              Look().minSize(0, 80).maxSize(FormKit::kOpen, 80));
     verticalLayout_5 = FormKit::box(KIT_SLOT(verticalLayout_5), groupBox_11, Box().spaced(3).margins(3, 8, 3, 3));

@@ -8,10 +8,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 
 #include "alldata.h"
+#include "fileexport.h"
 #include "globals.h"
 
 namespace {
@@ -159,21 +159,7 @@ void Load_Save::exportScene()
     if (name.isEmpty())
         return;
 
-    // Written to a temporary file that replaces the old one only once all
-    // of it is on disk: a full disk or a failed close leaves the old file.
-    const QByteArray block = AllData::PackScene();
-    QSaveFile file(name);
-    bool written = block.size() == kSceneBlockSize && file.open(QIODevice::WriteOnly)
-                   && file.write(block) == kSceneBlockSize;
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-
-    if (written)
-        QMessageBox::about(nullptr, appTitle, QLabel::tr("数据保存完成!"));
-    else
-        QMessageBox::information(this, appTitle, QLabel::tr("数据保存中，出现未知错误!"), QMessageBox::Ok);
+    FileExport::writeAndReport(this, name, AllData::PackScene(), kSceneBlockSize);
 }
 
 void Load_Save::mousePressEvent(QMouseEvent *event)

@@ -22,8 +22,6 @@
 #include <QTranslator>
 #include <QValidator>
 
-#include <unistd.h>
-
 #include "alldata.h"
 #include "chartview.h"
 #include "communicationthread.h"
@@ -34,7 +32,9 @@
 #include "eff_view.h"
 #include "globals.h"
 #include "loadfxmode.h"
+#include "lockedfolder.h"
 #include "modaldriver.h"
+#include "presetworkdir.h"
 #include "recordsnapshot.h"
 #include "resources.h"
 #include "standinmixer.h"
@@ -70,13 +70,12 @@ class TestEffView : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString oldCwd;
+    PresetWorkDir work;
     std::unique_ptr<QWidget> host;
     Chartview *chart = nullptr;
     EFF_View *page = nullptr;
 
-    QString path(const QString &name) const { return dir.filePath(name); }
+    QString path(const QString &name) const { return work.path(name); }
     template <class T>
     T *child(const char *name) const
     {
@@ -84,16 +83,8 @@ class TestEffView : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        initShellResources();
-        QVERIFY(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir(dir.path()).mkpath("Data"));
-        QVERIFY(QDir::setCurrent(dir.path()));
-        appTitle = QStringLiteral("Mixer");
-    }
-    void cleanupTestCase() { QDir::setCurrent(oldCwd); }
+    void initTestCase() { QVERIFY(work.enter()); }
+    void cleanupTestCase() { work.leave(); }
 
     void init()
     {
@@ -390,6 +381,17 @@ private slots:
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
             bound += QByteArray(mo->method(i).name()).startsWith("on_");
         QCOMPARE(bound, 27);
+        // The signal first, then the slots in their order.
+        auto nameAt = [mo](int i) { return QString(mo->method(mo->methodOffset() + i).methodSignature()); };
+        QCOMPARE(nameAt(0), QString("CommunicationWrite(QByteArray,QByteArray)"));
+        QCOMPARE(nameAt(1), QString("SetFxIDText()"));
+        QCOMPARE(nameAt(3), QString("SaveMenu_slot(int)"));
+        QCOMPARE(nameAt(28), QString("allButtonSlot_SW(int)"));
+        QCOMPARE(nameAt(39), QString("on_comboBox_Mode_currentIndexChanged(int)"));
+        QCOMPARE(nameAt(40), QString("setSynchronized(int,int,int,int,int,int,int)"));
+        QCOMPARE(nameAt(44), QString("setSynchronized(int,int,int)"));
+        QCOMPARE(nameAt(45), QString("on_toolButton_LoadMode_clicked()"));
+        QCOMPARE(mo->methodCount() - mo->methodOffset(), 46);
     }
 
     void validators()
@@ -900,7 +902,7 @@ private slots:
             QVERIFY(driver.done());
             QCOMPARE(driver.seen.first().title, QString("保存数据"));
             QCOMPARE(driver.seen.first().filters, QStringList{"Text Files(*.fx)"});
-            QCOMPARE(driver.seen.first().directory, QDir(dir.path()).absoluteFilePath("Data"));
+            QCOMPARE(driver.seen.first().directory, QDir(work.root()).absoluteFilePath("Data"));
             QCOMPARE(driver.seen.last().text, QString("数据保存完成!"));
             QVERIFY(driver.seen.last().parent == nullptr);
         }
@@ -957,38 +959,23 @@ private slots:
         page->showChannel(34);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &change);
-        QVERIFY(QDir(dir.path()).mkpath("locked"));
-        const QString lockedDir = path("locked");
-        {
-            QFile old(path("locked/old.fx"));
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the old preset");
-        }
-        QVERIFY(QFile::setPermissions(path("locked/old.fx"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                      | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                      | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-        QVERIFY(QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                      | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-        const bool asRoot = geteuid() == 0;
-        if (asRoot && seteuid(65534) != 0)
+        LockedFolder locked(work.root(), "locked", "old.fx", "the old preset");
+        if (!locked.isLocked())
             QSKIP("cannot take the rights of an ordinary user");
         ModalDriver driver;
-        driver.chooseFile(path("locked/old.fx"));
+        driver.chooseFile(locked.filePath());
         driver.answerYes();
         driver.answerMessage();
         page->saveMenu()->actions().at(20)->trigger();
-        if (asRoot)
-            QVERIFY(seteuid(0) == 0);
-        QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        locked.release();
         QCOMPARE(driver.unexpected, 0);
         QVERIFY(driver.done());
         QCOMPARE(driver.seen.last().text, QString("数据保存中，出现未知错误!"));
         QCOMPARE(driver.seen.last().parent, page);
-        QFile old(path("locked/old.fx"));
+        QFile old(locked.filePath());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("the old preset"));
-        QCOMPARE(QDir(lockedDir).entryList(QDir::Files), QStringList{"old.fx"});
+        QCOMPARE(QDir(locked.folderPath()).entryList(QDir::Files), QStringList{"old.fx"});
     }
 };
 

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <unistd.h>
 
 #include "alldata.h"
 #include "globals.h"
 #include "load_save.h"
+#include "lockedfolder.h"
 #include "modaldriver.h"
 #include "recordsnapshot.h"
 #include "tabletranslator.h"
@@ -303,34 +303,19 @@ void TestLoadSave::exportImportRoundTrip()
 
 void TestLoadSave::failedExportKeepsOldFile()
 {
-    QVERIFY(QDir(dir.path()).mkpath("locked"));
-    const QString lockedDir = path("locked");
-    writeFile("locked/old.wx", "the old scene");
-    // The file itself may be written (a truncating write would succeed and
-    // could fail half way), but nobody may write into the folder.
-    QVERIFY(QFile::setPermissions(path("locked/old.wx"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                  | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-    // Root may write anywhere, so as root the export runs with the rights of an ordinary user.
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                  | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-    QVERIFY(QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                  | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-    const bool asRoot = geteuid() == 0;
-    if (asRoot && seteuid(65534) != 0)
+    LockedFolder locked(dir.path(), "locked", "old.wx", "the old scene");
+    if (!locked.isLocked())
         QSKIP("cannot take the rights of an ordinary user");
 
     Load_Save d;
     d.setMode(200);
     d.show();
     ModalDriver driver;
-    driver.chooseFile(path("locked/old.wx"));
+    driver.chooseFile(locked.filePath());
     driver.answerYes();
     driver.answerMessage();
     d.modeButton(100)->click();
-
-    if (asRoot)
-        QVERIFY(seteuid(0) == 0);
-    QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    locked.release();
 
     QCOMPARE(driver.unexpected, 0);
     QVERIFY(driver.done());
@@ -340,10 +325,10 @@ void TestLoadSave::failedExportKeepsOldFile()
     QCOMPARE(error.text, QString("数据保存中，出现未知错误!"));
     QCOMPARE(error.parent, &d);
     QVERIFY(!d.isVisible());
-    QFile old(path("locked/old.wx"));
+    QFile old(locked.filePath());
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the old scene"));
-    QCOMPARE(QDir(lockedDir).entryList(QDir::Files), QStringList {"old.wx"});
+    QCOMPARE(QDir(locked.folderPath()).entryList(QDir::Files), QStringList {"old.wx"});
 }
 
 void TestLoadSave::highlightsLastScene()

@@ -14,6 +14,7 @@
 #include "globals.h"
 #include "loadfxmode.h"
 #include "modaldriver.h"
+#include "presetworkdir.h"
 #include "recordsnapshot.h"
 #include "resources.h"
 #include "standinmixer.h"
@@ -64,10 +65,9 @@ class TestLoadFxMode : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString oldCwd;
+    PresetWorkDir work;
 
-    QString path(const QString &name) const { return dir.filePath(name); }
+    QString path(const QString &name) const { return work.path(name); }
     void writeFile(const QString &name, const QByteArray &content)
     {
         QFile f(path(name));
@@ -88,16 +88,8 @@ class TestLoadFxMode : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        initShellResources();
-        QVERIFY(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir(dir.path()).mkpath("Data"));
-        QVERIFY(QDir::setCurrent(dir.path()));
-        appTitle = QStringLiteral("Mixer");
-    }
-    void cleanupTestCase() { QDir::setCurrent(oldCwd); }
+    void initTestCase() { QVERIFY(work.enter()); }
+    void cleanupTestCase() { work.leave(); }
     void init()
     {
         AllData::InitRecords();
@@ -305,7 +297,7 @@ private slots:
         const ModalDriver::Seen file = driver.seen.at(0);
         QCOMPARE(file.kind, QString("file"));
         QCOMPARE(file.title, QString("打开数据"));
-        QCOMPARE(file.directory, QDir(dir.path()).absoluteFilePath("Data"));
+        QCOMPARE(file.directory, QDir(work.root()).absoluteFilePath("Data"));
         QCOMPARE(file.filters, QStringList{"Text Files(*.fx)"});
         QCOMPARE(file.parent, &d);
         const ModalDriver::Seen box = driver.seen.at(1);

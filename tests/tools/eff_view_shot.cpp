@@ -11,25 +11,15 @@
 #include <QTabWidget>
 #include <QTranslator>
 
-#include <cstdio>
-
 #include "alldata.h"
 #include "eff_view.h"
 #include "globals.h"
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "resources.h"
+#include "widgetshot.h"
 
 namespace {
-
-bool save(QWidget &w, const QDir &dir, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
 
 void shapeModule()
 {
@@ -76,24 +66,23 @@ int main(int argc, char **argv)
         view.show();
         QCoreApplication::processEvents();
         view.showChannel(35);
-        failed += !save(view, dir, QStringLiteral("eff_view_%1").arg(language));
+        failed += !saveWidgetShot(view, dir, QStringLiteral("eff_view_%1").arg(language));
 
         auto *page = view.findChild<EFF_View *>();
         auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        // The effect panel scrolled into view, one picture per tab.
-        page->findChild<QWidget *>(QStringLiteral("frame_limiter"))->grab();
+        // The effect panel, one picture per tab.
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QWidget *panel = page->findChild<QWidget *>(QStringLiteral("frame_limiter"));
-            failed += !save(*panel, dir, QStringLiteral("eff_view_%1_tab%2").arg(language).arg(i));
+            failed += !saveWidgetShot(*panel, dir, QStringLiteral("eff_view_%1_tab%2").arg(language).arg(i));
         }
         QWidget *sends = page->findChild<QWidget *>(QStringLiteral("frame_send"));
-        failed += !save(*sends, dir, QStringLiteral("eff_view_%1_sends").arg(language));
+        failed += !saveWidgetShot(*sends, dir, QStringLiteral("eff_view_%1_sends").arg(language));
 
         LoadFxMode *dialog = page->presetDialog();
         currentChannel = 35;
         dialog->show();
-        failed += !save(*dialog, dir, QStringLiteral("loadfxmode_%1").arg(language));
+        failed += !saveWidgetShot(*dialog, dir, QStringLiteral("loadfxmode_%1").arg(language));
         dialog->hide();
         QCoreApplication::removeTranslator(&translator);
     }

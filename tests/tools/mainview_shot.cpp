@@ -10,25 +10,11 @@
 #include <QDir>
 #include <QTranslator>
 
-#include <cstdio>
-
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
 #include "resources.h"
-
-namespace {
-
-bool grab(MainView &view, const QDir &dir, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    const bool ok = view.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-} // namespace
+#include "widgetshot.h"
 
 int main(int argc, char **argv)
 {
@@ -78,14 +64,14 @@ int main(int argc, char **argv)
     view.UpdateVumeter();
     view.setLevelBarA(100);
     view.setLevelBarB(124);
-    failed += !grab(view, dir, QStringLiteral("mainview_input3"));
+    failed += !saveWidgetShot(view, dir, QStringLiteral("mainview_input3"));
 
     view.showChannel(kMainChannel);
     view.UpdateVumeter();
-    failed += !grab(view, dir, QStringLiteral("mainview_main"));
+    failed += !saveWidgetShot(view, dir, QStringLiteral("mainview_main"));
 
     mixToMain[1] = 1;
     view.showChannel(kFirstOutputChannel + 1);
-    failed += !grab(view, dir, QStringLiteral("mainview_group2_mixed"));
+    failed += !saveWidgetShot(view, dir, QStringLiteral("mainview_group2_mixed"));
     return failed ? 1 : 0;
 }
