@@ -12,13 +12,12 @@
 #include <QTabWidget>
 #include <QTranslator>
 
-#include <cstdio>
-
 #include "alldata.h"
 #include "eff_view.h"
 #include "globals.h"
 #include "mainview.h"
 #include "resources.h"
+#include "widgetshot.h"
 
 namespace {
 
@@ -73,11 +72,7 @@ int main(int argc, char **argv)
         QWidget *panel = page->findChild<QWidget *>(QStringLiteral("frame_limiter"));
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            const QString path = dir.filePath(QStringLiteral("eff_blocks_%1_tab%2.png").arg(language).arg(i));
-            const bool ok = panel->grab().save(path);
-            std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-            failed += !ok;
+            failed += !saveWidgetShot(*panel, dir, QStringLiteral("eff_blocks_%1_tab%2").arg(language).arg(i));
         }
         QCoreApplication::removeTranslator(&translator);
     }
