@@ -15,6 +15,7 @@
 #include "chartview.h"
 #include "ddoublespinbox.h"
 #include "eff_view.h"
+#include "effpagehost.h"
 #include "fxblocksection.h"
 #include "fxparamrows.h"
 #include "globals.h"
@@ -143,14 +144,7 @@ private slots:
         for (FxRecord &r : fxRecords)
             fillModule(r);
         currentChannel = kCh;
-        host.reset(new QWidget);
-        host->resize(1400, 700);
-        chart = new Chartview(host.get());
-        chart->setGeometry(0, 0, 800, 300);
-        auto *area = new QWidget(host.get());
-        area->setGeometry(0, 300, 1400, 390);
-        page = new EFF_View(chart, area);
-        page->resize(1400, 380);
+        host = EffPageHost::make(chart, page);
         connect(page, &EFF_View::CommunicationWrite, page,
                 [this](const QByteArray &reply, const QByteArray &frame) { pairs << Pair(reply, frame); },
                 Qt::DirectConnection);

@@ -11,6 +11,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "eff_view.h"
+#include "effpagehost.h"
 #include "globals.h"
 
 class BenchEffBlocks : public QObject
@@ -35,14 +36,8 @@ private slots:
     {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         AllData::InitRecords();
-        host.reset(new QWidget);
-        host->resize(1400, 700);
-        auto *chart = new Chartview(host.get());
-        chart->setGeometry(0, 0, 800, 300);
-        auto *area = new QWidget(host.get());
-        area->setGeometry(0, 300, 1400, 390);
-        page = new EFF_View(chart, area);
-        page->resize(1400, 380);
+        Chartview *chart = nullptr;
+        host = EffPageHost::make(chart, page);
         connect(page, &EFF_View::CommunicationWrite, this, [this] { ++pairs; });
         host->show();
         page->showChannel(35);
