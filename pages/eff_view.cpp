@@ -19,31 +19,14 @@
 #include "fileexport.h"
 #include "globals.h"
 #include "loadfxmode.h"
+#include "pagelooks.h"
 
 namespace {
 
 constexpr int kUserPresets = 20;
 constexpr int kExportId = 50;
 
-const char kScrollBarSheet[] =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
-    "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
-    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 
-// The shelf/peak buttons: the active shape in green, the other clear.
-const char kShapeSelectedLook[] =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char kShapeUnselectedLook[] =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 const char *const kFactoryPresetNames[kUserPresets] = {
     QT_TRANSLATE_NOOP("QLabel", "房间 1"),        QT_TRANSLATE_NOOP("QLabel", "房间 2"),
@@ -185,7 +168,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     connect(loadFxMode, SIGNAL(updateEffData()), this, SLOT(onParamInit()));
 
     ready = true;
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
 }
 
 EFF_View::~EFF_View()
@@ -311,11 +294,10 @@ void EFF_View::showShapeLooks(int band)
     const FxRecord *r = record();
     if (!r || (band != 0 && band != 4))
         return;
-    const bool shelf = (band == 0 ? r->band1Shape : r->band5Shape) != 0;
-    QToolButton *shelfButton = band == 0 ? ui->toolButton_ls1 : ui->toolButton_ls5;
-    QToolButton *peakButton = band == 0 ? ui->toolButton_pass1 : ui->toolButton_pass5;
-    shelfButton->setStyleSheet(QString::fromLatin1(shelf ? kShapeSelectedLook : kShapeUnselectedLook));
-    peakButton->setStyleSheet(QString::fromLatin1(shelf ? kShapeUnselectedLook : kShapeSelectedLook));
+    if (band == 0)
+        PageLooks::setShape(ui->toolButton_ls1, ui->toolButton_pass1, r->band1Shape);
+    else
+        PageLooks::setShape(ui->toolButton_ls5, ui->toolButton_pass5, r->band5Shape);
 }
 
 void EFF_View::showSends()

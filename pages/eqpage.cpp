@@ -400,38 +400,35 @@ void EqPage::cutSliderMoved(int cut, int position)
 
 // ---- band senders and setters ---------------------------------------------------------
 
-void EqPage::applyBandGain(int band, bool toChart)
+// The three band senders: select the band, the graph (when asked) and the
+// widgets to the value, then the whole band to the mixer.
+template <class ToGraph, class Show>
+void EqPage::applyBand(int band, bool toChart, ToGraph toGraph, Show show)
 {
     if (!isBound() || !hasBand(band))
         return;
     select(band);
-    const float db = AllData::IndexToDb(fields.gain[band]);
     if (Chartview *c = shownChart(); c && toChart)
-        c->setSelectedGain(db);
-    showBandGain(band, db);
+        toGraph(c);
+    show();
     send(ParamType::EqBand, band);
+}
+
+void EqPage::applyBandGain(int band, bool toChart)
+{
+    const float db = isBound() && hasBand(band) ? AllData::IndexToDb(fields.gain[band]) : 0.0f;
+    applyBand(band, toChart, [db](Chartview *c) { c->setSelectedGain(db); }, [&] { showBandGain(band, db); });
 }
 
 void EqPage::applyBandFreq(int band, int hz, bool toChart)
 {
-    if (!isBound() || !hasBand(band))
-        return;
-    select(band);
-    if (Chartview *c = shownChart(); c && toChart)
-        c->setSelectedFreq(float(hz));
-    showBandFreq(band, float(hz));
-    send(ParamType::EqBand, band);
+    applyBand(band, toChart, [hz](Chartview *c) { c->setSelectedFreq(float(hz)); },
+              [&] { showBandFreq(band, float(hz)); });
 }
 
 void EqPage::applyBandQ(int band, float q, bool toChart)
 {
-    if (!isBound() || !hasBand(band))
-        return;
-    select(band);
-    if (Chartview *c = shownChart(); c && toChart)
-        c->setSelectedQ(q);
-    showBandQ(band, q);
-    send(ParamType::EqBand, band);
+    applyBand(band, toChart, [q](Chartview *c) { c->setSelectedQ(q); }, [&] { showBandQ(band, q); });
 }
 
 void EqPage::showBandGain(int band, float db)

@@ -377,6 +377,8 @@ private:
     };
 
     bool hasBand(int band) const;
+    template <class ToGraph, class Show>
+    void applyBand(int band, bool toChart, ToGraph toGraph, Show show);
     qint32 *cutFreqField(int cut) const;
     qint32 *cutTypeField(int cut) const;
     void mirror(const qint32 *field) const;

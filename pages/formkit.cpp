@@ -167,24 +167,28 @@ QSpacerItem *FormKit::vSpacer(QBoxLayout *into, int w, int h, QSpacerItem **memb
     return spacer(into, w, h, QSizePolicy::Minimum, QSizePolicy::Expanding, member);
 }
 
+// A label or a button: made, dressed, its text recorded, added.
+template <class W>
+static W *textWidget(const FormKit::Slot<W> &slot, QWidget *parent, QBoxLayout *into, const FormKit::Look &look,
+                     const char *text, FormKit::Texts &texts)
+{
+    W *w = FormKit::make(slot, parent);
+    FormKit::dress(w, look);
+    texts.text(w, text);
+    FormKit::addWidgetTo(into, w);
+    return w;
+}
+
 QLabel *FormKit::label(const Slot<QLabel> &slot, QWidget *parent, QBoxLayout *into, const Look &look,
                        const char *text, Texts &texts)
 {
-    QLabel *l = make(slot, parent);
-    dress(l, look);
-    texts.text(l, text);
-    addWidgetTo(into, l);
-    return l;
+    return textWidget(slot, parent, into, look, text, texts);
 }
 
 QToolButton *FormKit::button(const Slot<QToolButton> &slot, QWidget *parent, QBoxLayout *into, const Look &look,
                              const char *text, Texts &texts)
 {
-    QToolButton *b = make(slot, parent);
-    dress(b, look);
-    texts.text(b, text);
-    addWidgetTo(into, b);
-    return b;
+    return textWidget(slot, parent, into, look, text, texts);
 }
 
 QFrame *FormKit::line(const Slot<QFrame> &slot, QWidget *parent, QBoxLayout *into, const char *sheet)
@@ -246,7 +250,7 @@ void FormKit::setUpQBox(DDoubleSpinBox *box)
 QVBoxLayout *FormKit::sliderRow(const SliderRow &row, const SliderRowDesign &design, QWidget *parent,
                                 QBoxLayout *into, Texts &texts)
 {
-    QVBoxLayout *group = box(row.group, nullptr, design.group, into);
+    QVBoxLayout *group = box(row.group, nullptr, row.groupBox ? *row.groupBox : design.group, into);
     QHBoxLayout *line = box(row.row, nullptr, design.row, group);
     label(row.caption, parent, line, row.captionLook ? *row.captionLook : design.caption, row.captionText, texts);
     label(row.value, parent, line, row.valueLook ? *row.valueLook : design.value, row.valueText, texts);

@@ -247,6 +247,7 @@ public:
         const Look *valueLook = nullptr;
         const Look *sliderLook = nullptr;
         const Look *buttonLook = nullptr;
+        const Box *groupBox = nullptr;
     };
     struct SliderRowDesign {
         Look caption, value, slider, button;

@@ -1,5 +1,7 @@
 #include "ui_eff_view.h"
 
+#include "pagelooks.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
@@ -19,35 +21,19 @@ using Range = FormKit::Range;
 
 // ---- style sheets ---------------------------------------------------------
 
-const char kTitleLineSheet[] = "color: rgb(0, 0, 0);";
-const char kTitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
 const char kBlueButtonSheet[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n"
     "\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n{\n"
     "\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}";
-const char kScrollAreaSheet[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
-const char kScrollContentSheet[] =
-    "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 const char kPanelSheet[] =
     "QFrame#%1{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}";
-const char kEqSwitchSheet[] =
-    "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
-const char kClearLabelSheet[] = "background-color: rgb(211, 211, 211,0);";
 #define SLIDER_SHEET                                                                                                   \
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"                  \
     "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n"         \
     "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }"
 const char kSliderSheet1[] = SLIDER_SHEET "\n";
-const char kSliderSheet2[] = SLIDER_SHEET "\n\n";
 const char kSliderSheet3[] = SLIDER_SHEET "\n\n\n";
 #undef SLIDER_SHEET
-const char kBandFrameSheet[] = "QFrame#%1\n{\n\tborder:1px solid rgb(180,180,180);\n\tborder-radius:4px;\n}";
-const char kGreenButtonSheet[] =
-    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
 const char kShelfButtonSheet[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n\n"
@@ -57,9 +43,7 @@ const char kShelfButtonSheet[] =
     "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"             \
     "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }"
 const char kGainSliderSheet[] = GAIN_SHEET;
-const char kGainSliderSheetBreak[] = GAIN_SHEET "\n";
 #undef GAIN_SHEET
-const char kSendTitleSheet[] = "QLabel{\n\tborder:0px;\n}";
 const char kTabSheet[] =
     "  QTabWidget::pane { /* The tab widget frame */\n\tborder:0px;\n\tbackground-color: rgb(50, 50,50);\n  }\n\n"
     "QRadioButton\n{\n\tcolor: rgb(150,150, 150);\n}\n\n  /* Style the tab using the tab sub-control. Note that\n"
@@ -168,7 +152,7 @@ QGroupBox *tabGroup(QGroupBox *box, const QRect &geometry, const Look &limits)
 {
     box->setGeometry(geometry);
     Look look = limits;
-    FormKit::dress(box, look.font(sizeOnly(10)).sheet(kGroupSheet));
+    FormKit::dress(box, look.font(PageLooks::comboFont()).sheet(kGroupSheet));
     return box;
 }
 
@@ -199,12 +183,12 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
     buildTitleAndSaveBar(EFF_View);
 
     scrollArea = FormKit::make(KIT_SLOT(scrollArea), EFF_View);
-    FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(FormKit::kOpen, 295).sheet(kScrollAreaSheet));
+    FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(FormKit::kOpen, 295).sheet(PageLooks::kScrollArea));
     scrollArea->setWidgetResizable(true);
     scrollAreaWidgetContents = FormKit::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
     scrollAreaWidgetContents->setGeometry(QRect(-294, 0, 2518, 276));
     FormKit::dress(scrollAreaWidgetContents,
-                   Look().minSize(0, 275).maxSize(FormKit::kOpen, FormKit::kOpen).sheet(kScrollContentSheet));
+                   Look().minSize(0, 275).maxSize(FormKit::kOpen, FormKit::kOpen).sheet(PageLooks::kContents));
     horizontalLayout_24 =
         FormKit::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, Box().spaced(2).margins(2));
     buildEqPanel();
@@ -234,16 +218,16 @@ void Ui_EFF_View::buildTitleAndSaveBar(QWidget *page)
 {
     horizontalLayout = FormKit::box(KIT_SLOT(horizontalLayout), nullptr, Box(), verticalLayout_3);
     verticalLayout = FormKit::box(KIT_SLOT(verticalLayout), nullptr, Box().spaced(10), horizontalLayout);
-    FormKit::line(KIT_SLOT(line_3), page, verticalLayout, kTitleLineSheet);
-    FormKit::line(KIT_SLOT(line_4), page, verticalLayout, kTitleLineSheet);
-    FormKit::line(KIT_SLOT(line_5), page, verticalLayout, kTitleLineSheet);
+    FormKit::line(KIT_SLOT(line_3), page, verticalLayout, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_4), page, verticalLayout, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_5), page, verticalLayout, PageLooks::kLine);
     FormKit::label(KIT_SLOT(label_title), page, horizontalLayout,
-                   Look().fixedSize(150, 30).font(FormKit::font("方正兰亭黑简体", 12, true)).sheet(kTitleSheet).centred(),
+                   Look().fixedSize(150, 30).font(PageLooks::titleFont()).sheet(PageLooks::kTitle).centred(),
                    TR("效果通道"), texts);
     verticalLayout_2 = FormKit::box(KIT_SLOT(verticalLayout_2), nullptr, Box().spaced(10), horizontalLayout);
-    FormKit::line(KIT_SLOT(line_6), page, verticalLayout_2, kTitleLineSheet);
-    FormKit::line(KIT_SLOT(line_7), page, verticalLayout_2, kTitleLineSheet);
-    FormKit::line(KIT_SLOT(line_8), page, verticalLayout_2, kTitleLineSheet);
+    FormKit::line(KIT_SLOT(line_6), page, verticalLayout_2, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_7), page, verticalLayout_2, PageLooks::kLine);
+    FormKit::line(KIT_SLOT(line_8), page, verticalLayout_2, PageLooks::kLine);
 
     frame = FormKit::make(KIT_SLOT(frame), page);
     FormKit::dress(frame, Look().minSize(0, 36).maxSize(FormKit::kOpen, 36));
@@ -265,10 +249,10 @@ void Ui_EFF_View::buildEqPanel()
     verticalLayout_18 = FormKit::box(KIT_SLOT(verticalLayout_18), nullptr, Box(), horizontalLayout_2);
     horizontalLayout_27 = FormKit::box(KIT_SLOT(horizontalLayout_27), nullptr, Box(), verticalLayout_18);
     FormKit::label(KIT_SLOT(label_T_EQ), panel, horizontalLayout_27,
-                   Look().minSize(80, 30).maxSize(40, 30).font(FormKit::font(nullptr, 11, true)).centred(), TR("均衡器"),
+                   Look().minSize(80, 30).maxSize(40, 30).font(PageLooks::eqTitleFont()).centred(), TR("均衡器"),
                    texts);
     FormKit::button(KIT_SLOT(toolButton_eq_sw), panel, horizontalLayout_27,
-                    Look().fixedSize(50, 30).sheet(kEqSwitchSheet), TR("开"), texts);
+                    Look().fixedSize(50, 30).sheet(PageLooks::kSwitch6), TR("开"), texts);
     FormKit::vSpacer(verticalLayout_18, 20, 40);
 
     // The two cut filters: caption, frequency and type above the slider.
@@ -289,15 +273,15 @@ void Ui_EFF_View::buildEqPanel()
          KIT_SLOT(label_LCut), KIT_SLOT(comboBox_L), true, KIT_SLOT(horizontalSlider_LCut), kSliderSheet3},
         {KIT_SLOT(verticalLayout_17), Box().spaced(1).margins(-1, -1, -1, 0), KIT_SLOT(horizontalLayout_22),
          KIT_SLOT(label_T_LPF), TR("低通："), KIT_SLOT(label_HCut), KIT_SLOT(comboBox_H), false,
-         KIT_SLOT(horizontalSlider_HCut), kSliderSheet2},
+         KIT_SLOT(horizontalSlider_HCut), PageLooks::kHorizontalSlider},
     };
     for (const CutRow &cut : cuts) {
         QVBoxLayout *group = FormKit::box(cut.group, nullptr, cut.groupBox, verticalLayout_18);
         QHBoxLayout *row = FormKit::box(cut.row, nullptr, Box().spaced(0), group);
-        FormKit::label(cut.caption, panel, row, Look().minSize(40, 0).maxSize(40, 20).sheet(kClearLabelSheet), cut.text,
+        FormKit::label(cut.caption, panel, row, Look().minSize(40, 0).maxSize(40, 20).sheet(PageLooks::kTransparent), cut.text,
                        texts);
-        FormKit::label(cut.value, panel, row, Look().sheet(kClearLabelSheet), kValueText, texts);
-        FormKit::filterCombo(cut.combo, panel, row, Look().fixedSize(110, 20).font(sizeOnly(10)).sheet(""),
+        FormKit::label(cut.value, panel, row, Look().sheet(PageLooks::kTransparent), kValueText, texts);
+        FormKit::filterCombo(cut.combo, panel, row, Look().fixedSize(110, 20).font(PageLooks::comboFont()).sheet(""),
                              cut.popupExtras, texts);
         DSlider *slider = FormKit::slider(cut.slider, panel, group, Qt::Horizontal, Range{0, 1000, 1, 10, 0},
                                           Look().fixedSize(225, 20).sheet(cut.sliderSheet));
@@ -315,16 +299,16 @@ void Ui_EFF_View::buildEqPanel()
 
     FormKit::BandDesign design;
     design.arrangement = FormKit::BandDesign::SliderBeside;
-    design.frame = Look().fixedSize(98, 250).sheet(kBandFrameSheet);
+    design.frame = Look().fixedSize(98, 250).sheet(PageLooks::kBandFrame);
     design.number = Look().fixedSize(30, 30).centred();
     design.slider = Look().minSize(0, 200).maxSize(20, 200).focusPolicy(Qt::WheelFocus).sheet(kGainSliderSheet);
     design.gainEdit = Look().fixedSize(60, 20).centred();
     design.freqEdit = Look().fixedSize(60, 20).centred();
-    design.pass = Look().fixedSize(30, 30).sheet(kGreenButtonSheet);
+    design.pass = Look().fixedSize(30, 30).sheet(PageLooks::kSwitch3);
     design.shelf = Look().fixedSize(30, 30).sheet(kShelfButtonSheet);
     static const Look emptyQSheet = Look().sheet("");
     static const Look lastGainSliders =
-        Look().minSize(0, 200).maxSize(20, 200).focusPolicy(Qt::WheelFocus).sheet(kGainSliderSheetBreak);
+        Look().minSize(0, 200).maxSize(20, 200).focusPolicy(Qt::WheelFocus).sheet(PageLooks::kBandSlider);
 
     FormKit::BandColumn bands[5];
     const FormKit::Slot<QFrame> frames[5] = {KIT_SLOT(frame_EQ1), KIT_SLOT(frame_EQ2), KIT_SLOT(frame_EQ3),
@@ -391,8 +375,8 @@ void Ui_EFF_View::buildSendPanel()
                    Look()
                        .minSize(600, 30)
                        .maxSize(700, 30)
-                       .font(FormKit::font("方正兰亭黑简体", 11, true))
-                       .sheet(kSendTitleSheet)
+                       .font(PageLooks::sectionFont())
+                       .sheet(PageLooks::kSectionTitle)
                        .centred(),
                    TR("音量派送"), texts);
     FormKit::vSpacer(verticalLayout_15, 20, 54);
@@ -403,12 +387,12 @@ void Ui_EFF_View::buildSendPanel()
     FormKit::vSpacer(verticalLayout_61, 20, 54);
 
     FormKit::SliderRowDesign design;
-    design.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(kClearLabelSheet);
-    design.value = Look().minSize(50, 20).maxSize(160, 20).sheet(kClearLabelSheet);
+    design.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(PageLooks::kTransparent);
+    design.value = Look().minSize(50, 20).maxSize(160, 20).sheet(PageLooks::kTransparent);
     const Look slider = Look().minSize(100, 20).maxSize(210, 20).focusPolicy(Qt::WheelFocus);
     static Look ends[4];
     for (int n = 1; n <= 3; ++n)
-        ends[n] = Look(slider).sheet(n == 1 ? kSliderSheet1 : n == 2 ? kSliderSheet2 : kSliderSheet3);
+        ends[n] = Look(slider).sheet(n == 1 ? kSliderSheet1 : n == 2 ? PageLooks::kHorizontalSlider : kSliderSheet3);
 
     // The AUX3 row sits inside the AUX2 row's layout, below its slider.
     struct SendRow {
@@ -469,7 +453,7 @@ void Ui_EFF_View::buildEffectPanel()
     layoutWidget3 = placed(FormKit::make(KIT_SLOT(layoutWidget3), frame_limiter), 40, 10, 224, 32);
     horizontalLayout_10 = FormKit::box(KIT_SLOT(horizontalLayout_10), layoutWidget3, Box().margins(0));
     FormKit::label(KIT_SLOT(label_FxMode_T), layoutWidget3, horizontalLayout_10,
-                   Look().minSize(100, 30).maxSize(200, 30).font(FormKit::font(nullptr, 11, true)).centred(),
+                   Look().minSize(100, 30).maxSize(200, 30).font(PageLooks::eqTitleFont()).centred(),
                    TR("FxMode"), texts);
     FormKit::label(KIT_SLOT(label_37), layoutWidget3, horizontalLayout_10,
                    Look().minSize(10, 20).maxSize(10, 30).font(boldOnly()).centred(), TR(":"), texts);
@@ -511,7 +495,7 @@ void Ui_EFF_View::buildBlockGrid()
         FormKit::label(rows[i].colon, host, row, Look().fixedSize(10, 20).font(boldOnly()).centred(), TR(":"), texts);
         gridLayout_2->addLayout(row, i, 0);
         gridLayout_2->addWidget(FormKit::button(rows[i].toggle, host, nullptr,
-                                                Look().fixedSize(30, 30).sheet(kGreenButtonSheet), TR("开"), texts),
+                                                Look().fixedSize(30, 30).sheet(PageLooks::kSwitch3), TR("开"), texts),
                                 i, 1);
     }
 
@@ -537,11 +521,11 @@ void Ui_EFF_View::buildBlockGrid()
 void Ui_EFF_View::buildTabs()
 {
     FormKit::SliderRowDesign design;
-    design.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(kClearLabelSheet);
-    design.value = Look().fixedSize(100, 20).sheet(kClearLabelSheet);
+    design.caption = Look().minSize(80, 0).maxSize(80, 20).sheet(PageLooks::kTransparent);
+    design.value = Look().fixedSize(100, 20).sheet(PageLooks::kTransparent);
     design.slider = Look().minSize(100, 20).maxSize(210, 20).focusPolicy(Qt::WheelFocus).sheet("");
     static const Look distortionSlider =
-        Look().minSize(100, 20).maxSize(210, 20).focusPolicy(Qt::WheelFocus).sheet(kSliderSheet2);
+        Look().minSize(100, 20).maxSize(210, 20).focusPolicy(Qt::WheelFocus).sheet(PageLooks::kHorizontalSlider);
     const Look *plain = nullptr;
 
 #define ROW(g, r, cap, text, val, sl, range, look)                                                                     \

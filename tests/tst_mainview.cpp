@@ -349,7 +349,10 @@ private slots:
         choose(combo, inputSelector ? 21 : 8); // channel 21 or aux 4 (45)
         const int ch = inputSelector ? 21 : 45;
         QSignalSpy sent(view.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QVERIFY(combo->hasFocus());
+        // A page takes the focus when it loads a channel (so that an edit in
+        // progress ends first); the selector gets it back as the user clicks it.
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
         setEnglish(true);
         QCOMPARE(currentChannel, ch);
         QCOMPARE(view->inputChannel(), inputSelector ? 21 : 20);
@@ -414,9 +417,8 @@ private slots:
         view->showChannel(first);
         view->showChannel(second);
         QCOMPARE(view->inputChannel() >= 0 && view->outputChannel() >= 0, true);
-        // Each page has a band-2 gain slider and a low-cut label (a page
-        // whose form has none gets them here), so the forwarding shows on
-        // every page.
+        // Each page gets a band-2 gain slider and a low-cut label (its form's
+        // own where it has them), so the forwarding shows on every page.
         const QStringList names = {"InputView", "StereoView", "DigitalView", "EFF_View",
                                    "OutputView", "AuxOutputView", "MainOutputView"};
         QHash<QString, QSlider *> sliders;
@@ -468,8 +470,8 @@ private slots:
         emit chart()->selectChang(100); // a cut handle: no band slider
         QVERIFY(sliders[targetName]->hasFocus());
 
-        for (const QString &name : names)
-            labels[name]->clear();
+        for (QLabel *l : labels)
+            l->clear();
         emit chart()->sizeChange();
         for (const QString &name : names)
             QCOMPARE(labels[name]->text().isEmpty(), name != targetName);

@@ -18,6 +18,7 @@
 
 #include "alldata.h"
 #include "globals.h"
+#include "messageboxanswer.h"
 #include "resources.h"
 #include "selectview.h"
 #include "vumeter2.h"
@@ -85,26 +86,6 @@ QString lookOf(const QWidget *w)
     if (s.contains("rgb(165,107,0)")) return "mixed";
     if (s.isEmpty()) return "form";
     return "other";
-}
-
-// Answers the next modal message box with the given button, or closes it
-// when which is NoButton.
-void answerNextBox(QMessageBox::StandardButton which)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, which] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (which == QMessageBox::NoButton)
-            box->close();
-        else
-            box->button(which)->click();
-        poll->stop();
-        poll->deleteLater();
-    });
-    poll->start();
 }
 
 // English for the page's run-time entries, as the translation file gives
@@ -310,7 +291,7 @@ private slots:
         QFETCH(bool, applied);
         auto *button = w<QToolButton>("toolButton_48V_CH3");
         const QString lookBefore = lookOf(button);
-        answerNextBox(QMessageBox::StandardButton(answer));
+        answerNextMessageBox(QMessageBox::StandardButton(answer));
         button->click();
         if (applied) {
             QCOMPARE(int(inputRecords[2].phantom48V), 127);
@@ -499,7 +480,7 @@ private slots:
         const int partnerBefore = inputRecords[1].fields()[field];
         const QString partnerLookBefore = lookOf(w<QToolButton>(partnerControl.toLatin1()));
         if (field == 2)
-            answerNextBox(QMessageBox::Yes);
+            answerNextMessageBox(QMessageBox::Yes);
         w<QToolButton>(control.toLatin1())->click();
         const int value = values.last();
         QCOMPARE(int(inputRecords[0].fields()[field]), value);

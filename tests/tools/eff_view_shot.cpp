@@ -17,7 +17,7 @@
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "resources.h"
-#include "widgetshot.h"
+#include "pageshot.h"
 
 namespace {
 
@@ -69,14 +69,10 @@ void shapeModule()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    PageShot::preferOffscreen();
     QApplication app(argc, argv);
     initShellResources();
-    const QStringList args = app.arguments().mid(1);
-    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../eff_view_shot")
-                            : args.first());
-    dir.mkpath(QStringLiteral("."));
+    const PageShot shot = PageShot::fromArguments(QStringLiteral("eff_view_shot"));
 
     int failed = 0;
     for (const QString language : {QStringLiteral("ch"), QStringLiteral("en")}) {
@@ -90,7 +86,7 @@ int main(int argc, char **argv)
         view.show();
         QCoreApplication::processEvents();
         view.showChannel(35);
-        failed += !saveWidgetShot(view, dir, QStringLiteral("eff_view_%1").arg(language));
+        failed += !shot.save(view, QStringLiteral("eff_view_%1").arg(language));
 
         auto *page = view.findChild<EFF_View *>();
         auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
@@ -98,15 +94,15 @@ int main(int argc, char **argv)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QWidget *panel = page->findChild<QWidget *>(QStringLiteral("frame_limiter"));
-            failed += !saveWidgetShot(*panel, dir, QStringLiteral("eff_view_%1_tab%2").arg(language).arg(i));
+            failed += !shot.save(*panel, QStringLiteral("eff_view_%1_tab%2").arg(language).arg(i));
         }
         QWidget *sends = page->findChild<QWidget *>(QStringLiteral("frame_send"));
-        failed += !saveWidgetShot(*sends, dir, QStringLiteral("eff_view_%1_sends").arg(language));
+        failed += !shot.save(*sends, QStringLiteral("eff_view_%1_sends").arg(language));
 
         LoadFxMode *dialog = page->presetDialog();
         currentChannel = 35;
         dialog->show();
-        failed += !saveWidgetShot(*dialog, dir, QStringLiteral("loadfxmode_%1").arg(language));
+        failed += !shot.save(*dialog, QStringLiteral("loadfxmode_%1").arg(language));
         dialog->hide();
         QCoreApplication::removeTranslator(&translator);
     }

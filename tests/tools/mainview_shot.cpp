@@ -10,24 +10,22 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <cstdio>
+
 #include "alldata.h"
 #include "globals.h"
 #include "mainview.h"
+#include "pageshot.h"
 #include "resources.h"
-#include "widgetshot.h"
+
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    PageShot::preferOffscreen();
     QApplication app(argc, argv);
     initShellResources();
-
-    QStringList args = app.arguments().mid(1);
-    const bool english = args.removeAll(QStringLiteral("--english")) > 0;
-    QDir dir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../mainview_shot")
-                            : args.first());
-    dir.mkpath(QStringLiteral("."));
+    const PageShot shot = PageShot::fromArguments(QStringLiteral("mainview_shot"));
+    const bool english = shot.english;
 
     AllData::InitRecords();
     // Input 3: unmuted, PFL on, fader near 0 dB, a boosted and a cut band,
@@ -64,14 +62,14 @@ int main(int argc, char **argv)
     view.UpdateVumeter();
     view.setLevelBarA(100);
     view.setLevelBarB(124);
-    failed += !saveWidgetShot(view, dir, QStringLiteral("mainview_input3"));
+    failed += !shot.save(view, QStringLiteral("mainview_input3"));
 
     view.showChannel(kMainChannel);
     view.UpdateVumeter();
-    failed += !saveWidgetShot(view, dir, QStringLiteral("mainview_main"));
+    failed += !shot.save(view, QStringLiteral("mainview_main"));
 
     mixToMain[1] = 1;
     view.showChannel(kFirstOutputChannel + 1);
-    failed += !saveWidgetShot(view, dir, QStringLiteral("mainview_group2_mixed"));
+    failed += !shot.save(view, QStringLiteral("mainview_group2_mixed"));
     return failed ? 1 : 0;
 }
