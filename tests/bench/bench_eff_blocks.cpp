@@ -22,15 +22,6 @@ class BenchEffBlocks : public QObject
     EFF_View *page = nullptr;
     int pairs = 0;
 
-    template <class T>
-    T *w(const char *name) const
-    {
-        T *widget = page->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -44,26 +35,31 @@ private slots:
     }
     void cleanupTestCase() { host.reset(); }
 
-    void parameterSliderStep()
+    // One step of a control, through the page to its emitted pair: a
+    // parameter slider, or an algorithm combo (defaults written, 11 sliders
+    // and labels reloaded, their enabling set).
+    void controlStep_data()
     {
-        QSlider *slider = w<QSlider>("horizontalSlider_Reverb_TimeDel");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("parameter slider") << "horizontalSlider_Reverb_TimeDel" << 128;
+        QTest::newRow("algorithm combo") << "comboBox_Reverb" << 12;
+    }
+    void controlStep()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, steps);
+        auto *slider = page->findChild<QSlider *>(control);
+        auto *combo = page->findChild<QComboBox *>(control);
+        QVERIFY(slider || combo);
         int v = 0;
         pairs = 0;
         QBENCHMARK {
-            v = (v + 1) % 128;
-            slider->setValue(v);
-        }
-        QVERIFY(pairs > 0);
-    }
-
-    void algorithmChange()
-    {
-        QComboBox *combo = w<QComboBox>("comboBox_Reverb");
-        int a = 0;
-        pairs = 0;
-        QBENCHMARK {
-            a = (a + 1) % 12;
-            combo->setCurrentIndex(a);
+            v = (v + 1) % steps;
+            if (slider)
+                slider->setValue(v);
+            else
+                combo->setCurrentIndex(v);
         }
         QVERIFY(pairs > 0);
     }
