@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDebug>
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QFileDialog>
@@ -67,6 +68,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     , loadFxMode(nullptr)
     , chart(chartView)
     , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
+    , blocks(this, ready, [this] { return record(); }, [this](int type, int kind, int extra) { sendPair(type, kind, extra); })
 {
     ui->setupUi(this);
     eq.attachWidgets();
@@ -156,6 +158,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
             group->addButton(entry.second, entry.first);
         connect(group, SIGNAL(buttonClicked(int)), this, spec.slot);
     }
+    blocks.attachWidgets(wahTypes, distortionTypes);
 
     loadFxMode = new LoadFxMode(this);
     connect(loadFxMode, &LoadFxMode::CommunicationWrite, loadFxMode,
@@ -299,27 +302,8 @@ void EFF_View::showShapeLooks(int band)
 
 void EFF_View::showSends()
 {
-    const FxRecord *r = record();
-    if (!r)
-        return;
-    const std::pair<QSlider *, QLabel *> sends[10] = {
-        {ui->horizontalSlider_MAIN_VOL_SEND, ui->label_MAIN_VOL_SEND},
-        {ui->horizontalSlider_AUX1_VOL_SEND, ui->label_AUX1_VOL},
-        {ui->horizontalSlider_AUX2_VOL_SEND, ui->label_AUX2_VOL},
-        {ui->horizontalSlider_AUX3_VOL_SEND, ui->label_AUX3_VOL},
-        {ui->horizontalSlider_AUX4_VOL_SEND, ui->label_AUX4_VOL},
-        {ui->horizontalSlider_AUX5_VOL_SEND, ui->label_AUX5_VOL},
-        {ui->horizontalSlider_SUB_VOL_SEND_1, ui->label_SUB_VOL_1},
-        {ui->horizontalSlider_SUB_VOL_SEND_2, ui->label_SUB_VOL_2},
-        {ui->horizontalSlider_SUB_VOL_SEND_3, ui->label_SUB_VOL_3},
-        {ui->horizontalSlider_SUB_VOL_SEND_4, ui->label_SUB_VOL_4},
-    };
-    const int32_t levels[10] = {r->toMain,     r->auxSend[0], r->auxSend[1], r->auxSend[2], r->auxSend[3],
-                                r->auxSend[4], r->subSend[0], r->subSend[1], r->subSend[2], r->subSend[3]};
-    for (int i = 0; i < 10; ++i) {
-        sends[i].first->setValue(levels[i]);
-        AllData::SetLevelLabel(sends[i].second, levels[i]);
-    }
+    for (int id = 0; id < kSendCount; ++id)
+        showSend(id);
 }
 
 // ---- what the container forwards from the graph ---------------------------
@@ -474,60 +458,172 @@ void EFF_View::refreshFxParams()
 {
     SetFxIDText();
     loadFxMode->highlightPreset();
-    // The effect block widgets follow here (block parameters, switches, types
-    // and algorithms).
+    blocks.refresh();
 }
 
 // ============================================================================
-// Equaliser, filters and sends; effect blocks. Declared with the page; their
-// bodies come with the parameter controls.
+// Equaliser, filters and sends. The EQ section (EqPage) does the band and cut
+// work; the slots forward to it.
 // ============================================================================
 
-void EFF_View::on_horizontalSlider_DB1_valueChanged(int) {}
-void EFF_View::on_horizontalSlider_DB2_valueChanged(int) {}
-void EFF_View::on_horizontalSlider_DB3_valueChanged(int) {}
-void EFF_View::on_horizontalSlider_DB4_valueChanged(int) {}
-void EFF_View::on_horizontalSlider_DB5_valueChanged(int) {}
-void EFF_View::on_lineEdit_EQ_DB1_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_DB2_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_DB3_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_DB4_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_DB5_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_Freq1_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_Freq2_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_Freq3_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_Freq4_editingFinished() {}
-void EFF_View::on_lineEdit_EQ_Freq5_editingFinished() {}
-void EFF_View::on_doubleSpinBox_Q1_editingFinished() {}
-void EFF_View::on_doubleSpinBox_Q2_editingFinished() {}
-void EFF_View::on_doubleSpinBox_Q3_editingFinished() {}
-void EFF_View::on_doubleSpinBox_Q4_editingFinished() {}
-void EFF_View::on_doubleSpinBox_Q5_editingFinished() {}
-void EFF_View::on_comboBox_L_currentIndexChanged(int) {}
-void EFF_View::on_comboBox_H_currentIndexChanged(int) {}
-void EFF_View::on_horizontalSlider_LCut_valueChanged(int) {}
-void EFF_View::on_horizontalSlider_HCut_valueChanged(int) {}
-void EFF_View::allButtonSlot_SW(int) {}
-void EFF_View::allSliderSlot_Vol(int) {}
-void EFF_View::showSwitch(int) {}
-void EFF_View::showBandGain(int, float) {}
-void EFF_View::showBandFreq(int, float) {}
-void EFF_View::showBandQ(int, float) {}
-void EFF_View::applyBandGain(int, bool) {}
-void EFF_View::applyBandFreq(int, int, bool) {}
-void EFF_View::applyBandQ(int, float, bool) {}
+namespace {
 
-void EFF_View::allButtonSlot_Mode_SW(int) {}
-void EFF_View::CheckBoxSlot_Mode(int) {}
-void EFF_View::CheckBoxSlot_Type(int) {}
-void EFF_View::allWahWahSlot_vol(int) {}
-void EFF_View::allDistortionSlot_vol(int) {}
-void EFF_View::allPitchShiftSlot_vol(int) {}
-void EFF_View::allReverbDelaySlot_vol(int) {}
-void EFF_View::allModeFxSlot_vol(int) {}
-void EFF_View::on_comboBox_Reverb_currentIndexChanged(int) {}
-void EFF_View::on_comboBox_Mode_currentIndexChanged(int) {}
-void EFF_View::updateFxLabels(int, int) {}
-void EFF_View::applyAlgorithmDefaults(int, int) {}
-void EFF_View::checkWahType(int) {}
-void EFF_View::checkDistortionType(int) {}
+// The send sliders by mapper id, with their labels and what they send.
+struct SendRow {
+    DSlider *Ui_EFF_View::*slider;
+    QLabel *Ui_EFF_View::*label;
+    int type;
+    int kind;
+};
+const SendRow kSends[] = {
+    {&Ui_EFF_View::horizontalSlider_MAIN_VOL_SEND, &Ui_EFF_View::label_MAIN_VOL_SEND, ParamType::SendL, 0},
+    {&Ui_EFF_View::horizontalSlider_AUX1_VOL_SEND, &Ui_EFF_View::label_AUX1_VOL, ParamType::AuxSend, 0},
+    {&Ui_EFF_View::horizontalSlider_AUX2_VOL_SEND, &Ui_EFF_View::label_AUX2_VOL, ParamType::AuxSend, 1},
+    {&Ui_EFF_View::horizontalSlider_AUX3_VOL_SEND, &Ui_EFF_View::label_AUX3_VOL, ParamType::AuxSend, 2},
+    {&Ui_EFF_View::horizontalSlider_AUX4_VOL_SEND, &Ui_EFF_View::label_AUX4_VOL, ParamType::AuxSend, 3},
+    {&Ui_EFF_View::horizontalSlider_AUX5_VOL_SEND, &Ui_EFF_View::label_AUX5_VOL, ParamType::AuxSend, 4},
+    {&Ui_EFF_View::horizontalSlider_SUB_VOL_SEND_1, &Ui_EFF_View::label_SUB_VOL_1, ParamType::SubSend, 0},
+    {&Ui_EFF_View::horizontalSlider_SUB_VOL_SEND_2, &Ui_EFF_View::label_SUB_VOL_2, ParamType::SubSend, 1},
+    {&Ui_EFF_View::horizontalSlider_SUB_VOL_SEND_3, &Ui_EFF_View::label_SUB_VOL_3, ParamType::SubSend, 2},
+    {&Ui_EFF_View::horizontalSlider_SUB_VOL_SEND_4, &Ui_EFF_View::label_SUB_VOL_4, ParamType::SubSend, 3},
+};
+static_assert(sizeof kSends / sizeof kSends[0] == 10, "ten sends");
+
+// The record field of send id 0-9.
+int32_t &sendLevel(FxRecord &r, int id)
+{
+    return id == 0 ? r.toMain : id <= 5 ? r.auxSend[id - 1] : r.subSend[id - 6];
+}
+
+// The EQ button group: what each id writes (-1: toggles the EQ switch) and
+// sends.
+struct EqSwitchRow {
+    int id;
+    int32_t FxRecord::*field;
+    int value;
+    int type;
+};
+const EqSwitchRow kEqSwitches[] = {
+    {100, &FxRecord::eqSwitch, -1, ParamType::EqSwitch},
+    {108, &FxRecord::band1Shape, 127, ParamType::Band1Shape},
+    {109, &FxRecord::band5Shape, 127, ParamType::Band5Shape},
+    {110, &FxRecord::band1Shape, 0, ParamType::Band1Shape},
+    {111, &FxRecord::band5Shape, 0, ParamType::Band5Shape},
+};
+
+} // namespace
+
+void EFF_View::on_horizontalSlider_DB1_valueChanged(int value) { eq.bandSliderMoved(0, value); }
+void EFF_View::on_horizontalSlider_DB2_valueChanged(int value) { eq.bandSliderMoved(1, value); }
+void EFF_View::on_horizontalSlider_DB3_valueChanged(int value) { eq.bandSliderMoved(2, value); }
+void EFF_View::on_horizontalSlider_DB4_valueChanged(int value) { eq.bandSliderMoved(3, value); }
+void EFF_View::on_horizontalSlider_DB5_valueChanged(int value) { eq.bandSliderMoved(4, value); }
+void EFF_View::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainTyped(0); }
+void EFF_View::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainTyped(1); }
+void EFF_View::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainTyped(2); }
+void EFF_View::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainTyped(3); }
+void EFF_View::on_lineEdit_EQ_DB5_editingFinished()
+{
+    qDebug() << "on_lineEdit_EQ_DB5_editingFinished";
+    eq.bandGainTyped(4);
+}
+void EFF_View::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqTyped(0); }
+void EFF_View::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqTyped(1); }
+void EFF_View::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqTyped(2); }
+void EFF_View::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqTyped(3); }
+void EFF_View::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqTyped(4); }
+void EFF_View::on_doubleSpinBox_Q1_editingFinished() { eq.bandQEdited(0); }
+void EFF_View::on_doubleSpinBox_Q2_editingFinished() { eq.bandQEdited(1); }
+void EFF_View::on_doubleSpinBox_Q3_editingFinished() { eq.bandQEdited(2); }
+void EFF_View::on_doubleSpinBox_Q4_editingFinished() { eq.bandQEdited(3); }
+void EFF_View::on_doubleSpinBox_Q5_editingFinished() { eq.bandQEdited(4); }
+void EFF_View::on_comboBox_L_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::LowCut, index); }
+void EFF_View::on_comboBox_H_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::HighCut, index); }
+void EFF_View::on_horizontalSlider_LCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::LowCut, value); }
+void EFF_View::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::HighCut, value); }
+
+void EFF_View::allButtonSlot_SW(int id)
+{
+    // Only a click gets here, so the ready flag is not asked.
+    FxRecord *r = record();
+    if (!r)
+        return;
+    for (const EqSwitchRow &row : kEqSwitches) {
+        if (row.id != id)
+            continue;
+        int32_t &field = r->*row.field;
+        field = row.value >= 0 ? row.value : (field == 0 ? 1 : 0);
+        sendPair(row.type, -1);
+        showSwitch(id);
+        return;
+    }
+}
+
+void EFF_View::showSwitch(int id)
+{
+    const FxRecord *r = record();
+    if (!r)
+        return;
+    Chartview *c = eq.shownChart();
+    if (id == 100) {
+        const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+        if (c)
+            c->setBypass(bypass != 0);
+        return;
+    }
+    const int band = (id == 108 || id == 110) ? 0 : (id == 109 || id == 111) ? 4 : -1;
+    if (band < 0)
+        return;
+    showShapeLooks(band);
+    eq.select(band);
+    if (c)
+        c->setBandShape(band, band == 0 ? r->band1Shape : r->band5Shape);
+}
+
+void EFF_View::allSliderSlot_Vol(int id)
+{
+    FxRecord *r = record();
+    if (!ready || !r || id < 0 || id >= kSendCount)
+        return;
+    int32_t &level = sendLevel(*r, id);
+    level = (ui->*kSends[id].slider)->value();
+    AllData::SetLevelLabel(ui->*kSends[id].label, level);
+    sendPair(kSends[id].type, kSends[id].kind);
+}
+
+void EFF_View::showSend(int id)
+{
+    FxRecord *r = record();
+    if (!r || id < 0 || id >= kSendCount)
+        return;
+    const int level = sendLevel(*r, id);
+    (ui->*kSends[id].slider)->setValue(level);
+    AllData::SetLevelLabel(ui->*kSends[id].label, level);
+}
+
+void EFF_View::showBandGain(int band, float db) { eq.showBandGain(band, db); }
+void EFF_View::showBandFreq(int band, float hz) { eq.showBandFreq(band, hz); }
+void EFF_View::showBandQ(int band, float q) { eq.showBandQ(band, q); }
+void EFF_View::applyBandGain(int band, bool toChart) { eq.applyBandGain(band, toChart); }
+void EFF_View::applyBandFreq(int band, int hz, bool toChart) { eq.applyBandFreq(band, hz, toChart); }
+void EFF_View::applyBandQ(int band, float q, bool toChart) { eq.applyBandQ(band, q, toChart); }
+
+// ============================================================================
+// Effect blocks. The block section (FxBlockSection) holds the tables and does
+// the work; the slots forward to it.
+// ============================================================================
+
+void EFF_View::allButtonSlot_Mode_SW(int id) { blocks.switchClicked(id); }
+void EFF_View::CheckBoxSlot_Mode(int id) { blocks.typeClicked(FxBlockSection::Distortion, id); }
+void EFF_View::CheckBoxSlot_Type(int id) { blocks.typeClicked(FxBlockSection::WahWah, id); }
+void EFF_View::allWahWahSlot_vol(int id) { blocks.paramMoved(FxBlockSection::WahWah, id); }
+void EFF_View::allDistortionSlot_vol(int id) { blocks.paramMoved(FxBlockSection::Distortion, id); }
+void EFF_View::allPitchShiftSlot_vol(int id) { blocks.paramMoved(FxBlockSection::Pitch, id); }
+void EFF_View::allReverbDelaySlot_vol(int id) { blocks.paramMoved(FxBlockSection::ReverbDelay, id); }
+void EFF_View::allModeFxSlot_vol(int id) { blocks.paramMoved(FxBlockSection::ModFx, id); }
+void EFF_View::on_comboBox_Reverb_currentIndexChanged(int index) { blocks.algorithmChosen(FxBlockSection::ReverbDelay, index); }
+void EFF_View::on_comboBox_Mode_currentIndexChanged(int index) { blocks.algorithmChosen(FxBlockSection::ModFx, index); }
+void EFF_View::updateFxLabels(int block, int algorithm) { blocks.updateLabels(block, algorithm); }
+void EFF_View::applyAlgorithmDefaults(int block, int algorithm) { blocks.applyAlgorithmDefaults(block, algorithm); }
+void EFF_View::checkWahType(int type) { blocks.checkType(FxBlockSection::WahWah, type); }
+void EFF_View::checkDistortionType(int type) { blocks.checkType(FxBlockSection::Distortion, type); }

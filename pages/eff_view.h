@@ -6,6 +6,7 @@
 
 #include "chartview.h"
 #include "eqpage.h"
+#include "fxblocksection.h"
 #include "records.h"
 
 class LoadFxMode;
@@ -118,6 +119,10 @@ private:
     void applyBandGain(int band, bool toChart);
     void applyBandFreq(int band, int hz, bool toChart);
     void applyBandQ(int band, float q, bool toChart);
+    // Send id 0-9 (main, aux 1-4, aux 5/6, sub 1-4): its slider and label
+    // from the record.
+    void showSend(int id);
+    static constexpr int kSendCount = 10;
 
     // Effect blocks.
     void refreshFxParams();
@@ -143,6 +148,7 @@ private:
     int effectIndex = -1;
     bool ready = true;
     EqPage eq;
+    FxBlockSection blocks;
     QMenu *saveMenuObject = nullptr;
     QSignalMapper *saveMapper = nullptr;
 };

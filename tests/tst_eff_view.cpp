@@ -30,6 +30,7 @@
 #include "doubleslider.h"
 #include "dslider.h"
 #include "eff_view.h"
+#include "effpagehost.h"
 #include "globals.h"
 #include "loadfxmode.h"
 #include "lockedfolder.h"
@@ -91,14 +92,7 @@ private slots:
         AllData::InitRecords();
         currentChannel = 34;
         setLink(false);
-        host.reset(new QWidget);
-        host->resize(1400, 700);
-        chart = new Chartview(host.get());
-        chart->setGeometry(0, 0, 800, 300);
-        auto *area = new QWidget(host.get());
-        area->setGeometry(0, 300, 1400, 390);
-        page = new EFF_View(chart, area);
-        page->resize(1400, 380);
+        host = EffPageHost::make(chart, page);
         host->show();
     }
     void cleanup()

@@ -7,42 +7,31 @@
 // The link's message boxes are recorded instead of opened (a modal loop
 // would stall the test), and the watchdog runs three times faster.
 
-#include <QAction>
-#include <QDir>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-
 #include "alldata.h"
-#include "communicationthread.h"
 #include "globals.h"
-#include "linkfeedback.h"
-#include "mainwindow.h"
+#include "linkedwindow.h"
 #include "selectview.h"
-#include "standinmixer.h"
 
 namespace {
 
-const int kWait = 20000; // generous: a loaded machine may be slow to schedule
+const int kWait = LinkedWindow::kWait;
 const QString kDumpNotice = QString::fromUtf8("数据更新完成!");
 
 QtMessageHandler previousHandler = nullptr;
 
 bool isLinked()
 {
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
+    return LinkedWindow::isLinked();
 }
 
 bool queueIdle()
 {
-    QMutexLocker locker(&queueMutex);
-    return linkConnected && sendQueue.isEmpty() && readyToSend;
+    return LinkedWindow::isLinked() && LinkedWindow::queueIdle();
 }
 
 } // namespace
@@ -51,12 +40,11 @@ class TestOverviewLink : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString startDir;
-    std::unique_ptr<StandInMixer> mixer;
-    std::unique_ptr<MainWindow> window;
+    LinkedWindow link;
+    StandInMixer *mixer = nullptr;
+    MainWindow *window = nullptr;
     SelectView *page = nullptr;
-    QStringList boxes;
+    QStringList &boxes = link.boxes;
 
     template <typename T> T *w(const QString &name)
     {
@@ -65,13 +53,7 @@ class TestOverviewLink : public QObject
             qFatal("no widget %s", qPrintable(name));
         return widget;
     }
-    QList<QByteArray> paramFrames() const
-    {
-        QList<QByteArray> out;
-        for (const auto &f : mixer->framesOf(StandInMixer::FrameKind::Param))
-            out << f.bytes;
-        return out;
-    }
+    QList<QByteArray> paramFrames() const { return link.paramFrames(); }
     QList<QByteArray> allFrames() const
     {
         QList<QByteArray> out;
@@ -89,32 +71,15 @@ private slots:
                     return;
                 previousHandler(type, context, message);
             });
-        // The main window keeps its settings under ./translations.
-        QVERIFY(dir.isValid());
-        startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("translations")));
-        LinkFeedback::setRecorder([this](int, const QString &text) {
-            boxes << text;
-            return false;
-        });
-        LinkFeedback::setWatchdogDivisor(3); // 6 s -> 2 s
-
-        AllData::InitRecords();
-        mixer.reset(new StandInMixer(1)); // the variant with link partners
-        QVERIFY(mixer->listen());
+        QVERIFY(link.setUp(1)); // the variant with link partners
+        mixer = link.mixer();
+        window = link.window();
         mixer->setKeepAliveInterval(250);
-        window.reset(new MainWindow);
-        networkIp = QStringLiteral("127.0.0.1");
-        networkPort = QString::number(mixer->port());
         page = window->findChild<SelectView *>();
         QVERIFY(page);
         window->show();
 
-        auto *connectAction = window->findChild<QAction *>(QStringLiteral("action_C"));
-        QVERIFY(connectAction);
-        connectAction->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(kDumpNotice), kWait);
+        QVERIFY(link.connectLink());
         QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
         QCOMPARE(boxes, QStringList{kDumpNotice});
         QVERIFY(window->isEnabled());
@@ -129,18 +94,7 @@ private slots:
         QVERIFY(mixer->errorList().isEmpty());
     }
 
-    void cleanupTestCase()
-    {
-        if (window && isLinked())
-            window->findChild<QAction *>(QStringLiteral("action_D"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
-        window.reset();
-        mixer.reset();
-        QCoreApplication::processEvents();
-        LinkFeedback::setRecorder(nullptr);
-        LinkFeedback::setWatchdogDivisor(1);
-        QDir::setCurrent(startDir);
-    }
+    void cleanupTestCase() { QVERIFY(link.shutDown()); }
 
     void init()
     {

@@ -10,37 +10,27 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPushButton>
-#include <QTemporaryDir>
-
-#include <memory>
 
 #include "alldata.h"
-#include "communicationthread.h"
 #include "globals.h"
-#include "linkfeedback.h"
+#include "linkedwindow.h"
 #include "load_save.h"
-#include "mainwindow.h"
 #include "modaldriver.h"
 #include "recordsnapshot.h"
-#include "standinmixer.h"
 
 namespace {
 using Frame = StandInMixer::FrameKind;
-const int kWait = 20000;
+const int kWait = LinkedWindow::kWait;
 
 bool isLinked()
 {
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
+    return LinkedWindow::isLinked();
 }
 
-// Nothing queued and nothing waiting for its reply.
 bool queueIdle()
 {
-    QMutexLocker locker(&queueMutex);
-    return sendQueue.isEmpty() && readyToSend;
+    return LinkedWindow::queueIdle();
 }
 } // namespace
 
@@ -48,15 +38,14 @@ class TestSceneLink : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir dir;
-    QString oldCwd;
-    std::unique_ptr<StandInMixer> mixer;
-    std::unique_ptr<MainWindow> window;
+    LinkedWindow link;
+    StandInMixer *mixer = nullptr;
+    MainWindow *window = nullptr;
     Load_Save *dialog = nullptr;
     QLabel *busy = nullptr;
-    QStringList boxes;
+    QStringList &boxes = link.boxes;
 
-    QAction *action(const char *name) { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+    QAction *action(const char *name) { return link.action(name); }
     // Opens the dialog from the menu, as the user does, and presses a button.
     void press(const char *menuAction, int id)
     {
@@ -79,62 +68,37 @@ private:
     // DSP report; then the mixer sends its status blocks again.
     bool throughDsp()
     {
-        const bool shown = QTest::qWaitFor([this] { return busy->isVisibleTo(window.get()); }, kWait);
-        const bool hidden = shown && QTest::qWaitFor([this] { return !busy->isVisibleTo(window.get()); }, kWait);
+        const bool shown = QTest::qWaitFor([this] { return busy->isVisibleTo(window); }, kWait);
+        const bool hidden = shown && QTest::qWaitFor([this] { return !busy->isVisibleTo(window); }, kWait);
         mixerBusy(false);
         return hidden;
     }
     // The link is idle again and the mixer has finished with its DSP.
     bool settled()
     {
-        return QTest::qWaitFor([this] { return queueIdle() && !busy->isVisibleTo(window.get()); }, kWait);
+        return QTest::qWaitFor([this] { return queueIdle() && !busy->isVisibleTo(window); }, kWait);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("data")));
-        QVERIFY(QDir().mkpath(QStringLiteral("translations")));
-        LinkFeedback::setRecorder([this](int, const QString &text) {
-            boxes << text;
-            return false;
-        });
-        LinkFeedback::setWatchdogDivisor(3);
-
-        AllData::InitRecords();
-        mixer.reset(new StandInMixer(1)); // its dump carries the whole scene
-        QVERIFY(mixer->listen());
+        QVERIFY(link.setUp(1, {QStringLiteral("data")})); // its dump carries the whole scene
+        mixer = link.mixer();
+        window = link.window();
         mixerBusy(true);
-        window.reset(new MainWindow);
-        networkIp = QStringLiteral("127.0.0.1");
-        networkPort = QString::number(mixer->port());
         dialog = window->findChild<Load_Save *>();
         QVERIFY(dialog);
         busy = window->findChild<QLabel *>(QStringLiteral("busyLabel"));
         QVERIFY(busy);
 
         // Connect: the parser applies the mixer's dump to the records.
-        action("action_C")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("数据更新完成!")), kWait);
+        QVERIFY(link.connectLink());
         mixerBusy(false);
         QVERIFY(settled());
         QCOMPARE(deviceVariant, 1);
         QCOMPARE(AllData::PackScene(), mixer->buildScene());
     }
-    void cleanupTestCase()
-    {
-        if (window && isLinked())
-            action("action_D")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
-        window.reset();
-        mixer.reset();
-        LinkFeedback::setRecorder(nullptr);
-        LinkFeedback::setWatchdogDivisor(1);
-        QDir::setCurrent(oldCwd);
-    }
+    void cleanupTestCase() { QVERIFY(link.shutDown()); }
     void init()
     {
         QVERIFY(isLinked());
@@ -182,7 +146,7 @@ private slots:
     void exportChangeImport()
     {
         // Export the state the program and the mixer share.
-        const QString file = dir.filePath("data/show.wx");
+        const QString file = link.path("data/show.wx");
         {
             ModalDriver driver;
             driver.chooseFile(file);
@@ -215,10 +179,10 @@ private slots:
         mixerBusy(true);
         mixer->sendRaw(StandInMixer::reply(0x34));
         QTRY_VERIFY_WITH_TIMEOUT(AllData::PackScene() == mixer->buildScene(), kWait);
-        QVERIFY(busy->isVisibleTo(window.get()));
+        QVERIFY(busy->isVisibleTo(window));
         QVERIFY(recordsSnapshot() != recordsBefore);
         mixer->sendRaw(QByteArray("\x65\x82\x7F", 3)); // its DSP is ready
-        QTRY_VERIFY_WITH_TIMEOUT(!busy->isVisibleTo(window.get()), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->isVisibleTo(window), kWait);
         mixerBusy(false);
         QVERIFY(settled());
 

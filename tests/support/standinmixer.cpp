@@ -824,6 +824,13 @@ int StandInMixer::value(int ch, int code, int sub) const
     case 0x14: return s.gain;
     case 0x15: case 0x28: return s.pan;
     case 0x3C: return s.presetId;
+    case 0x3D: return sub >= 0 && sub < 5 ? s.blockType[sub] : -1;
+    case 0x3E: {
+        // sub: block << 8 | parameter
+        const int block = sub >> 8, param = sub & 0xFF;
+        return block >= 0 && block < 5 && param < kBlockParams[block] ? s.fxBlocks[kBlockStart[block] + 1 + param] : -1;
+    }
+    case 0x3F: return sub >= 0 && sub < 5 ? s.fxBlocks[kBlockStart[sub]] : -1;
     default: return -1;
     }
 }

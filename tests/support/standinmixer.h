@@ -107,6 +107,8 @@ public:
     QByteArray buildDump() const;      // without 65 82 31 FF, size by variant
     QByteArray buildScene() const;     // 3353 bytes
     QByteArray buildFxModule(int ch) const; // 76 bytes, ch 34-37
+    // One value of the model by frame code; sub is the band, the block, or
+    // for effect block parameters (0x3E) block << 8 | parameter.
     int value(int ch, int code, int sub = 0) const;
     // Gives every field of the model a value of its own (neighbours always
     // differ), so that a reader taking a field from the wrong place shows.

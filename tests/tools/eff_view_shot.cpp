@@ -1,8 +1,8 @@
 // Renders the effect page (inside the parameter page container, on effect
-// module 2 with a shaped EQ and some sends) and the effect preset dialog to
-// PNG files, in Chinese and in English, so that a person can look at them.
-// Each of the five effect tabs is saved as well. Nothing compares the
-// pictures.
+// module 2 with a shaped EQ, some sends and every effect block set up) and
+// the effect preset dialog to PNG files, in Chinese and in English, so that
+// a person can look at them. Each of the five effect tabs is saved as well.
+// Nothing compares the pictures.
 //
 // Usage: eff_view_shot [output folder]   (default: <build>/eff_view_shot)
 
@@ -20,6 +20,29 @@
 #include "pageshot.h"
 
 namespace {
+
+void setBlock(FxRecord &fx, int block, std::initializer_list<int> params)
+{
+    int i = 1;
+    for (int v : params)
+        fx.block(block)[i++] = uint8_t(v);
+}
+
+// Every block set up: Tape Delay with its delay sliders in use, Paning,
+// some blocks off, a 1/2 Tone below zero, a byte no slider can set.
+void setUpBlocks(FxRecord &fx)
+{
+    setBlock(fx, 0, {90, 30, 100, 1});                  // BPF
+    setBlock(fx, 1, {127, 64, 1, 100, 200, 4});         // 200: from the mixer, past the slider; Tubel3
+    setBlock(fx, 2, {57, 12, 80, 40, 64});
+    setBlock(fx, 3, {61, 1, 59, 68, 64, 113, 83, 25, 88, 15, 65}); // Tape Delay
+    setBlock(fx, 4, {127, 20, 69, 0, 0, 76, 127, 64});  // Paning
+    const int switches[5] = {127, 0, 64, 127, 0};        // 64: any non-zero is on
+    for (int b = 0; b < kFxBlockCount; ++b)
+        fx.block(b)[0] = uint8_t(switches[b]);
+    fx.blockType[3] = 7;
+    fx.blockType[4] = 2;
+}
 
 void shapeModule()
 {
@@ -39,6 +62,7 @@ void shapeModule()
     fx.auxSend[4] = 250;
     fx.subSend[2] = 60;
     fx.presetId = 12;
+    setUpBlocks(fx);
 }
 
 } // namespace

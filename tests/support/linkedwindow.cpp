@@ -1,0 +1,102 @@
+#include "linkedwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMutexLocker>
+#include <QTest>
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "globals.h"
+#include "linkfeedback.h"
+
+QString LinkedWindow::dumpNotice()
+{
+    return QString::fromUtf8("数据更新完成!");
+}
+
+LinkedWindow::~LinkedWindow()
+{
+    shutDown();
+}
+
+bool LinkedWindow::setUp(int variant, const QStringList &extraFolders)
+{
+    if (!dir.isValid())
+        return false;
+    oldCwd = QDir::currentPath();
+    if (!QDir::setCurrent(dir.path()))
+        return false;
+    for (const QString &folder : QStringList{QStringLiteral("translations")} + extraFolders)
+        if (!QDir().mkpath(folder))
+            return false;
+    LinkFeedback::setRecorder([this](int, const QString &text) {
+        boxes << text;
+        return false;
+    });
+    LinkFeedback::setWatchdogDivisor(3);
+
+    AllData::InitRecords();
+    mixerObject.reset(new StandInMixer(variant));
+    if (!mixerObject->listen())
+        return false;
+    windowObject.reset(new MainWindow);
+    networkIp = QStringLiteral("127.0.0.1");
+    networkPort = QString::number(mixerObject->port());
+    return true;
+}
+
+bool LinkedWindow::connectLink()
+{
+    QAction *connectAction = action("action_C");
+    if (!connectAction)
+        return false;
+    connectAction->trigger();
+    return QTest::qWaitFor([this] { return boxes.contains(dumpNotice()); }, kWait);
+}
+
+bool LinkedWindow::shutDown()
+{
+    if (!windowObject && !mixerObject)
+        return true;
+    bool down = true;
+    if (windowObject && isLinked()) {
+        if (QAction *disconnect = action("action_D"))
+            disconnect->trigger();
+        down = QTest::qWaitFor([] { return !isLinked(); }, kWait);
+    }
+    windowObject.reset();
+    mixerObject.reset();
+    QCoreApplication::processEvents();
+    LinkFeedback::setRecorder(nullptr);
+    LinkFeedback::setWatchdogDivisor(1);
+    QDir::setCurrent(oldCwd);
+    return down;
+}
+
+QAction *LinkedWindow::action(const char *name) const
+{
+    return windowObject ? windowObject->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
+}
+
+QList<QByteArray> LinkedWindow::paramFrames() const
+{
+    QList<QByteArray> out;
+    if (mixerObject)
+        for (const auto &f : mixerObject->framesOf(StandInMixer::FrameKind::Param))
+            out << f.bytes;
+    return out;
+}
+
+bool LinkedWindow::isLinked()
+{
+    QMutexLocker locker(&queueMutex);
+    return linkConnected;
+}
+
+bool LinkedWindow::queueIdle()
+{
+    QMutexLocker locker(&queueMutex);
+    return sendQueue.isEmpty() && readyToSend;
+}

@@ -1,0 +1,67 @@
+#ifndef LINKEDWINDOW_H
+#define LINKEDWINDOW_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "mainwindow.h"
+#include "standinmixer.h"
+
+class QAction;
+
+// The program's own main window linked over TCP on 127.0.0.1 to a stand-in
+// mixer, for tests of the program on the real link. It runs in a temporary
+// working folder (the window keeps its settings under ./translations),
+// records the link's message boxes instead of opening them (a modal loop
+// would stall the test; questions are answered No) and runs the watchdog
+// three times faster than in use.
+class LinkedWindow
+{
+public:
+    static const int kWait = 20000; // generous: a loaded machine may be slow to schedule
+
+    LinkedWindow() = default;
+    ~LinkedWindow();
+    LinkedWindow(const LinkedWindow &) = delete;
+    LinkedWindow &operator=(const LinkedWindow &) = delete;
+
+    // Working folder (with translations/ and the given extra folders), box
+    // recorder, cleared records, a listening stand-in of the given variant
+    // and the main window pointed at it. False when any of it failed.
+    bool setUp(int variant, const QStringList &extraFolders = QStringList());
+    // Connect from the menu, as the user does, and wait for the dump notice.
+    bool connectLink();
+    // Disconnect from the menu, wait for the link to go down, then drop the
+    // window and the stand-in and restore the working folder and link
+    // settings. Also run by the destructor.
+    bool shutDown();
+
+    StandInMixer *mixer() const { return mixerObject.get(); }
+    MainWindow *window() const { return windowObject.get(); }
+    QAction *action(const char *name) const;
+    // The bytes of every parameter frame the stand-in has received.
+    QList<QByteArray> paramFrames() const;
+    // A path inside the working folder.
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // Texts of the recorded boxes, oldest first.
+    QStringList boxes;
+
+    // The notice the window shows once the dump is applied.
+    static QString dumpNotice();
+    static bool isLinked();
+    // Nothing queued and nothing waiting for its reply.
+    static bool queueIdle();
+
+private:
+    QTemporaryDir dir;
+    QString oldCwd;
+    std::unique_ptr<StandInMixer> mixerObject;
+    std::unique_ptr<MainWindow> windowObject;
+};
+
+#endif // LINKEDWINDOW_H
