@@ -78,6 +78,17 @@ class TestChartview : public QObject
     static QPoint lowCutCentre(const Chartview &w) { return w.lowCutRect.center().toPoint(); }
     static QPoint highCutCentre(const Chartview &w) { return w.highCutRect.center().toPoint(); }
     static QImage view(const Chartview &w) { return w.viewPixmap.toImage(); }
+    // Every curve the graph draws for its first bands, in one list.
+    static QVector<QPointF> allCurves(Chartview &w, int bands)
+    {
+        QVector<QPointF> all;
+        for (int b = 0; b < bands; ++b) {
+            w.buildBandCurve(b);
+            all += w.bandPoints;
+        }
+        w.buildSumCurve();
+        return all + w.sumPoints;
+    }
     static QImage grid(const Chartview &w) { return w.gridPixmap.toImage(); }
 
 private slots:
@@ -95,6 +106,8 @@ private slots:
     void unknownCutTypeKeepsStages();
     void sampleFrequencies();
     void bandsSumInDb();
+    void responsesFollowEveryChange_data();
+    void responsesFollowEveryChange();
     void emptyBlockIsFlat();
     void zeroQDrawsFinitePoints();
     void absurdGainDrawsNoHandle();
@@ -301,6 +314,67 @@ void TestChartview::bandsSumInDb()
         const double db = 12 - (w.sumPoints[i - 27].y() - plotY(w)) / yScale(w);
         QVERIFY2(std::fabs(db - expected) < 1e-3, qPrintable(QString::number(f)));
     }
+}
+
+namespace {
+
+enum class CurveChange { SelectedGain, SelectedFreq, SelectedQ, NaNQ, LowShelfOn, HighShelfOff, NewBlock, Drag };
+
+} // namespace
+
+Q_DECLARE_METATYPE(CurveChange)
+
+void TestChartview::responsesFollowEveryChange_data()
+{
+    QTest::addColumn<CurveChange>("change");
+    QTest::newRow("selected gain") << CurveChange::SelectedGain;
+    QTest::newRow("selected frequency") << CurveChange::SelectedFreq;
+    QTest::newRow("selected Q") << CurveChange::SelectedQ;
+    QTest::newRow("NaN Q") << CurveChange::NaNQ;
+    QTest::newRow("low shelf on") << CurveChange::LowShelfOn;
+    QTest::newRow("high shelf off") << CurveChange::HighShelfOff;
+    QTest::newRow("new block") << CurveChange::NewBlock;
+    QTest::newRow("drag") << CurveChange::Drag;
+}
+
+void TestChartview::responsesFollowEveryChange()
+{
+    QFETCH(CurveChange, change);
+    Chartview w;
+    w.show();
+    EqCurveBlock b = fiveBands();
+    for (int i = 0; i < 5; ++i)
+        b.gain[i] = 3.0f + i;
+    b.shape[4] = 127;
+    w.setCurveBlock(b);
+    w.selectItem(change == CurveChange::HighShelfOff ? 4 : 0);
+    const QVector<QPointF> before = allCurves(w, 5);
+    switch (change) {
+    case CurveChange::SelectedGain: w.setSelectedGain(-7.5f); break;
+    case CurveChange::SelectedFreq: w.setSelectedFreq(3000); break;
+    case CurveChange::SelectedQ: w.setSelectedQ(9); break;
+    case CurveChange::NaNQ: w.setSelectedQ(std::nanf("")); break;
+    case CurveChange::LowShelfOn: w.setBandShape(0, 127); break;
+    case CurveChange::HighShelfOff: w.setBandShape(4, 0); break;
+    case CurveChange::NewBlock: {
+        EqCurveBlock other = b;
+        other.gain[2] = -9;
+        w.setCurveBlock(other);
+        break;
+    }
+    case CurveChange::Drag: {
+        const QPoint start = bandCentre(w, 2);
+        press(w, start);
+        move(w, start + QPoint(30, -20), Qt::LeftButton);
+        release(w, start + QPoint(30, -20));
+        break;
+    }
+    }
+    const QVector<QPointF> after = allCurves(w, 5);
+    QVERIFY(after != before);
+    // Evaluated afresh, nothing kept from before the change.
+    std::fill(std::begin(w.responseValid), std::end(w.responseValid), false);
+    QCOMPARE(allCurves(w, 5), after);
 }
 
 void TestChartview::emptyBlockIsFlat()

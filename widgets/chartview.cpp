@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 int chartSelection = -1;
 
@@ -265,13 +267,49 @@ double Chartview::sumSampleFreq(int i)
     return std::min(f, 20000.0);
 }
 
+namespace {
+
+// The sum samples' frequencies, which never change.
+const double *sampleFreqs()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(757);
+        for (int i = 0; i < int(t.size()); ++i)
+            t[i] = Chartview::sumSampleFreq(i);
+        return t;
+    }();
+    return table.data();
+}
+
+} // namespace
+
+const float *Chartview::bandResponses(int band)
+{
+    if (responseDb.isEmpty())
+        responseDb.resize(31 * kSampleCount);
+    float *db = responseDb.data() + band * kSampleCount;
+    const bool shelf = (band == 0 || band == 4) && eqBlock.shape[band] == 127;
+    const float key[4] = {eqBlock.freq[band], eqBlock.gain[band], eqBlock.q[band], shelf ? 1.0f : 0.0f};
+    // Compared as bytes, so that a NaN a page stored is still the same key.
+    if (responseValid[band] && std::memcmp(key, responseKey[band], sizeof key) == 0)
+        return db;
+    const double a = std::pow(10.0, eqBlock.gain[band] / 40.0);
+    const double *freqs = sampleFreqs();
+    for (int i = 0; i < kSampleCount; ++i)
+        db[i] = bandResponse(band, freqs[kFirstSample + i], a);
+    std::memcpy(responseKey[band], key, sizeof key);
+    responseValid[band] = true;
+    return db;
+}
+
 void Chartview::buildBandCurve(int band)
 {
     bandPoints.clear();
-    const double a = std::pow(10.0, eqBlock.gain[band] / 40.0);
+    const float *db = bandResponses(band);
+    const double *freqs = sampleFreqs();
     for (int i = 8; i <= 252; ++i) {
-        const double f = bandSampleFreq(i);
-        const double y = yOfDb(bandResponse(band, f, a));
+        const double f = freqs[3 * i];
+        const double y = yOfDb(db[3 * i - kFirstSample]);
         if (!drawable(y))
             continue;
         bandPoints.append(QPointF(float(xOfFreq(f)), y));
@@ -282,14 +320,15 @@ void Chartview::buildSumCurve()
 {
     sumPoints.clear();
     const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
-    double a[31];
+    const float *db[31];
     for (int b = 0; b < bands; ++b)
-        a[b] = std::pow(10.0, eqBlock.gain[b] / 40.0);
+        db[b] = bandResponses(b);
+    const double *freqs = sampleFreqs();
     for (int i = 27; i <= 743; ++i) {
-        const double f = sumSampleFreq(i);
+        const double f = freqs[i];
         float total = 0;
         for (int b = 0; b < bands; ++b)
-            total += bandResponse(b, f, a[b]);
+            total += db[b][i - kFirstSample];
         total += cutResponse(f);
         const double y = yOfDb(total);
         if (!drawable(y))

@@ -102,6 +102,7 @@ private:
     bool hasPlot() const;
     void setCutStages(int type, int which);
     float bandResponse(int band, double f, double a) const;
+    const float *bandResponses(int band);
     void buildBandCurve(int band);
     void buildSumCurve();
     double xOfFreq(double f) const;
@@ -157,6 +158,14 @@ private:
     int lowCutMax = 20000;
     int highCutMin = 20;
     int highCutMax = 20000;
+    // Each band's response in dB at every sum sample from kFirstSample on
+    // (band sample i is sum sample 3 i), kept until that band's frequency,
+    // gain, Q or shape changes: a drag step then evaluates one band, not all.
+    static const int kFirstSample = 24;
+    static const int kSampleCount = 733;
+    QVector<float> responseDb;
+    float responseKey[31][4];
+    bool responseValid[31] = {};
     QVector<QPointF> bandPoints;
     QVector<QPointF> sumPoints;
 

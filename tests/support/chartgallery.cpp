@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "charthandles.h"
 #include "chartview.h"
 
 namespace {
@@ -106,6 +107,27 @@ void renderChartGallery(const QString &outDir)
     chart.setCurveBlock(bus);
     chart.selectItem(200);
     save(chart, dir, QStringLiteral("chart_15bands_highcut.png"));
+
+    // The wide page: a full redraw, then a band dragged and let go.
+    const QSize wideSize(1900, 300);
+    chart.selectItem(-1);
+    chart.resize(wideSize);
+    wide.shape[0] = 127;
+    wide.shape[4] = 127;
+    wide.highCutFreq = 16000;
+    wide.highCutType = 4;
+    chart.setCurveBlock(wide);
+    save(chart, dir, QStringLiteral("chart_wide_31bands.png"));
+    const QPoint start = ChartHandles::handlePos(wideSize, wide, 15);
+    ChartHandles::sendMouse(chart, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 3; ++step) {
+        ChartHandles::sendMouse(chart, QEvent::MouseMove, start + QPoint(40 * step, -15 * step), Qt::NoButton,
+                                Qt::LeftButton);
+        save(chart, dir, QStringLiteral("chart_wide_drag%1.png").arg(step));
+    }
+    ChartHandles::sendMouse(chart, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    chart.selectItem(-1);
+    save(chart, dir, QStringLiteral("chart_wide_dropped.png"));
 
     chartSelection = savedSelection;
 }
