@@ -58,18 +58,15 @@ QHBoxLayout *InputFormParts::scrollArea(const ScrollArea &names, QWidget *parent
     area->setMaximumSize(FormKit::kOpen, 295);
     area->setStyleSheet(QString::fromLatin1(PageLooks::kScrollArea));
     area->setWidgetResizable(true);
-    // Made without a parent and handed to the area once its frames are in.
     QWidget *contents = FormKit::make(names.contents, nullptr);
     contents->setGeometry(names.geometry);
     contents->setMinimumSize(0, 275);
     contents->setStyleSheet(QString::fromLatin1(PageLooks::kContents));
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the page is first shown, not once here and again there.
+    area->setWidget(contents);
     FormKit::addWidgetTo(into, area);
     return FormKit::box(names.box, contents, FormKit::Box().spaced(2).margins(2));
-}
-
-void InputFormParts::finishScrollArea(QScrollArea *area, QWidget *contents)
-{
-    area->setWidget(contents);
 }
 
 QFrame *InputFormParts::sectionFrame(const Slot<QFrame> &slot, const Look &look, QWidget *parent, QBoxLayout *into)

@@ -56,10 +56,9 @@ public:
         Slot<QHBoxLayout> box;
         QRect geometry;
     };
-    // Returns the contents' box; the caller adds the section frames to it
-    // and then calls finishScrollArea.
+    // Returns the box of the contents, already inside the area; the caller
+    // adds the section frames to it.
     static QHBoxLayout *scrollArea(const ScrollArea &names, QWidget *parent, QBoxLayout *into);
-    static void finishScrollArea(QScrollArea *area, QWidget *contents);
 
     // ---- EQ section -----------------------------------------------------------------
 

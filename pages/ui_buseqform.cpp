@@ -87,6 +87,9 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     scrollAreaWidgetContents->setGeometry(QRect(-538, 0, 1406, 276));
     K::dress(scrollAreaWidgetContents,
              K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(PageLooks::kContents));
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the form is first shown, not once here and again there.
+    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_24 =
         K::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, K::Box().spaced(2).margins(2));
 }
@@ -201,6 +204,5 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
 
 void Ui_BusEqForm::setupTail()
 {
-    scrollArea->setWidget(scrollAreaWidgetContents);
     K::addWidgetTo(verticalLayout_3, scrollArea);
 }

@@ -125,7 +125,6 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
                            compRows, contents, sections, texts);
     FormKit::hSpacer(sections, 40, 20);
 
-    Parts::finishScrollArea(scrollArea, scrollAreaWidgetContents);
     retranslateUi(DigitalView);
     QMetaObject::connectSlotsByName(DigitalView);
 }

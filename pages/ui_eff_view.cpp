@@ -189,12 +189,14 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
     scrollAreaWidgetContents->setGeometry(QRect(-294, 0, 2518, 276));
     FormKit::dress(scrollAreaWidgetContents,
                    Look().minSize(0, 275).maxSize(FormKit::kOpen, FormKit::kOpen).sheet(PageLooks::kContents));
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the page is first shown, not once here and again there.
+    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_24 =
         FormKit::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, Box().spaced(2).margins(2));
     buildEqPanel();
     buildSendPanel();
     buildEffectPanel();
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
     // The spacers, as the layouts hold them.

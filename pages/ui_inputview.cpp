@@ -59,6 +59,9 @@ void Ui_InputView::setupUi(QWidget *page)
     scrollAreaWidgetContents = FormKit::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
     scrollAreaWidgetContents->setGeometry(QRect(-486, 0, 2316, 276));
     scrollAreaWidgetContents->setStyleSheet(QString::fromLatin1(PageLooks::kContents));
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the page is first shown, not once here and again there.
+    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_sections
         = FormKit::box(KIT_SLOT(horizontalLayout_sections), scrollAreaWidgetContents, Box().spaced(2).margins(2));
 
@@ -67,7 +70,6 @@ void Ui_InputView::setupUi(QWidget *page)
     setupSends();
     setupDynamics();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_root->addWidget(scrollArea);
 
     retranslateUi(page);

@@ -113,6 +113,9 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     FormKit::make(KIT_SLOT(scrollAreaWidgetContents), static_cast<QWidget *>(nullptr));
     QWidget *contents = scrollAreaWidgetContents;
     FormKit::dress(contents, Look().minSize(0, 275).sheet(PageLooks::kContents));
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the page is first shown, not once here and again there.
+    scrollArea->setWidget(contents);
     FormKit::box(KIT_SLOT(horizontalLayout_24), contents, Box().spaced(2).margins(2));
 
     // equaliser: switch, cut filters, row captions, then the band columns
@@ -262,7 +265,6 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     }
     horizontalLayout_24->addWidget(frame_limiter);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
     retranslateUi(page);

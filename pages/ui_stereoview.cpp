@@ -158,7 +158,6 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
           KIT_SLOT(label_ratio), TR("100Hz"), KIT_SLOT(horizontalSlider_ratio), Parts::range(100)}}};
     Parts::dynamicsSection(comp, dynamicsFrame, dynamicsRows, contents, sections, texts);
 
-    Parts::finishScrollArea(scrollArea, scrollAreaWidgetContents);
     retranslateUi(StereoView);
     QMetaObject::connectSlotsByName(StereoView);
 }

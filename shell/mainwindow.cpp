@@ -80,8 +80,11 @@ MainWindow::MainWindow(QWidget *parent)
     selectView = new SelectView(ui->widget_mainView);
     pageStack = new QStackedLayout(ui->widget_mainView);
     pageStack->setContentsMargins(0, 0, 0, 0);
-    pageStack->addWidget(mainView);
+    // The overview goes in first: a stack shows (and so polishes and lays
+    // out) the first page it is given, and the channel pages are not on
+    // screen at start-up.
     pageStack->addWidget(selectView);
+    pageStack->addWidget(mainView);
 
     CommunicationThread *link = CommunicationThread::getInstance();
 

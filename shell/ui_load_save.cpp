@@ -117,6 +117,9 @@ void Ui_Load_Save::setupUi(QDialog *Load_Save)
     scrollAreaWidgetContents = new QWidget();
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 546, 923));
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the dialog is first shown, not once here and again there.
+    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3 = makeBox<QVBoxLayout>(scrollAreaWidgetContents, kRowsBox, QStringLiteral("verticalLayout_3"));
 
     for (int r = 0; r < kSceneRows; ++r) {
@@ -131,7 +134,6 @@ void Ui_Load_Save::setupUi(QDialog *Load_Save)
         }
         verticalLayout_3->addWidget(rowWidget);
     }
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_2->addWidget(scrollArea);
 
     widget_21 = new QWidget(Load_Save);
