@@ -51,7 +51,7 @@ using Slider = DSlider *Ui_EFF_View::*;
 
 // The sliders of one signal mapper with their ids, and the slot that takes
 // the mapped id.
-struct MapperSpec {
+struct MapperRow {
     QSignalMapper *EFF_View::*mapper;
     int firstId;
     std::initializer_list<Slider> sliders;
@@ -82,7 +82,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     reverbMapper = new QSignalMapper();
     modMapper = new QSignalMapper();
     using U = Ui_EFF_View;
-    const MapperSpec mappers[] = {
+    const MapperRow mappers[] = {
         {&EFF_View::sendMapper, 0,
          {&U::horizontalSlider_MAIN_VOL_SEND, &U::horizontalSlider_AUX1_VOL_SEND, &U::horizontalSlider_AUX2_VOL_SEND,
           &U::horizontalSlider_AUX3_VOL_SEND, &U::horizontalSlider_AUX4_VOL_SEND, &U::horizontalSlider_AUX5_VOL_SEND,
@@ -113,21 +113,21 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
           &U::horizontalSlider_Mod_Depth, &U::horizontalSlider_Mod_TremShape},
          SLOT(allModeFxSlot_vol(int))},
     };
-    for (const MapperSpec &spec : mappers) {
-        QSignalMapper *mapper = this->*spec.mapper;
-        int id = spec.firstId;
-        for (Slider s : spec.sliders) {
+    for (const MapperRow &row : mappers) {
+        QSignalMapper *mapper = this->*row.mapper;
+        int id = row.firstId;
+        for (Slider s : row.sliders) {
             mapper->setMapping(ui->*s, id++);
             connect(ui->*s, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
         }
-        connect(mapper, SIGNAL(mapped(int)), this, spec.slot);
+        connect(mapper, SIGNAL(mapped(int)), this, row.slot);
     }
 
     eq.dressCutCombos();
     EqPage::dressComboPopup(ui->comboBox_Reverb);
     EqPage::dressComboPopup(ui->comboBox_Mode);
 
-    struct GroupSpec {
+    struct GroupRow {
         QButtonGroup *EFF_View::*group;
         std::initializer_list<std::pair<int, Button>> buttons;
         const char *slot;
@@ -136,7 +136,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     blockSwitches = new QButtonGroup();
     distortionTypes = new QButtonGroup();
     wahTypes = new QButtonGroup();
-    const GroupSpec groups[] = {
+    const GroupRow groups[] = {
         {&EFF_View::eqButtons,
          {{100, ui->toolButton_eq_sw}, {108, ui->toolButton_ls1}, {109, ui->toolButton_ls5},
           {110, ui->toolButton_pass1}, {111, ui->toolButton_pass5}},
@@ -152,11 +152,11 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
          SLOT(CheckBoxSlot_Mode(int))},
         {&EFF_View::wahTypes, {{0, ui->radioButton_LPF}, {1, ui->radioButton_BPF}}, SLOT(CheckBoxSlot_Type(int))},
     };
-    for (const GroupSpec &spec : groups) {
-        QButtonGroup *group = this->*spec.group;
-        for (const auto &entry : spec.buttons)
+    for (const GroupRow &row : groups) {
+        QButtonGroup *group = this->*row.group;
+        for (const auto &entry : row.buttons)
             group->addButton(entry.second, entry.first);
-        connect(group, SIGNAL(buttonClicked(int)), this, spec.slot);
+        connect(group, SIGNAL(buttonClicked(int)), this, row.slot);
     }
     blocks.attachWidgets(wahTypes, distortionTypes);
 

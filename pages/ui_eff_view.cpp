@@ -102,9 +102,9 @@ FormKit::Slot<T> none()
 }
 
 // One caption / value / slider row of a table.
-FormKit::SliderRow rowSpec(FormKit::Slot<QVBoxLayout> group, FormKit::Slot<QHBoxLayout> row,
-                           FormKit::Slot<QLabel> caption, const char *text, FormKit::Slot<QLabel> value,
-                           FormKit::Slot<DSlider> slider, Range range, const Look *sliderLook)
+FormKit::SliderRow tableRow(FormKit::Slot<QVBoxLayout> group, FormKit::Slot<QHBoxLayout> row,
+                          FormKit::Slot<QLabel> caption, const char *text, FormKit::Slot<QLabel> value,
+                          FormKit::Slot<DSlider> slider, Range range, const Look *sliderLook)
 {
     FormKit::SliderRow r;
     r.group = group;
@@ -402,7 +402,7 @@ void Ui_EFF_View::buildSendPanel()
         FormKit::SliderRow row;
     };
 #define SEND(into, g, r, cap, text, val, sl, breaks)                                                                   \
-    {&into, rowSpec(KIT_SLOT(g), KIT_SLOT(r), KIT_SLOT(cap), TR(text), KIT_SLOT(val), KIT_SLOT(sl), kSendRange,         \
+    {&into, tableRow(KIT_SLOT(g), KIT_SLOT(r), KIT_SLOT(cap), TR(text), KIT_SLOT(val), KIT_SLOT(sl), kSendRange,         \
                     &ends[breaks])}
     const SendRow rows[10] = {
         SEND(verticalLayout_36, verticalLayout_37, horizontalLayout_39, label_T_MAIN, "主通道：", label_MAIN_VOL_SEND,
@@ -531,7 +531,7 @@ void Ui_EFF_View::buildTabs()
     const Look *plain = nullptr;
 
 #define ROW(g, r, cap, text, val, sl, range, look)                                                                     \
-    rowSpec(KIT_SLOT(g), KIT_SLOT(r), KIT_SLOT(cap), TR(text), KIT_SLOT(val), KIT_SLOT(sl), range, look)
+    tableRow(KIT_SLOT(g), KIT_SLOT(r), KIT_SLOT(cap), TR(text), KIT_SLOT(val), KIT_SLOT(sl), range, look)
 
     // Distortion: four rows left, the type group and one row right.
     tab_2 = FormKit::make(KIT_SLOT(tab_2), nullptr);

@@ -9,23 +9,23 @@ namespace {
 using Button = QPushButton *Ui_LoadFxMode::*;
 using Row = QHBoxLayout *Ui_LoadFxMode::*;
 
-struct ButtonSpec {
+struct PresetButton {
     Button member;
     const char *name;
     const char *text; // form text, context "LoadFxMode"; null: built from the name
 };
 
-struct RowSpec {
+struct PresetRow {
     Row member;
     const char *name;
-    ButtonSpec buttons[5];
+    PresetButton buttons[5];
 };
 
 #define B(m, text) {&Ui_LoadFxMode::m, #m, text}
 #define U(m) {&Ui_LoadFxMode::m, #m, nullptr}
 #define R(m) &Ui_LoadFxMode::m, #m
 
-const RowSpec kFactoryRows[4] = {
+const PresetRow kFactoryRows[4] = {
     {R(horizontalLayout_5), {B(Pre_Room_1, QT_TRANSLATE_NOOP("LoadFxMode", "房间1")),
                              B(Pre_Room2, QT_TRANSLATE_NOOP("LoadFxMode", "房间2")),
                              B(Pre_Small_Room_1, QT_TRANSLATE_NOOP("LoadFxMode", "小房间1")),
@@ -49,7 +49,7 @@ const RowSpec kFactoryRows[4] = {
 };
 
 // The user buttons read "模式" and their number; none has an English text.
-const RowSpec kUserRows[4] = {
+const PresetRow kUserRows[4] = {
     {R(horizontalLayout), {U(Mode1), U(Mode2), U(Mode3), U(Mode4), U(Mode5)}},
     {R(horizontalLayout_2), {U(Mode6), U(Mode7), U(Mode8), U(Mode9), U(Mode10)}},
     {R(horizontalLayout_3), {U(Mode11), U(Mode12), U(Mode13), U(Mode14), U(Mode15)}},
@@ -114,7 +114,7 @@ T *named(T *object, const char *name)
 // One framed group: its column layout and four rows of five buttons.
 QGroupBox *buildGroup(Ui_LoadFxMode &ui, QDialog *dialog, QGroupBox *Ui_LoadFxMode::*groupMember,
                       const char *groupName, QVBoxLayout *Ui_LoadFxMode::*columnMember, const char *columnName,
-                      const RowSpec (&rows)[4])
+                      const PresetRow (&rows)[4])
 {
     QGroupBox *group = named(new QGroupBox(dialog), groupName);
     ui.*groupMember = group;
@@ -123,12 +123,12 @@ QGroupBox *buildGroup(Ui_LoadFxMode &ui, QDialog *dialog, QGroupBox *Ui_LoadFxMo
     ui.*columnMember = column;
     column->setSpacing(0);
     column->setContentsMargins(2, 5, 2, 2);
-    for (const RowSpec &row : rows) {
+    for (const PresetRow &row : rows) {
         QHBoxLayout *line = named(new QHBoxLayout(), row.name);
         ui.*row.member = line;
-        for (const ButtonSpec &spec : row.buttons) {
-            QPushButton *button = named(new QPushButton(group), spec.name);
-            ui.*spec.member = button;
+        for (const PresetButton &preset : row.buttons) {
+            QPushButton *button = named(new QPushButton(group), preset.name);
+            ui.*preset.member = button;
             button->setSizePolicy(buttonPolicy(button));
             button->setMinimumSize(QSize(100, 30));
             button->setMaximumSize(QSize(100, 30));
@@ -144,11 +144,11 @@ QGroupBox *buildGroup(Ui_LoadFxMode &ui, QDialog *dialog, QGroupBox *Ui_LoadFxMo
 }
 
 template<class F>
-void forEachButton(const RowSpec (&rows)[4], F f)
+void forEachButton(const PresetRow (&rows)[4], F f)
 {
-    for (const RowSpec &row : rows)
-        for (const ButtonSpec &spec : row.buttons)
-            f(spec);
+    for (const PresetRow &row : rows)
+        for (const PresetButton &preset : row.buttons)
+            f(preset);
 }
 
 } // namespace
@@ -194,10 +194,10 @@ void Ui_LoadFxMode::retranslateUi(QDialog *LoadFxMode)
 {
     LoadFxMode->setWindowTitle(formText("Dialog"));
     groupBox_2->setTitle(formText(QT_TRANSLATE_NOOP("LoadFxMode", "预置模式调用")));
-    forEachButton(kFactoryRows, [this](const ButtonSpec &spec) { (this->*spec.member)->setText(formText(spec.text)); });
+    forEachButton(kFactoryRows, [this](const PresetButton &preset) { (this->*preset.member)->setText(formText(preset.text)); });
     int k = 0;
-    forEachButton(kUserRows, [this, &k](const ButtonSpec &spec) {
-        (this->*spec.member)->setText(formText(QStringLiteral("模式%1").arg(++k).toUtf8().constData()));
+    forEachButton(kUserRows, [this, &k](const PresetButton &preset) {
+        (this->*preset.member)->setText(formText(QStringLiteral("模式%1").arg(++k).toUtf8().constData()));
     });
     groupBox->setTitle(formText(QT_TRANSLATE_NOOP("LoadFxMode", "用户模式调用")));
     Mode_PC->setText(formText(QT_TRANSLATE_NOOP("LoadFxMode", "从电脑导入")));
