@@ -78,13 +78,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     mainView = new MainView(ui->widget_mainView);
     selectView = new SelectView(ui->widget_mainView);
-    pageStack = new QStackedLayout(ui->widget_mainView);
-    pageStack->setContentsMargins(0, 0, 0, 0);
-    // The overview goes in first: a stack shows (and so polishes and lays
-    // out) the first page it is given, and the channel pages are not on
-    // screen at start-up.
-    pageStack->addWidget(selectView);
-    pageStack->addWidget(mainView);
 
     CommunicationThread *link = CommunicationThread::getInstance();
 
@@ -115,8 +108,17 @@ MainWindow::MainWindow(QWidget *parent)
 
     loadNetworkSettings();
 
+    // The overview takes the looks of the records before it goes into the
+    // stack, which shows and so polishes it: each sheet set on a polished
+    // widget polishes it and its children once more.
     selectView->refreshFromData();
-    pageStack->setCurrentWidget(selectView);
+    pageStack = new QStackedLayout(ui->widget_mainView);
+    pageStack->setContentsMargins(0, 0, 0, 0);
+    // The overview goes in first: a stack shows (and so polishes and lays
+    // out) the first page it is given, and the channel pages are not on
+    // screen at start-up.
+    pageStack->addWidget(selectView);
+    pageStack->addWidget(mainView);
 
     busyLabel = new QLabel(this);
     busyLabel->setObjectName(QStringLiteral("busyLabel"));
