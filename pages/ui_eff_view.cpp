@@ -533,8 +533,13 @@ void Ui_EFF_View::buildTabs()
 #define ROW(g, r, cap, text, val, sl, range, look)                                                                     \
     tableRow(KIT_SLOT(g), KIT_SLOT(r), KIT_SLOT(cap), TR(text), KIT_SLOT(val), KIT_SLOT(sl), range, look)
 
+    // The first three pages join the style-sheeted tab widget while still
+    // empty: handed over once built, every widget on them would be polished
+    // again for the new parent's style. The grids of the last two lay out
+    // a pixel differently when built in place, so they join once built.
     // Distortion: four rows left, the type group and one row right.
     tab_2 = FormKit::make(KIT_SLOT(tab_2), nullptr);
+    tabWidget->addTab(tab_2, QString());
     tabGroup(FormKit::make(KIT_SLOT(groupBox_8), tab_2), QRect(10, 5, 401, 230), Look().minSize(50, 230).maxSize(650, 230));
     layoutWidget = placed(FormKit::make(KIT_SLOT(layoutWidget), groupBox_8), 10, 20, 380, 202);
     horizontalLayout_9 = FormKit::box(KIT_SLOT(horizontalLayout_9), layoutWidget, Box().margins(0));
@@ -574,10 +579,10 @@ void Ui_EFF_View::buildTabs()
     radioButton_Parabolic2->setStyleSheet(QString());
     verticalLayout_20->addWidget(groupBox_7);
     FormKit::sliderRow(distortion[4], design, layoutWidget, verticalLayout_20, texts);
-    tabWidget->addTab(tab_2, QString());
 
     // Wah-Wah: the type group above three rows.
     tab = FormKit::make(KIT_SLOT(tab), nullptr);
+    tabWidget->addTab(tab, QString());
     tabGroup(FormKit::make(KIT_SLOT(groupBox_5), tab), QRect(10, 5, 251, 230), Look().minSize(200, 230).maxSize(650, 230));
     layoutWidget1 = placed(FormKit::make(KIT_SLOT(layoutWidget1), groupBox_5), 20, 20, 211, 205);
     verticalLayout_6 = FormKit::box(KIT_SLOT(verticalLayout_6), layoutWidget1, Box().margins(0));
@@ -597,10 +602,10 @@ void Ui_EFF_View::buildTabs()
     };
     for (const FormKit::SliderRow &r : wah)
         FormKit::sliderRow(r, design, layoutWidget1, verticalLayout_6, texts);
-    tabWidget->addTab(tab, QString());
 
     // Pitch-shift: four rows left, a spacer and the mix row right.
     tab_3 = FormKit::make(KIT_SLOT(tab_3), nullptr);
+    tabWidget->addTab(tab_3, QString());
     tabGroup(FormKit::make(KIT_SLOT(groupBox_9), tab_3), QRect(10, 5, 461, 230), Look().minSize(200, 230).maxSize(650, 230));
     layoutWidget2 = placed(FormKit::make(KIT_SLOT(layoutWidget2), groupBox_9), 10, 20, 441, 202);
     horizontalLayout_11 = FormKit::box(KIT_SLOT(horizontalLayout_11), layoutWidget2, Box().margins(0));
@@ -622,7 +627,6 @@ void Ui_EFF_View::buildTabs()
     verticalLayout_12 = FormKit::box(KIT_SLOT(verticalLayout_12), nullptr, Box(), horizontalLayout_11);
     FormKit::vSpacer(verticalLayout_12, 20, 40);
     FormKit::sliderRow(pitch[4], design, layoutWidget2, verticalLayout_12, texts);
-    tabWidget->addTab(tab_3, QString());
 
     // Reverb/Delay: a grid of seven rows (cell 0,1 empty) and a column of four.
     tab_4 = FormKit::make(KIT_SLOT(tab_4), nullptr);
