@@ -77,7 +77,7 @@ class TestChartview : public QObject
     static QPoint bandCentre(const Chartview &w, int band) { return w.bandRect[band].center().toPoint(); }
     static QPoint lowCutCentre(const Chartview &w) { return w.lowCutRect.center().toPoint(); }
     static QPoint highCutCentre(const Chartview &w) { return w.highCutRect.center().toPoint(); }
-    static QImage view(const Chartview &w) { return w.viewPixmap.toImage(); }
+    static QImage view(const Chartview &w) { return w.viewImage; }
     // Every curve the graph draws for its first bands, in one list.
     static QVector<QPointF> allCurves(Chartview &w, int bands)
     {
@@ -89,7 +89,7 @@ class TestChartview : public QObject
         w.buildSumCurve();
         return all + w.sumPoints;
     }
-    static QImage grid(const Chartview &w) { return w.gridPixmap.toImage(); }
+    static QImage grid(const Chartview &w) { return w.gridImage; }
 
 private slots:
     void init();
@@ -462,7 +462,7 @@ void TestChartview::geometryAtInitialSize()
     QVERIFY(std::fabs(w.xOfFreq(20000) - 655) < 1e-3);
     QVERIFY(std::fabs(w.yOfDb(0) - w.zeroDbY) < 1e-4);
     QVERIFY(std::fabs(w.freqOfX(w.xOfFreq(1234)) - 1234) < 1e-6);
-    QCOMPARE(w.gridPixmap.size(), QSize(670, 210));
+    QCOMPARE(w.gridImage.size(), QSize(670, 210));
 }
 
 void TestChartview::sliderMapping_data()
@@ -524,7 +524,7 @@ void TestChartview::sliderMappingNeedsNoGeometry()
     w.selectItem(100);
     QCOMPARE(w.setCutFromSlider(0, 500), 632);
     QCOMPARE(w.cutHandlePos(0), 499);
-    QVERIFY(w.viewPixmap.isNull());
+    QVERIFY(w.viewImage.isNull());
 }
 
 void TestChartview::cutSliderOnlyWithCutSelected()
@@ -588,7 +588,7 @@ void TestChartview::tinyChartDrawsOnlyBackground()
     w.selectItem(2);
     w.setSelectedGain(5);
     w.setBypass(true);
-    QVERIFY(w.viewPixmap.isNull());
+    QVERIFY(w.viewImage.isNull());
     press(w, QPoint(100, 70));
     QCOMPARE(select.count(), 0);
 
