@@ -90,8 +90,8 @@ QVector<Fill> fillSet(const QString &name, QSize size)
         even.addPath(area(0, w, h / 2, w / 2, h / 5, w / 6));
         fills.append({even, QBrush(QColor(0, 255, 255, 100))});
     } else if (name == QLatin1String("pen outlines")) {
-        fills.append({outline(wave(20, w - 5, 2.6, h / 2, h / 4, w / 9)), QBrush(Qt::green)});
-        fills.append({outline(wave(20, w - 5, 2.6, h / 3 + 0.3, 0.2, w / 50)), QBrush(Qt::green)});
+        fills.append({outline(wave(w / 90, w - w / 380, 2.6, h / 2, h / 4, w / 9)), QBrush(Qt::green)});
+        fills.append({outline(wave(w / 90, w - w / 380, 0.9, h / 3 + 0.3, 0.2, w / 50)), QBrush(Qt::green)});
         fills.append({outline(wave(-40, w + 40, 0.7, h / 2, h, 3)), QBrush(QColor(0, 255, 0, 128))});
     }
     return fills;

@@ -283,6 +283,18 @@ const double *sampleFreqs()
     return table.data();
 }
 
+// Their natural logarithms, from which the x of a sample follows.
+const double *sampleLogs()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(757);
+        for (int i = 0; i < int(t.size()); ++i)
+            t[i] = std::log(sampleFreqs()[i]);
+        return t;
+    }();
+    return table.data();
+}
+
 } // namespace
 
 const float *Chartview::bandResponses(int band)
@@ -308,13 +320,12 @@ void Chartview::buildBandCurve(int band)
 {
     bandPoints.clear();
     const float *db = bandResponses(band);
-    const double *freqs = sampleFreqs();
+    const double *logs = sampleLogs();
     for (int i = 8; i <= 252; ++i) {
-        const double f = freqs[3 * i];
         const double y = yOfDb(db[3 * i - kFirstSample]);
         if (!drawable(y))
             continue;
-        bandPoints.append(QPointF(float(xOfFreq(f)), y));
+        bandPoints.append(QPointF(float(xOfLog(logs[3 * i])), y));
     }
 }
 
@@ -326,6 +337,7 @@ void Chartview::buildSumCurve()
     for (int b = 0; b < bands; ++b)
         db[b] = bandResponses(b);
     const double *freqs = sampleFreqs();
+    const double *logs = sampleLogs();
     for (int i = 27; i <= 743; ++i) {
         const double f = freqs[i];
         float total = 0;
@@ -335,7 +347,7 @@ void Chartview::buildSumCurve()
         const double y = yOfDb(total);
         if (!drawable(y))
             continue;
-        sumPoints.append(QPointF(xOfFreq(f), y));
+        sumPoints.append(QPointF(xOfLog(logs[i]), y));
     }
 }
 
@@ -364,7 +376,12 @@ bool Chartview::hasPlot() const
 
 double Chartview::xOfFreq(double f) const
 {
-    return (std::log(f) - kLn20) * xScale + plotX;
+    return xOfLog(std::log(f));
+}
+
+double Chartview::xOfLog(double lnF) const
+{
+    return (lnF - kLn20) * xScale + plotX;
 }
 
 double Chartview::freqOfX(double x) const
@@ -467,13 +484,26 @@ void Chartview::drawGrid()
     gridImage = picture.toImage();
 }
 
+// A layer starts as a copy of the one below it. Into its own pixels when it
+// has them at that size: a fresh image of this size would come from the
+// system with every page faulted in anew on each redraw.
+void Chartview::copyLayer(QImage &layer, const QImage &below)
+{
+    if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
+        && layer.bytesPerLine() == below.bytesPerLine()) {
+        std::memcpy(layer.bits(), below.constBits(), size_t(below.sizeInBytes()));
+        return;
+    }
+    layer = below;
+}
+
 void Chartview::redrawAll()
 {
     if (!drawEnabled)
         return;
     setCutStages(eqBlock.lowCutType, 0);
     setCutStages(eqBlock.highCutType, 1);
-    viewImage = gridImage;
+    copyLayer(viewImage, gridImage);
     if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
@@ -503,7 +533,7 @@ void Chartview::redrawAll()
 
 void Chartview::rebuildBaseLayer(int excluded)
 {
-    baseImage = gridImage;
+    copyLayer(baseImage, gridImage);
     if (!hasPlot() || baseImage.isNull())
         return;
     const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
@@ -526,7 +556,7 @@ void Chartview::redrawSelection()
     // while drawing was off it may still have the old size (or none at all).
     if (baseImage.size() != gridImage.size())
         rebuildBaseLayer(s);
-    viewImage = baseImage;
+    copyLayer(viewImage, baseImage);
     if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;

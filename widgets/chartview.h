@@ -109,12 +109,14 @@ private:
     void buildBandCurve(int band);
     void buildSumCurve();
     double xOfFreq(double f) const;
+    double xOfLog(double lnF) const;
     double freqOfX(double x) const;
     double yOfDb(double g) const;
 
     // Drawing
     void initBandColours();
     void drawGrid();
+    static void copyLayer(QImage &layer, const QImage &below);
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
@@ -170,6 +172,8 @@ private:
     QVector<float> responseDb;
     float responseKey[31][4];
     bool responseValid[31] = {};
+    // Strip widths for StripPainter, as measured best at 1900 x 300: the
+    // pen's outline has more edges per row than an area.
     static const int kAreaStripWidth = 128;
     static const int kCurveStripWidth = 64;
     QVector<QPointF> bandPoints;

@@ -15,12 +15,12 @@ class QImage;
 // nearly flat outline costs it time quadratic in the row's length. It clips
 // the cells to the device: those left of it only carry their coverage on to
 // the right, those right of it colour nothing. So the same outline painted
-// into a narrow device over the same pixels gives the same pixels; and of its
-// vertices that lie well left (or right) of the device, a run is as good as
-// the straight edge between the run's ends, which crosses every pixel row by
-// the same signed height. Each strip is an image over the pixels of the
-// target, its painter translated by whole pixels; pattern brushes follow the
-// translation and so stay aligned with the target.
+// into a narrow device over the same pixels gives the same pixels; and a run
+// of its vertices that lie well left (or right) of the device is as good as
+// any other way between the run's ends on that side: each crosses every
+// pixel row by the same signed height. Each strip is an image over the
+// pixels of the target, its painter translated by whole pixels; pattern
+// brushes follow the translation and so stay aligned with the target.
 class StripPainter
 {
 public:
