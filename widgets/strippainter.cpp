@@ -55,15 +55,33 @@ bool StripPainter::isEmpty() const
     return fills.isEmpty();
 }
 
-QVector<QPainterPath> StripPainter::stripParts(const Fill &fill, int stripWidth, int strips)
+QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int stripWidth, int strips)
 {
-    QVector<QPainterPath> parts(strips);
+    QVector<Part> parts(strips);
     if (fill.curved) {
-        parts.fill(fill.path);
+        for (Part &part : parts)
+            part.path = fill.path;
         return parts;
     }
-    for (QPainterPath &part : parts)
-        part.setFillRule(fill.path.fillRule());
+    // One subpath is painted as a polygon: the same outline, without the
+    // path's bookkeeping.
+    const bool polygon = fill.ends.size() == 1;
+    for (Part &part : parts) {
+        part.polygon = polygon;
+        part.path.setFillRule(fill.path.fillRule());
+    }
+    const auto moveTo = [&](int k, const QPointF &point) {
+        if (polygon)
+            parts[k].points.append(point);
+        else
+            parts[k].path.moveTo(point);
+    };
+    const auto lineTo = [&](int k, const QPointF &point) {
+        if (polygon)
+            parts[k].points.append(point);
+        else
+            parts[k].path.lineTo(point);
+    };
     // Strip k spans [k w, (k + 1) w). A vertex matters to it (lies inside it
     // or next to a vertex inside it, or its edges cross it) when the span
     // from its previous to its next vertex reaches within the margin of the
@@ -105,10 +123,10 @@ QVector<QPainterPath> StripPainter::stripParts(const Fill &fill, int stripWidth,
         if (last != i - 1) {
             const double left = double(k) * stripWidth;
             const double x = points[last].x() < left ? left - kDetour : left + stripWidth + kDetour;
-            parts[k].lineTo(x, points[last].y());
-            parts[k].lineTo(x, points[i].y());
+            lineTo(k, QPointF(x, points[last].y()));
+            lineTo(k, QPointF(x, points[i].y()));
         }
-        parts[k].lineTo(points[i]);
+        lineTo(k, points[i]);
         taken[k] = i;
     };
     int start = 0;
@@ -116,7 +134,7 @@ QVector<QPainterPath> StripPainter::stripParts(const Fill &fill, int stripWidth,
         // Each subpath keeps its first and last vertex in every strip, so
         // that its closing edge stays the same.
         for (int k = 0; k < strips; ++k) {
-            parts[k].moveTo(points[start]);
+            moveTo(k, points[start]);
             taken[k] = start;
         }
         for (int i = start + 1; i < end - 1; ++i) {
@@ -157,7 +175,7 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         return;
     }
     const int strips = (image.width() + stripWidth - 1) / stripWidth;
-    QVector<QVector<QPainterPath>> parts;
+    QVector<QVector<Part>> parts;
     parts.reserve(fills.size());
     for (const Fill &fill : fills)
         parts.append(stripParts(fill, stripWidth, strips));
@@ -172,8 +190,13 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         p.translate(-left, 0);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < fills.size(); ++i) {
-            p.setBrush(fills.at(i).brush);
-            p.drawPath(parts.at(i).at(k));
+            const Fill &fill = fills.at(i);
+            const Part &part = parts.at(i).at(k);
+            p.setBrush(fill.brush);
+            if (part.polygon)
+                p.drawPolygon(part.points.constData(), part.points.size(), fill.path.fillRule());
+            else
+                p.drawPath(part.path);
         }
     }
 }

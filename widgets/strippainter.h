@@ -41,9 +41,15 @@ private:
         QVector<QPointF> points;
         QVector<int> ends;
     };
+    struct Part
+    {
+        bool polygon = false;
+        QVector<QPointF> points;
+        QPainterPath path;
+    };
     // The parts of a fill that matter to each strip: runs of vertices all
     // well left of a strip, or all well right of it, reduced to their ends.
-    static QVector<QPainterPath> stripParts(const Fill &fill, int stripWidth, int strips);
+    static QVector<Part> stripParts(const Fill &fill, int stripWidth, int strips);
 
     QVector<Fill> fills;
 };
