@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -77,7 +78,7 @@ class TestChartview : public QObject
     static QPoint bandCentre(const Chartview &w, int band) { return w.bandRect[band].center().toPoint(); }
     static QPoint lowCutCentre(const Chartview &w) { return w.lowCutRect.center().toPoint(); }
     static QPoint highCutCentre(const Chartview &w) { return w.highCutRect.center().toPoint(); }
-    static QImage view(const Chartview &w) { return w.viewPixmap.toImage(); }
+    static QImage view(const Chartview &w) { return w.viewImage; }
     // Every curve the graph draws for its first bands, in one list.
     static QVector<QPointF> allCurves(Chartview &w, int bands)
     {
@@ -89,7 +90,8 @@ class TestChartview : public QObject
         w.buildSumCurve();
         return all + w.sumPoints;
     }
-    static QImage grid(const Chartview &w) { return w.gridPixmap.toImage(); }
+    static QImage grid(const Chartview &w) { return w.gridImage; }
+    static QImage reference(Chartview &w, bool selectionDrawn);
 
 private slots:
     void init();
@@ -123,6 +125,8 @@ private slots:
 
     // Drawing
     void noBlockShowsOnlyGrid();
+    void layersAsOnePainterDrawsThem_data();
+    void layersAsOnePainterDrawsThem();
     void bandAreaSide_data();
     void bandAreaSide();
     void curveLeavesTheBorderClean();
@@ -462,7 +466,7 @@ void TestChartview::geometryAtInitialSize()
     QVERIFY(std::fabs(w.xOfFreq(20000) - 655) < 1e-3);
     QVERIFY(std::fabs(w.yOfDb(0) - w.zeroDbY) < 1e-4);
     QVERIFY(std::fabs(w.freqOfX(w.xOfFreq(1234)) - 1234) < 1e-6);
-    QCOMPARE(w.gridPixmap.size(), QSize(670, 210));
+    QCOMPARE(w.gridImage.size(), QSize(670, 210));
 }
 
 void TestChartview::sliderMapping_data()
@@ -524,7 +528,7 @@ void TestChartview::sliderMappingNeedsNoGeometry()
     w.selectItem(100);
     QCOMPARE(w.setCutFromSlider(0, 500), 632);
     QCOMPARE(w.cutHandlePos(0), 499);
-    QVERIFY(w.viewPixmap.isNull());
+    QVERIFY(w.viewImage.isNull());
 }
 
 void TestChartview::cutSliderOnlyWithCutSelected()
@@ -588,7 +592,7 @@ void TestChartview::tinyChartDrawsOnlyBackground()
     w.selectItem(2);
     w.setSelectedGain(5);
     w.setBypass(true);
-    QVERIFY(w.viewPixmap.isNull());
+    QVERIFY(w.viewImage.isNull());
     press(w, QPoint(100, 70));
     QCOMPARE(select.count(), 0);
 
@@ -625,6 +629,135 @@ void TestChartview::noBlockShowsOnlyGrid()
     b.bandCount = 5;
     w.setCurveBlock(b);
     QVERIFY(view(w) != grid(w));
+}
+
+// What the graph shows, drawn the straightforward way: every band area and
+// the total curve's polylines with one painter over the grid, then the
+// handles and texts as the graph draws them (the graph's own geometry is
+// used: only the way its layers are painted is under test).
+QImage TestChartview::reference(Chartview &w, bool selectionDrawn)
+{
+    QImage image = w.gridImage.copy();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const int s = chartSelection;
+    const int bands = std::min(w.eqBlock.bandCount, 31);
+    const bool isBand = selectionDrawn && w.bandSelected();
+    QVector<int> order;
+    for (int b = 0; b < bands; ++b) {
+        if (!(isBand && b == s))
+            order.append(b);
+    }
+    if (isBand)
+        order.append(s);
+    for (int b : order) {
+        w.buildBandCurve(b);
+        p.setPen(Qt::transparent);
+        p.setBrush(QBrush(QColor(255, 0, 0, 80), Qt::Dense3Pattern));
+        p.drawPath(w.bandAreaPath());
+    }
+    w.buildSumCurve();
+    w.buildSumPolylines();
+    p.setPen(QPen(QColor(0, 255, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygonF &polyline : qAsConst(w.sumPolylines))
+        p.drawPolyline(polyline);
+    for (int b = 0; b < bands; ++b) {
+        if (!(isBand && b == s))
+            w.drawBandHandle(p, b, false, 2);
+    }
+    const int cutFirst = selectionDrawn && s == 100 ? 1 : 0;
+    w.drawCutHandle(p, cutFirst, false, 2);
+    w.drawCutHandle(p, 1 - cutFirst, selectionDrawn && (s == 100 || s == 200), 2);
+    if (isBand)
+        w.drawBandHandle(p, s, true, 2);
+    if (selectionDrawn)
+        w.drawInfo(p);
+    if (w.bypass)
+        w.drawBypass(p);
+    return image;
+}
+
+void TestChartview::layersAsOnePainterDrawsThem_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bands");
+    // gain offset, Q, frequency spread: see below
+    QTest::addColumn<float>("gain");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<bool>("edges");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<bool>("bypass");
+    // -1 none; a band or a cut handle, selected and then dragged
+    QTest::addColumn<int>("selected");
+
+    const QSize wide(1900, 300);
+    QTest::newRow("5 bands") << QSize(670, 210) << 5 << 4.0f << 1.0f << false << 0 << 0 << false << -1;
+    QTest::newRow("15 bands odd size") << QSize(671, 211) << 15 << 6.0f << 2.5f << false << 2 << 5 << false << -1;
+    QTest::newRow("31 bands wide") << wide << 31 << 6.0f << 4.3f << false << 7 << 4 << false << -1;
+    QTest::newRow("31 bands wide, odd") << QSize(1901, 301) << 31 << 3.0f << 4.3f << false << 9 << 8 << false << -1;
+    QTest::newRow("peaks at the edges") << wide << 15 << 12.0f << 0.7f << true << 0 << 0 << false << -1;
+    QTest::newRow("extreme gains, tiny Q") << wide << 31 << 30.0f << 0.0f << false << 3 << 6 << false << -1;
+    QTest::newRow("extreme Q") << QSize(1033, 257) << 31 << 12.0f << 15.0f << true << 1 << 1 << false << -1;
+    QTest::newRow("flat") << wide << 31 << 0.0f << 1.0f << false << 0 << 0 << false << -1;
+    QTest::newRow("bypass") << QSize(800, 240) << 5 << 5.0f << 1.0f << false << 4 << 7 << true << -1;
+    QTest::newRow("small") << QSize(90, 60) << 5 << 8.0f << 1.0f << false << 1 << 2 << false << -1;
+    QTest::newRow("very small") << QSize(48, 45) << 5 << 8.0f << 1.0f << true << 0 << 0 << false << -1;
+    QTest::newRow("band dragged") << wide << 31 << 6.0f << 4.3f << false << 7 << 4 << false << 15;
+    QTest::newRow("shelf dragged") << QSize(999, 233) << 5 << 9.0f << 0.9f << false << 2 << 3 << false << 0;
+    QTest::newRow("low cut dragged") << wide << 15 << 6.0f << 2.0f << false << 5 << 6 << false << 100;
+    QTest::newRow("high cut dragged, bypass") << wide << 31 << 6.0f << 4.3f << true << 8 << 9 << true << 200;
+}
+
+void TestChartview::layersAsOnePainterDrawsThem()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, bands);
+    QFETCH(float, gain);
+    QFETCH(float, q);
+    QFETCH(bool, edges);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(bool, bypass);
+    QFETCH(int, selected);
+
+    EqCurveBlock b = emptyBlock(bands);
+    for (int i = 0; i < bands; ++i) {
+        // Spread over the range; with edges the outer bands sit on the ends.
+        const double t = edges ? double(i) / std::max(1, bands - 1) : (i + 0.5) / bands;
+        b.freq[i] = float(20 * std::pow(1000.0, t));
+        b.gain[i] = gain * float(std::sin(i * 1.7 + 0.3)) * (i % 3 == 1 ? -1 : 1);
+        b.q[i] = q + 0.3f * (i % 4) * (q > 0);
+    }
+    b.shape[0] = 127;
+    b.shape[4] = 127;
+    b.lowCutFreq = 90;
+    b.highCutFreq = 9000;
+    b.lowCutType = lowCut;
+    b.highCutType = highCut;
+
+    Chartview w;
+    w.resize(size);
+    w.show();
+    w.setCutHandlesEnabled(true);
+    w.setBypass(bypass);
+    w.setCurveBlock(b);
+    QCOMPARE(view(w), reference(w, false));
+
+    if (selected == -1)
+        return;
+    w.selectItem(selected);
+    QCOMPARE(view(w), reference(w, true));
+    const QPoint start = selected >= 100 ? (selected == 100 ? lowCutCentre(w) : highCutCentre(w))
+                                         : bandCentre(w, selected);
+    press(w, start);
+    QCOMPARE(w.selectedItem(), selected);
+    for (const QPoint step : {QPoint(31, -17), QPoint(-240, 40), QPoint(700, 90)}) {
+        move(w, start + step, Qt::LeftButton);
+        QCOMPARE(view(w), reference(w, true));
+    }
+    release(w, start);
 }
 
 void TestChartview::bandAreaSide_data()

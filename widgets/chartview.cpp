@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QResizeEvent>
 
@@ -19,6 +20,7 @@ namespace {
 
 const QColor areaColour(255, 0, 0, 80);
 const QColor curveColour(0, 255, 0);
+const QBrush areaBrush(areaColour, Qt::Dense3Pattern);
 const double kLn20 = std::log(20.0);
 const double kLn1000 = std::log(1000.0);
 
@@ -281,6 +283,18 @@ const double *sampleFreqs()
     return table.data();
 }
 
+// Their natural logarithms, from which the x of a sample follows.
+const double *sampleLogs()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(757);
+        for (int i = 0; i < int(t.size()); ++i)
+            t[i] = std::log(sampleFreqs()[i]);
+        return t;
+    }();
+    return table.data();
+}
+
 } // namespace
 
 const float *Chartview::bandResponses(int band)
@@ -306,13 +320,12 @@ void Chartview::buildBandCurve(int band)
 {
     bandPoints.clear();
     const float *db = bandResponses(band);
-    const double *freqs = sampleFreqs();
+    const double *logs = sampleLogs();
     for (int i = 8; i <= 252; ++i) {
-        const double f = freqs[3 * i];
         const double y = yOfDb(db[3 * i - kFirstSample]);
         if (!drawable(y))
             continue;
-        bandPoints.append(QPointF(float(xOfFreq(f)), y));
+        bandPoints.append(QPointF(float(xOfLog(logs[3 * i])), y));
     }
 }
 
@@ -324,6 +337,7 @@ void Chartview::buildSumCurve()
     for (int b = 0; b < bands; ++b)
         db[b] = bandResponses(b);
     const double *freqs = sampleFreqs();
+    const double *logs = sampleLogs();
     for (int i = 27; i <= 743; ++i) {
         const double f = freqs[i];
         float total = 0;
@@ -333,7 +347,7 @@ void Chartview::buildSumCurve()
         const double y = yOfDb(total);
         if (!drawable(y))
             continue;
-        sumPoints.append(QPointF(xOfFreq(f), y));
+        sumPoints.append(QPointF(xOfLog(logs[i]), y));
     }
 }
 
@@ -362,7 +376,12 @@ bool Chartview::hasPlot() const
 
 double Chartview::xOfFreq(double f) const
 {
-    return (std::log(f) - kLn20) * xScale + plotX;
+    return xOfLog(std::log(f));
+}
+
+double Chartview::xOfLog(double lnF) const
+{
+    return (lnF - kLn20) * xScale + plotX;
 }
 
 double Chartview::freqOfX(double x) const
@@ -393,15 +412,17 @@ void Chartview::initBandColours()
 
 void Chartview::drawGrid()
 {
+    // Drawn into a pixmap, as the widget's own pixels are, so that the layers
+    // above it get the image format of the screen.
     QPixmap picture(std::max(0, truncToInt(widgetWidth)), std::max(0, truncToInt(widgetHeight)));
     if (picture.isNull()) {
-        gridPixmap = picture;
+        gridImage = QImage();
         return;
     }
     picture.fill(QColor(25, 25, 25));
     if (!hasPlot()) {
         // Too small for a plot: the background alone.
-        gridPixmap = picture;
+        gridImage = picture.toImage();
         return;
     }
 
@@ -460,7 +481,20 @@ void Chartview::drawGrid()
     p.drawLine(right, top, right, bottom);
     p.end();
 
-    gridPixmap = picture;
+    gridImage = picture.toImage();
+}
+
+// A layer starts as a copy of the one below it. Into its own pixels when it
+// has them at that size: a fresh image of this size would come from the
+// system with every page faulted in anew on each redraw.
+void Chartview::copyLayer(QImage &layer, const QImage &below)
+{
+    if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
+        && layer.bytesPerLine() == below.bytesPerLine()) {
+        std::memcpy(layer.bits(), below.constBits(), size_t(below.sizeInBytes()));
+        return;
+    }
+    layer = below;
 }
 
 void Chartview::redrawAll()
@@ -469,21 +503,24 @@ void Chartview::redrawAll()
         return;
     setCutStages(eqBlock.lowCutType, 0);
     setCutStages(eqBlock.highCutType, 1);
-    viewPixmap = gridPixmap;
-    if (eqBlock.bandCount == -1 || !hasPlot() || viewPixmap.isNull()) {
+    copyLayer(viewImage, gridImage);
+    if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
     }
     const int bands = std::min(eqBlock.bandCount, 31);
 
-    QPainter p(&viewPixmap);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    areas.clear();
     for (int b = 0; b < bands; ++b) {
         buildBandCurve(b);
-        drawBandArea(p);
+        areas.addFill(bandAreaPath(), areaBrush);
     }
+    areas.paint(viewImage, kAreaStripWidth);
     buildSumCurve();
-    drawSumCurve(p);
+    paintSumCurve(viewImage);
+
+    QPainter p(&viewImage);
+    p.setRenderHint(QPainter::Antialiasing, true);
     for (int b = 0; b < bands; ++b)
         drawBandHandle(p, b, false, 2);
     drawCutHandle(p, 0, false, 2);
@@ -496,18 +533,18 @@ void Chartview::redrawAll()
 
 void Chartview::rebuildBaseLayer(int excluded)
 {
-    basePixmap = gridPixmap;
-    if (!hasPlot() || basePixmap.isNull())
+    copyLayer(baseImage, gridImage);
+    if (!hasPlot() || baseImage.isNull())
         return;
     const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
-    QPainter p(&basePixmap);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    areas.clear();
     for (int b = 0; b < bands; ++b) {
         if (b == excluded)
             continue;
         buildBandCurve(b);
-        drawBandArea(p);
+        areas.addFill(bandAreaPath(), areaBrush);
     }
+    areas.paint(baseImage, kAreaStripWidth);
 }
 
 void Chartview::redrawSelection()
@@ -517,24 +554,27 @@ void Chartview::redrawSelection()
     const int s = chartSelection;
     // The base layer is built on a press or a selection; after a resize made
     // while drawing was off it may still have the old size (or none at all).
-    if (basePixmap.size() != gridPixmap.size())
+    if (baseImage.size() != gridImage.size())
         rebuildBaseLayer(s);
-    viewPixmap = basePixmap;
-    if (eqBlock.bandCount == -1 || !hasPlot() || viewPixmap.isNull()) {
+    copyLayer(viewImage, baseImage);
+    if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
     }
     const int bands = std::min(eqBlock.bandCount, 31);
     const bool isBand = bandSelected();
 
-    QPainter p(&viewPixmap);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    areas.clear();
     if (isBand) {
         buildBandCurve(s);
-        drawBandArea(p);
+        areas.addFill(bandAreaPath(), areaBrush);
     }
+    areas.paint(viewImage, kAreaStripWidth);
     buildSumCurve();
-    drawSumCurve(p);
+    paintSumCurve(viewImage);
+
+    QPainter p(&viewImage);
+    p.setRenderHint(QPainter::Antialiasing, true);
     for (int b = 0; b < bands; ++b) {
         if (!(isBand && b == s))
             drawBandHandle(p, b, false, 2);
@@ -558,7 +598,7 @@ void Chartview::redrawSelection()
     update();
 }
 
-void Chartview::drawBandArea(QPainter &p)
+QPainterPath Chartview::bandAreaPath() const
 {
     QPainterPath path;
     double px = -1;
@@ -583,20 +623,22 @@ void Chartview::drawBandArea(QPainter &p)
             px = x;
         }
     }
-    if (bandPoints.isEmpty())
-        return;
-    if (lastY != zero)
+    if (!bandPoints.isEmpty() && lastY != zero)
         path.lineTo(plotRight, zero);
-    p.setPen(Qt::transparent);
-    p.setBrush(QBrush(areaColour, Qt::Dense3Pattern));
-    p.drawPath(path);
+    return path;
 }
 
-void Chartview::drawSumCurve(QPainter &p)
+// The total curve within the plot, as the polylines the 2-px pen draws.
+void Chartview::buildSumPolylines()
 {
-    p.setPen(QPen(curveColour, 2));
-    p.setBrush(Qt::NoBrush);
-    segment.clear();
+    sumPolylines.clear();
+    QPolygonF segment;
+    const auto segmentEmpty = [&] { return segment.isEmpty(); };
+    const auto clearSegment = [&] { segment.clear(); };
+    const auto endSegment = [&] {
+        sumPolylines.append(segment);
+        segment.clear();
+    };
     bool hasPending = false;
     float pendingX = 0;
     bool below = true;
@@ -616,7 +658,7 @@ void Chartview::drawSumCurve(QPainter &p)
                 hasPending = true;
                 below = false;
             } else {
-                segment.clear();
+                clearSegment();
                 if (hasPending)
                     segment.append(QPointF(pendingX, below ? bottom : top));
                 segment.append(QPointF(x, y));
@@ -628,23 +670,21 @@ void Chartview::drawSumCurve(QPainter &p)
         if (y >= bottom) {
             pendingX = float(x);
             hasPending = true;
-            if (!segment.isEmpty()) {
+            if (!segmentEmpty()) {
                 segment.append(QPointF(x, bottom));
-                p.drawPolyline(segment.constData(), segment.size());
-                segment.clear();
+                endSegment();
             }
             below = true;
         } else if (y <= top) {
             pendingX = float(x);
             hasPending = true;
-            if (!segment.isEmpty()) {
+            if (!segmentEmpty()) {
                 segment.append(QPointF(x, top));
-                p.drawPolyline(segment.constData(), segment.size());
-                segment.clear();
+                endSegment();
             }
             below = false;
         } else {
-            if (segment.isEmpty() && hasPending) {
+            if (segmentEmpty() && hasPending) {
                 segment.append(QPointF(pendingX, below ? bottom : top));
                 hasPending = false;
             } else {
@@ -654,8 +694,22 @@ void Chartview::drawSumCurve(QPainter &p)
                 break;
         }
     }
-    if (!segment.isEmpty())
-        p.drawPolyline(segment.constData(), segment.size());
+    if (!segmentEmpty())
+        endSegment();
+}
+
+// The polylines over the areas, each filled as the outline its pen fills.
+void Chartview::paintSumCurve(QImage &image)
+{
+    buildSumPolylines();
+    curve.clear();
+    QPainterPathStroker stroker(QPen(curveColour, 2));
+    for (const QPolygonF &polyline : qAsConst(sumPolylines)) {
+        QPainterPath path;
+        path.addPolygon(polyline);
+        curve.addFill(stroker.createStroke(path), curveColour);
+    }
+    curve.paint(image, kCurveStripWidth);
 }
 
 void Chartview::drawBandHandle(QPainter &p, int band, bool selected, int ringWidth)
@@ -750,10 +804,10 @@ void Chartview::drawBypass(QPainter &p)
 
 void Chartview::paintEvent(QPaintEvent *)
 {
-    if (viewPixmap.isNull())
+    if (viewImage.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, viewPixmap);
+    p.drawImage(0, 0, viewImage);
 }
 
 void Chartview::resizeEvent(QResizeEvent *event)

@@ -2,15 +2,18 @@
 #define CHARTVIEW_H
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMetaType>
-#include <QPixmap>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
 #include <QtGlobal>
+
+#include "strippainter.h"
 
 class QPainter;
 
@@ -106,17 +109,20 @@ private:
     void buildBandCurve(int band);
     void buildSumCurve();
     double xOfFreq(double f) const;
+    double xOfLog(double lnF) const;
     double freqOfX(double x) const;
     double yOfDb(double g) const;
 
     // Drawing
     void initBandColours();
     void drawGrid();
+    static void copyLayer(QImage &layer, const QImage &below);
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
-    void drawBandArea(QPainter &p);
-    void drawSumCurve(QPainter &p);
+    QPainterPath bandAreaPath() const;
+    void buildSumPolylines();
+    void paintSumCurve(QImage &image);
     void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
     void drawCutHandle(QPainter &p, int which, bool selected, int ringWidth);
     QString infoText() const;
@@ -166,12 +172,21 @@ private:
     QVector<float> responseDb;
     float responseKey[31][4];
     bool responseValid[31] = {};
+    // Strip widths for StripPainter, as measured best at 1900 x 300: the
+    // pen's outline has more edges per row than an area.
+    static const int kAreaStripWidth = 128;
+    static const int kCurveStripWidth = 64;
     QVector<QPointF> bandPoints;
     QVector<QPointF> sumPoints;
 
-    QPixmap gridPixmap;
-    QPixmap basePixmap;
-    QPixmap viewPixmap;
+    QImage gridImage;
+    QImage baseImage;
+    QImage viewImage;
+    // The band areas and the total curve of the layer being drawn; see
+    // StripPainter for the strips.
+    StripPainter areas;
+    StripPainter curve;
+    QVector<QPolygonF> sumPolylines;
     QColor bandColour[31];
     QRectF bandRect[31];
     QRectF lowCutRect;
@@ -180,7 +195,6 @@ private:
     bool bypass = false;
     bool lowCutVisible = true;
     bool highCutVisible = true;
-    QVector<QPointF> segment;
     int labelFontSize = 8;
     int labelWidth = 20;
 

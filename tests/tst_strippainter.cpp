@@ -1,0 +1,229 @@
+// Strip painting of wide fills: every pixel as one painter over the whole
+// image gives it, and the 2-px pen's outline filled as the pen fills it.
+
+#include <QtTest>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+#include "strippainter.h"
+
+Q_DECLARE_METATYPE(QImage::Format)
+
+namespace {
+
+struct Fill
+{
+    QPainterPath path;
+    QBrush brush;
+};
+
+// A band-like area: along the zero line over the whole width, a bump at
+// centre, closed back along the zero line.
+QPainterPath area(double x0, double x1, double zero, double centre, double height, double spread)
+{
+    QPainterPath path;
+    path.moveTo(x0, zero);
+    for (double x = x0; x <= x1; x += std::min(7.3, (x1 - x0) / 5))
+        path.lineTo(float(x), zero - height * std::exp(-std::pow((x - centre) / spread, 2)));
+    path.lineTo(x1, zero);
+    return path;
+}
+
+QPainterPath polyline(const QVector<QPointF> &points)
+{
+    QPainterPath path;
+    path.moveTo(points.first());
+    for (int i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    return path;
+}
+
+QVector<QPointF> wave(double x0, double x1, double step, double y, double amplitude, double period)
+{
+    QVector<QPointF> points;
+    for (double x = x0; x <= x1; x += step)
+        points.append(QPointF(x, y + amplitude * std::sin(x / period)));
+    return points;
+}
+
+QPainterPath outline(const QVector<QPointF> &points)
+{
+    return QPainterPathStroker(QPen(Qt::green, 2)).createStroke(polyline(points));
+}
+
+QVector<Fill> fillSet(const QString &name, QSize size)
+{
+    const double w = size.width();
+    const double h = size.height();
+    const QBrush pattern(QColor(255, 0, 0, 80), Qt::Dense3Pattern);
+    QVector<Fill> fills;
+    if (name == QLatin1String("areas")) {
+        for (int i = 0; i < 31; ++i) {
+            const double centre = w * (i + 0.5) / 31;
+            fills.append({area(w / 80, w - w / 190, h * 0.4 + 0.37, centre, (i % 7 - 3) * h / 20, w / 25), pattern});
+        }
+    } else if (name == QLatin1String("flat areas")) {
+        // Nearly flat over the whole width: within one pixel row.
+        for (int i = 0; i < 5; ++i)
+            fills.append({area(0.5, w - 0.5, h / 2 + 0.1 * i, w / 3 * i, 0.15 * (i + 1), w), QBrush(QColor(255, 255, 0, 90))});
+    } else if (name == QLatin1String("beyond the image")) {
+        fills.append({area(-500, w + 500, h / 2, w / 2, h * 0.9, w / 3), pattern});
+        fills.append({area(-1e5, w + 1e5, h / 3, -100, h * 3, w), QBrush(QColor(0, 0, 255, 120))});
+        fills.append({area(w / 2, w + 300, h + 10, w, 3 * h, 40), QBrush(QColor(0, 200, 0, 200))});
+    } else if (name == QLatin1String("subpaths and curves")) {
+        QPainterPath two = area(10, w / 2, h / 2, w / 4, h / 3, 30);
+        two.addPath(area(w / 3, w - 5, h / 2 + 3, w * 0.7, -h / 3, 50));
+        fills.append({two, pattern});
+        QPainterPath curved;
+        curved.moveTo(-20, h / 2);
+        curved.cubicTo(w / 3, -h, 2 * w / 3, 2 * h, w + 20, h / 2);
+        curved.lineTo(w / 2, h - 1);
+        fills.append({curved, QBrush(QColor(200, 200, 0, 150))});
+        QPainterPath even;
+        even.setFillRule(Qt::WindingFill);
+        even.addPath(area(0, w, h / 2, w / 2, h / 4, w / 8));
+        even.addPath(area(0, w, h / 2, w / 2, h / 5, w / 6));
+        fills.append({even, QBrush(QColor(0, 255, 255, 100))});
+    } else if (name == QLatin1String("pen outlines")) {
+        fills.append({outline(wave(w / 90, w - w / 380, 2.6, h / 2, h / 4, w / 9)), QBrush(Qt::green)});
+        fills.append({outline(wave(w / 90, w - w / 380, 0.9, h / 3 + 0.3, 0.2, w / 50)), QBrush(Qt::green)});
+        fills.append({outline(wave(-40, w + 40, 0.7, h / 2, h, 3)), QBrush(QColor(0, 255, 0, 128))});
+    }
+    return fills;
+}
+
+QImage background(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    // Not a plain colour, so that a pixel painted where it should not be,
+    // or with the pattern shifted, shows.
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x ^ y) & 255));
+    return image;
+}
+
+} // namespace
+
+class TestStripPainter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsOnePainter_data();
+    void sameAsOnePainter();
+    void penOutlineFillsAsThePen_data();
+    void penOutlineFillsAsThePen();
+    void nothingToPaint();
+};
+
+void TestStripPainter::sameAsOnePainter_data()
+{
+    QTest::addColumn<QString>("fills");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("stripWidth");
+    QTest::addColumn<QImage::Format>("format");
+
+    const QString sets[] = {QStringLiteral("areas"), QStringLiteral("flat areas"),
+                            QStringLiteral("beyond the image"), QStringLiteral("subpaths and curves"),
+                            QStringLiteral("pen outlines")};
+    const QSize sizes[] = {QSize(1900, 300), QSize(257, 61), QSize(7, 5)};
+    for (const QString &set : sets) {
+        for (QSize size : sizes) {
+            for (int strip : {1, 3, 64, 128, size.width() - 1, size.width(), 0}) {
+                QTest::addRow("%s %dx%d strips %d", qPrintable(set), size.width(), size.height(), strip)
+                    << set << size << strip << QImage::Format_RGB32;
+            }
+        }
+    }
+    QTest::newRow("premultiplied alpha") << sets[0] << QSize(333, 100) << 64 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("16-bit pixels, one painter") << sets[0] << QSize(333, 100) << 64 << QImage::Format_RGB16;
+}
+
+void TestStripPainter::sameAsOnePainter()
+{
+    QFETCH(QString, fills);
+    QFETCH(QSize, size);
+    QFETCH(int, stripWidth);
+    QFETCH(QImage::Format, format);
+
+    const QVector<Fill> set = fillSet(fills, size);
+    QVERIFY(!set.isEmpty());
+    QImage expected = background(size, format);
+    QImage actual = expected.copy();
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        for (const Fill &fill : set) {
+            p.setBrush(fill.brush);
+            p.drawPath(fill.path);
+        }
+    }
+    StripPainter strips;
+    for (const Fill &fill : set)
+        strips.addFill(fill.path, fill.brush);
+    strips.paint(actual, stripWidth);
+    QCOMPARE(actual.format(), expected.format());
+    QVERIFY(actual != background(size, format));
+    QCOMPARE(actual, expected);
+}
+
+void TestStripPainter::penOutlineFillsAsThePen_data()
+{
+    QTest::addColumn<QVector<QPointF>>("points");
+    QTest::newRow("wave") << wave(20, 1890, 2.6, 150, 70, 200);
+    QTest::newRow("nearly flat") << wave(25, 1890, 2.6, 150.37, 0.01, 30);
+    QTest::newRow("steep zigzag") << wave(25, 1890, 1.1, 150, 140, 0.9);
+    QTest::newRow("two points") << QVector<QPointF>{{30.2, 40.7}, {1800.1, 41.3}};
+    QTest::newRow("vertical") << QVector<QPointF>{{300.5, 10}, {300.5, 290}};
+    QTest::newRow("repeated points") << QVector<QPointF>{{30, 40}, {30, 40}, {500, 200}, {500, 200}, {900, 20}};
+    QTest::newRow("turning back") << QVector<QPointF>{{100, 100}, {1500, 120}, {400, 140}, {1800, 100}};
+    QTest::newRow("beyond the image") << wave(-300, 2300, 3.7, 150, 400, 150);
+}
+
+void TestStripPainter::penOutlineFillsAsThePen()
+{
+    QFETCH(QVector<QPointF>, points);
+    const QColor colour(0, 255, 0);
+    QImage expected = background(QSize(1900, 300), QImage::Format_RGB32);
+    QImage actual = expected.copy();
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(colour, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(points.constData(), points.size());
+    }
+    StripPainter strips;
+    strips.addFill(QPainterPathStroker(QPen(colour, 2)).createStroke(polyline(points)), colour);
+    strips.paint(actual, 64);
+    QCOMPARE(actual, expected);
+}
+
+void TestStripPainter::nothingToPaint()
+{
+    QImage image = background(QSize(100, 50), QImage::Format_RGB32);
+    const QImage before = image.copy();
+    StripPainter strips;
+    QVERIFY(strips.isEmpty());
+    strips.addFill(QPainterPath(), Qt::red);
+    QVERIFY(strips.isEmpty());
+    strips.paint(image, 16);
+    QCOMPARE(image, before);
+
+    strips.addFill(area(0, 100, 25, 50, 20, 10), Qt::red);
+    QImage null;
+    strips.paint(null, 16);
+    QVERIFY(null.isNull());
+    strips.clear();
+    QVERIFY(strips.isEmpty());
+}
+
+QTEST_MAIN(TestStripPainter)
+#include "tst_strippainter.moc"
