@@ -3,9 +3,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QImage;
@@ -83,6 +85,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
     // Fields shared by the three meters; the subclasses draw from them.
     double leftValue = 0;
@@ -106,7 +109,12 @@ private:
     void dropFace();
     bool faceFits() const;
     void buildFace();
-    QImage renderFace(const QPoint &offset, const QColor &fill, const double *levels = nullptr) const;
+    QImage renderBackdrop(const QPoint &offset);
+    QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
+    bool coveredFromAbove(const QRect &windowRect) const;
+    void watchSurroundings();
+    void unwatchSurroundings();
+    void faceOutdated(bool whilePainting);
     void beginLogical(QPainter &painter, const QRect &viewport) const;
 
     const double roundness;
@@ -114,9 +122,17 @@ private:
 
     // The cached face: panel and bars at faceOffset in the window.
     bool faceValid = false;
+    bool faceRefused = false; // no face can be had here
+    bool outdatePending = false;
+    bool wholePaintDue = true; // until the meter is first painted
+    bool renderingBackdrop = false; // this meter paints nothing meanwhile
+    static int backdropRenders;     // of any meter, under way
     QPoint faceOffset;
+    QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
+    // The parents up to the window, whose changes outdate the face.
+    QVector<QPointer<QWidget>> watched;
 };
 
 #endif // METERBASE_H
