@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 #include "meterbars.h"
 #include "meterpaint.h"
@@ -204,6 +205,8 @@ void MeterBase::dropFace()
     faceValid = false;
     faceRefused = false;
     face = QImage();
+    rowsLow = rowsHigh = QImage();
+    levelRows.clear();
     unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
@@ -323,6 +326,13 @@ void MeterBase::buildFace()
     if (r.isEmpty() || coveredFromAbove(r.translated(faceOffset)))
         return;
     face = renderFace(canvas, backdrop, faceOffset);
+    if (barCount() == 1) {
+        // The rows of the bars at the ends of the range, which most rows of
+        // any level repeat.
+        rowsLow = atLow.copy(r);
+        const double full[2] = {high, high};
+        rowsHigh = renderFace(canvas, backdrop, faceOffset, full).copy(r);
+    }
     faceValid = true;
     faceRefused = false;
     faceWindowRect = r.translated(faceOffset);
@@ -413,11 +423,87 @@ bool MeterBase::eventFilter(QObject *object, QEvent *event)
     return false;
 }
 
+QImage &MeterBase::sharedCanvas(const QSize &atLeast)
+{
+    // One picture of window size for every meter: a level's rows are drawn
+    // on it where the meter lies in its window, as the face was.
+    static QImage canvas;
+    if (canvas.width() < atLeast.width() || canvas.height() < atLeast.height())
+        canvas = QImage(canvas.size().expandedTo(atLeast), QImage::Format_RGB32);
+    return canvas;
+}
+
+const MeterBase::LevelRows &MeterBase::rowsFor(double level)
+{
+    quint64 key; // every double its own key
+    static_assert(sizeof key == sizeof level, "a level's bits make its key");
+    std::memcpy(&key, &level, sizeof key);
+    auto it = levelRows.constFind(key);
+    if (it != levelRows.constEnd())
+        return *it;
+    // A bounded cache: the levels of a link are whole numbers, but a host
+    // may set any.
+    if (levelRows.size() >= 512)
+        levelRows.clear();
+    const QRect r = barsChild->geometry();
+    const QRect area(faceOffset, size());
+    QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(faceOffset + r.topLeft(), face, r);
+    }
+    {
+        QPainter painter(&canvas);
+        painter.setClipRect(area);
+        beginLogical(painter, area);
+        paintCovers(painter, level, level);
+    }
+    LevelRows rows;
+    rows.source.resize(r.height());
+    const int bytes = r.width() * 4;
+    QVector<int> own;
+    for (int y = 0; y < r.height(); ++y) {
+        const uchar *line = canvas.constScanLine(faceOffset.y() + r.top() + y) + (faceOffset.x() + r.left()) * 4;
+        if (std::memcmp(line, rowsLow.constScanLine(y), bytes) == 0) {
+            rows.source[y] = kRowLow;
+        } else if (std::memcmp(line, rowsHigh.constScanLine(y), bytes) == 0) {
+            rows.source[y] = kRowHigh;
+        } else {
+            rows.source[y] = own.size();
+            own.append(y);
+        }
+    }
+    rows.own = QImage(r.width(), qMax(1, own.size()), QImage::Format_RGB32);
+    for (int i = 0; i < own.size(); ++i)
+        std::memcpy(rows.own.scanLine(i), canvas.constScanLine(faceOffset.y() + r.top() + own[i]) + (faceOffset.x() + r.left()) * 4,
+               bytes);
+    return *levelRows.insert(key, rows);
+}
+
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
 {
     if (renderingBackdrop)
         return;
     const QRect r = child->geometry();
+    if (faceFits() && !rowsLow.isNull()) {
+        // The bar at this level, row by row from the cached rows.
+        const LevelRows &rows = rowsFor(leftValue);
+        if (composed.size() != r.size())
+            composed = QImage(r.size(), QImage::Format_RGB32);
+        const QRect rowsShown = region.boundingRect() & QRect(QPoint(0, 0), r.size());
+        const int bytes = r.width() * 4;
+        for (int y = rowsShown.top(); y <= rowsShown.bottom(); ++y) {
+            const int from = rows.source[y];
+            const uchar *line = from == kRowLow ? rowsLow.constScanLine(y)
+                              : from == kRowHigh ? rowsHigh.constScanLine(y) : rows.own.constScanLine(from);
+            std::memcpy(composed.scanLine(y), line, bytes);
+        }
+        QPainter painter(child);
+        for (const QRect &part : region)
+            painter.drawImage(part.topLeft(), composed, part);
+        return;
+    }
     QPainter painter(child);
     // The painter clips to the region anyway; said outright, the scale
     // lines can tell which of them it leaves out.

@@ -2,6 +2,7 @@
 #define METERBASE_H
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -131,6 +132,19 @@ private:
     QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
+    // A single bar's rows at one level: each from the rows at the low or
+    // the high end of the range, or one of its own.
+    static constexpr int kRowLow = -1;
+    static constexpr int kRowHigh = -2;
+    struct LevelRows {
+        QVector<int> source;
+        QImage own;
+    };
+    const LevelRows &rowsFor(double level);
+    static QImage &sharedCanvas(const QSize &atLeast);
+    QImage rowsLow, rowsHigh;
+    QHash<quint64, LevelRows> levelRows;
+    QImage composed;
     // The parents up to the window, whose changes outdate the face.
     QVector<QPointer<QWidget>> watched;
 };
