@@ -214,7 +214,9 @@ void MeterBase::dropFace()
 
 bool MeterBase::faceFits() const
 {
-    return faceValid && faceOffset == mapTo(window(), QPoint(0, 0));
+    // A valid face is still at its place: a move of the meter or of any of
+    // its parents drops it.
+    return faceValid;
 }
 
 void MeterBase::beginLogical(QPainter &painter, const QRect &viewport) const
@@ -288,8 +290,10 @@ bool MeterBase::coveredFromAbove(const QRect &windowRect) const
         for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
             if (s && s->isVisible() && !s->isWindow()
-                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
+                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect)) {
+                if (qEnvironmentVariableIsSet("METER_DEBUG")) { const QRect g(s->mapTo(top, QPoint(0, 0)), s->size()); qWarning("%s covered by %s %s %d,%d %dx%d", qPrintable(objectName()), s->metaObject()->className(), qPrintable(s->objectName()), g.x(), g.y(), g.width(), g.height()); }
                 return true;
+            }
         }
     }
     return false;
