@@ -102,14 +102,19 @@ struct ShownMeter
 {
     QWidget host;
     QWidget *holder;
+    QWidget *below; // a widget under the meter, as a fader's scale under a strip meter
     Meter meter;
     explicit ShownMeter(const QString &kind, QSize size, bool showIt = true)
         : holder(new QWidget(&host))
+        , below(new QWidget(holder))
         , meter(makeMeter(kind))
     {
         host.setObjectName("host");
         host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); }");
         holder->setGeometry(QRect(QPoint(4, 2), size + QSize(6, 6)));
+        below->setGeometry(QRect(QPoint(1, 1), size + QSize(2, 2)));
+        below->setAutoFillBackground(true);
+        setBelowColour(QColor(44, 44, 44));
         meter.widget->setParent(holder);
         meter.widget->setGeometry(QRect(QPoint(3, 3), size));
         host.resize(size + QSize(14, 10));
@@ -121,6 +126,12 @@ struct ShownMeter
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         settle();
+    }
+    void setBelowColour(const QColor &colour)
+    {
+        QPalette p = below->palette();
+        p.setColor(QPalette::Window, colour);
+        below->setPalette(p);
     }
     // Moves the holder, as a scroll area moves its contents.
     void scrollBy(QPoint delta) { holder->move(holder->pos() + delta); }
@@ -179,6 +190,13 @@ void applyChange(ShownMeter &shown, const QString &change)
         m.setEnabled(false);
     else if (change == "caption")
         m.setText("A4");
+    else if (change == "below") // shows through the panel's edges
+        shown.setBelowColour(QColor(0, 90, 160));
+    else if (change == "parent hidden and shown") {
+        shown.holder->hide();
+        shown.settle();
+        shown.holder->show();
+    }
 }
 
 } // namespace
@@ -470,7 +488,8 @@ private slots:
         };
         for (const auto &m : meters) {
             for (const char *change : {"none", "resize", "moved", "scrolled", "colorBg", "translucent panel", "colorHigh", "colorLow",
-                                       "range", "palette", "parent style", "disabled", "caption"})
+                                       "range", "palette", "parent style", "disabled", "caption", "below",
+                                       "parent hidden and shown"})
                 QTest::addRow("%s %dx%d %s", m.kind, m.size.width(), m.size.height(), change)
                     << m.kind << m.size << change;
         }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "meterbars.h"
 #include "meterpaint.h"
@@ -344,6 +345,7 @@ void MeterBase::buildFace()
         barsChild = new MeterBars(this);
     barsChild->setGeometry(r);
     barsChild->show();
+    watchWidgetsBelow(QRect(faceOffset, size()));
 }
 
 void MeterBase::watchSurroundings()
@@ -353,6 +355,32 @@ void MeterBase::watchSurroundings()
         watched.append(w);
         if (w->isWindow())
             break;
+    }
+}
+
+void MeterBase::watchWidgetsBelow(const QRect &windowRect)
+{
+    // What is painted before the meter where it lies: the widgets before it
+    // (and before each of its parents) and theirs, down to the smallest.
+    const QWidget *top = window();
+    std::function<void(QWidget *)> watchTree = [&](QWidget *w) {
+        if (!w->isVisible() || w->isWindow() || !QRect(w->mapTo(top, QPoint(0, 0)), w->size()).intersects(windowRect))
+            return;
+        w->installEventFilter(this);
+        watched.append(w);
+        for (QObject *child : w->children())
+            if (child->isWidgetType())
+                watchTree(static_cast<QWidget *>(child));
+    };
+    for (QWidget *w = this; w && w != top; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        const int index = siblings.indexOf(w);
+        for (int i = 0; i < index; ++i)
+            if (siblings.at(i)->isWidgetType())
+                watchTree(static_cast<QWidget *>(siblings.at(i)));
     }
 }
 
@@ -397,11 +425,14 @@ bool MeterBase::eventFilter(QObject *object, QEvent *event)
     const bool isWindow = static_cast<QWidget *>(object)->isWindow();
     switch (event->type()) {
     case QEvent::Paint:
-        // Every repaint that is not an opaque widget's alone passes through
-        // the window. One beside or under the bars' child has repainted
-        // what the face shows through.
-        if (isWindow && faceValid) {
-            const QRect near = faceWindowRect.adjusted(-1, -1, 1, 1);
+        // Every repaint but an opaque widget's alone passes through the
+        // window; those of opaque widgets under the meter come to them. One
+        // beside or under the bars' child has repainted what the face shows
+        // through (Qt leaves out the opaque child itself).
+        if (faceValid) {
+            auto *widget = static_cast<QWidget *>(object);
+            const QPoint offset = isWindow ? QPoint(0, 0) : widget->mapTo(widget->window(), QPoint(0, 0));
+            const QRect near = faceWindowRect.adjusted(-1, -1, 1, 1).translated(-offset);
             for (const QRect &part : static_cast<QPaintEvent *>(event)->region()) {
                 if (part.intersects(near)) {
                     faceOutdated(true);

@@ -114,6 +114,7 @@ private:
     QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
     bool coveredFromAbove(const QRect &windowRect) const;
     void watchSurroundings();
+    void watchWidgetsBelow(const QRect &windowRect);
     void unwatchSurroundings();
     void faceOutdated(bool whilePainting);
     void beginLogical(QPainter &painter, const QRect &viewport) const;

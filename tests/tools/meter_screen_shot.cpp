@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include "globals.h"
 #include "linkedwindow.h"
@@ -53,8 +54,12 @@ int main(int argc, char *argv[])
         out << "could not connect\n";
         return 1;
     }
+    // No status blocks from here on: the levels are the tool's. Without
+    // them the watchdog would take the link down, and the meters with it.
     linked.mixer()->setKeepAliveInterval(0);
     QTest::qWait(300);
+    if (QTimer *watchdog = window->findChild<QTimer *>(QStringLiteral("watchdogTimer")))
+        watchdog->stop();
 
     auto levels = [&](int step) {
         // A walk through the levels ending at the step's own pattern.
