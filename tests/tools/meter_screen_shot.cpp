@@ -43,17 +43,11 @@ int main(int argc, char *argv[])
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     LinkedWindow linked;
-    if (!linked.setUp(1)) {
-        out << "could not set up the stand-in\n";
+    if (!linked.setUp(1) || !linked.showAndConnect(QSize(1600, 900))) {
+        out << "could not link the window to the stand-in\n";
         return 1;
     }
     MainWindow *window = linked.window();
-    window->resize(1600, 900);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window) || !linked.connectLink()) {
-        out << "could not connect\n";
-        return 1;
-    }
     // No status blocks from here on: the levels are the tool's. Without
     // them the watchdog would take the link down, and the meters with it.
     linked.mixer()->setKeepAliveInterval(0);

@@ -65,17 +65,11 @@ int main(int argc, char *argv[])
     }
 
     LinkedWindow linked;
-    if (!linked.setUp(1)) {
-        out << "could not set up the stand-in\n";
+    if (!linked.setUp(1) || !linked.showAndConnect(QSize(1600, 900))) {
+        out << "could not link the window to the stand-in\n";
         return 1;
     }
     MainWindow *window = linked.window();
-    window->resize(1600, 900);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window) || !linked.connectLink()) {
-        out << "could not connect\n";
-        return 1;
-    }
     if (page == QLatin1String("channel"))
         QMetaObject::invokeMethod(window, "enterInterface", Q_ARG(int, 3));
     StandInMixer *mixer = linked.mixer();
