@@ -291,10 +291,8 @@ bool MeterBase::coveredFromAbove(const QRect &windowRect) const
         for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
             if (s && s->isVisible() && !s->isWindow()
-                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect)) {
-                if (qEnvironmentVariableIsSet("METER_DEBUG")) { const QRect g(s->mapTo(top, QPoint(0, 0)), s->size()); qWarning("%s covered by %s %s %d,%d %dx%d", qPrintable(objectName()), s->metaObject()->className(), qPrintable(s->objectName()), g.x(), g.y(), g.width(), g.height()); }
+                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
                 return true;
-            }
         }
     }
     return false;
@@ -547,9 +545,8 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
         for (const QRect &part : region)
             painter.drawImage(part.topLeft(), face, part.translated(r.topLeft()));
     } else {
-        // The meter has moved in its window since the face was taken (a
-        // scroll): the full picture until the next level change takes a
-        // new face.
+        // The child shows only with a valid face; should it be painted
+        // without one, the panel and bars are drawn over whatever is there.
         beginLogical(painter, QRect(-r.topLeft(), size()));
         MeterPaint::drawPanel(painter, colorBg, roundness);
         painter.end();
