@@ -21,6 +21,18 @@
 
 namespace {
 
+// QProgressBar repaints itself at once, outside the window's paint, on every
+// value that moves it by a pixel. Set this way, the bar is repainted with
+// the rest of the status block's changes in the window's next paint.
+void setBarValue(QProgressBar *bar, int value)
+{
+    if (bar->value() == value)
+        return;
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
+}
+
 // A style sheet is parsed and every widget under it polished again on each
 // set, even to the sheet it already has: only a different one is set.
 void setSheet(QWidget *widget, const QString &sheet)
@@ -872,17 +884,17 @@ void SelectView::setLevelBar(QProgressBar *green, QProgressBar *yellow, QProgres
     if (level >= 128)
         return;
     if (level <= 90) {
-        green->setValue(level);
-        yellow->setValue(90);
-        red->setValue(120);
+        setBarValue(green, level);
+        setBarValue(yellow, 90);
+        setBarValue(red, 120);
     } else if (level <= 120) {
-        green->setValue(90);
-        yellow->setValue(level);
-        red->setValue(120);
+        setBarValue(green, 90);
+        setBarValue(yellow, level);
+        setBarValue(red, 120);
     } else {
-        green->setValue(90);
-        yellow->setValue(120);
-        red->setValue(level);
+        setBarValue(green, 90);
+        setBarValue(yellow, 120);
+        setBarValue(red, level);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -921,6 +922,48 @@ private slots:
             const QString q = QString("progressBar_") + (side[0] == 'L' ? "R" : "L");
             QCOMPARE(w<QProgressBar>((q + "2").toLatin1())->value(), 100);
         }
+    }
+
+    // A new level is painted with the window's next paint, not at once
+    // from inside the setter, and the screen then shows the bars as a
+    // fresh paint of the page does.
+    void levelBarsPaintWithTheWindow()
+    {
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view->setLevelBarA(40);
+        view->setLevelBarB(40);
+        QCoreApplication::processEvents();
+
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && qobject_cast<QProgressBar *>(o))
+                    ++paints;
+                return false;
+            }
+        } count;
+        qApp->installEventFilter(&count);
+        for (int level : {100, 124, 60}) {
+            count.paints = 0;
+            view->setLevelBarA(level);
+            view->setLevelBarB(127 - level);
+            QCOMPARE(count.paints, 0);
+            QTRY_VERIFY(count.paints > 0);
+            QCoreApplication::processEvents();
+            for (const char *name : {"progressBar_L1", "progressBar_L2", "progressBar_L3", "progressBar_R1",
+                                     "progressBar_R2", "progressBar_R3"}) {
+                QProgressBar *bar = w<QProgressBar>(name);
+                const QRect r(bar->mapTo(view, QPoint()), bar->size());
+                const QImage screen = view->screen()->grabWindow(view->winId(), r.x(), r.y(), r.width(), r.height())
+                                          .toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage fresh = view->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+                QVERIFY2(screen == fresh, name);
+            }
+        }
+        qApp->removeEventFilter(&count);
+        view->hide();
     }
 
     // ------------------------------------------------------------ texts

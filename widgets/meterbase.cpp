@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "meterbars.h"
 #include "meterpaint.h"
@@ -26,6 +28,8 @@ QRect differingPixels(const QImage &a, const QImage &b)
     return bounds;
 }
 } // namespace
+
+int MeterBase::backdropRenders = 0;
 
 MeterBase::MeterBase(const QColor &background, const QString &caption, double panelRoundness, QWidget *parent)
     : QWidget(parent)
@@ -131,8 +135,9 @@ void MeterBase::setLevel(double &field, double value, int bar)
     const bool changed = !(v == field); // a NaN always counts as a change
     field = v;
     if (captionPending) {
+        // The caption may lie in the face.
         captionPending = false;
-        update();
+        lookChanged();
     } else if (changed && bar < barCount()) {
         repaintBar(bar, old, v);
     }
@@ -186,24 +191,33 @@ QRect MeterBase::barUpdateRect(int bar) const
 bool MeterBase::barRepaintsAlone(int bar)
 {
     // A hidden meter draws nothing; it is painted in full when it shows.
-    if (bar < 0 || bar >= barCount() || !isVisible())
+    if (bar < 0 || bar >= barCount() || !isVisible() || wholePaintDue)
         return false;
-    if (!faceFits())
+    if (!faceFits() && !faceRefused)
         buildFace();
     return faceFits() && barsChild && barsChild->isVisible();
 }
 
 void MeterBase::dropFace()
 {
+    // Whatever dropped the face repaints the meter as a whole; a face taken
+    // before that paint would see it as a change around the bars.
+    wholePaintDue = true;
     faceValid = false;
+    faceRefused = false;
     face = QImage();
+    rowsLow = rowsHigh = QImage();
+    levelRows.clear();
+    unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
 }
 
 bool MeterBase::faceFits() const
 {
-    return faceValid && faceOffset == mapTo(window(), QPoint(0, 0));
+    // A valid face is still at its place: a move of the meter or of any of
+    // its parents drops it.
+    return faceValid;
 }
 
 void MeterBase::beginLogical(QPainter &painter, const QRect &viewport) const
@@ -214,21 +228,45 @@ void MeterBase::beginLogical(QPainter &painter, const QRect &viewport) const
     painter.setViewport(viewport);
 }
 
-QImage MeterBase::renderFace(const QPoint &offset, const QColor &fill, const double *levels) const
+QImage MeterBase::renderBackdrop(const QPoint &offset)
 {
-    // Drawn where the meter lies in its window, so that every coordinate
-    // takes the same rounding as on the window itself. Only the meter's
-    // rows of the canvas are ever touched.
+    // What the window shows under the meter's own painting: its parents,
+    // the widgets below it and its style-sheet background, without its
+    // paint event and without the bars' child. Drawn where the meter lies
+    // in its window, so that every coordinate takes the same rounding as
+    // on the window itself. Only the meter's rows of the canvas are ever
+    // touched.
     QImage canvas(offset.x() + width(), offset.y() + height(), QImage::Format_RGB32);
     if (canvas.isNull())
         return canvas;
     const QRect area(offset, size());
+    const bool childShown = barsChild && barsChild->isVisible();
+    if (childShown) // rendered through, with nothing painted on it
+        barsChild->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    renderingBackdrop = true;
+    ++backdropRenders;
+    window()->render(&canvas, offset, QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    --backdropRenders;
+    renderingBackdrop = false;
+    if (childShown)
+        barsChild->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    return canvas;
+}
+
+QImage MeterBase::renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels) const
+{
+    // The meter's two painting passes as its paint event does them, over
+    // what lies under it.
+    const QRect area(offset, size());
     {
         QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(offset, backdrop);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setClipRect(area);
-        painter.fillRect(area, fill);
         beginLogical(painter, area);
         MeterPaint::drawPanel(painter, colorBg, roundness);
+        paintCaption(painter);
     }
     QPainter painter(&canvas);
     painter.setClipRect(area);
@@ -240,43 +278,265 @@ QImage MeterBase::renderFace(const QPoint &offset, const QColor &fill, const dou
     return canvas.copy(area);
 }
 
+bool MeterBase::coveredFromAbove(const QRect &windowRect) const
+{
+    // Widgets above the meter paint over it; a picture of the meter alone
+    // would hide them.
+    const QWidget *top = window();
+    for (const QWidget *w = this; w && w != top; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
+            if (s && s->isVisible() && !s->isWindow()
+                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
+                return true;
+        }
+    }
+    return false;
+}
+
 void MeterBase::buildFace()
 {
     dropFace();
+    wholePaintDue = false; // nothing has been dropped that was shown
+    // Not tried again until the meter or its place changes.
+    faceRefused = true;
+    watchSurroundings();
     // High-density pixels have no such simple place: no cache there.
     if (size().isEmpty() || devicePixelRatioF() != 1.0)
         return;
     faceOffset = mapTo(window(), QPoint(0, 0));
     if (faceOffset.x() < 0 || faceOffset.y() < 0)
         return;
-    face = renderFace(faceOffset, Qt::black);
-    const QImage onWhite = renderFace(faceOffset, Qt::white);
-    if (face.isNull() || onWhite.isNull())
+    QImage canvas = renderBackdrop(faceOffset);
+    if (canvas.isNull())
         return;
-    faceValid = true;
+    const QImage backdrop = canvas.copy(QRect(faceOffset, size()));
     // The pixels a level can change: where the bar full, nearly full, half
     // and nearly empty differs from the empty bar. Every cover lies inside
     // the empty bar's, so these take in the pixels of any level.
     const double low = minValue, high = maxValue, span = high - low;
     const double empty[2] = {low, low};
-    const QImage atLow = renderFace(faceOffset, Qt::black, empty);
+    const QImage atLow = renderFace(canvas, backdrop, faceOffset, empty);
     QRect r;
     for (double v : {high, high - span / 100, low + span / 2, low + span / 100}) {
         const double levels[2] = {v, v};
-        r |= differingPixels(atLow, renderFace(faceOffset, Qt::black, levels));
+        r |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, levels));
     }
-    // Only where the face covers whatever lies under the meter.
-    if (r.isEmpty() || face.copy(r) != onWhite.copy(r))
+    if (r.isEmpty() || coveredFromAbove(r.translated(faceOffset)))
         return;
+    face = renderFace(canvas, backdrop, faceOffset);
+    if (barCount() == 1) {
+        // The rows of the bars at the ends of the range, which most rows of
+        // any level repeat.
+        rowsLow = atLow.copy(r);
+        const double full[2] = {high, high};
+        rowsHigh = renderFace(canvas, backdrop, faceOffset, full).copy(r);
+    }
+    faceValid = true;
+    faceRefused = false;
+    faceWindowRect = r.translated(faceOffset);
     if (!barsChild)
         barsChild = new MeterBars(this);
     barsChild->setGeometry(r);
     barsChild->show();
+    watchWidgetsBelow(QRect(faceOffset, size()));
+}
+
+void MeterBase::watchSurroundings()
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        watched.append(w);
+        if (w->isWindow())
+            break;
+    }
+}
+
+void MeterBase::watchWidgetsBelow(const QRect &windowRect)
+{
+    // What is painted before the meter where it lies: the widgets before it
+    // (and before each of its parents) and theirs, down to the smallest.
+    const QWidget *top = window();
+    std::function<void(QWidget *)> watchTree = [&](QWidget *w) {
+        if (!w->isVisible() || w->isWindow() || !QRect(w->mapTo(top, QPoint(0, 0)), w->size()).intersects(windowRect))
+            return;
+        w->installEventFilter(this);
+        watched.append(w);
+        for (QObject *child : w->children())
+            if (child->isWidgetType())
+                watchTree(static_cast<QWidget *>(child));
+    };
+    for (QWidget *w = this; w && w != top; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        const int index = siblings.indexOf(w);
+        for (int i = 0; i < index; ++i)
+            if (siblings.at(i)->isWidgetType())
+                watchTree(static_cast<QWidget *>(siblings.at(i)));
+    }
+}
+
+void MeterBase::unwatchSurroundings()
+{
+    for (const QPointer<QWidget> &w : qAsConst(watched))
+        if (w)
+            w->removeEventFilter(this);
+    watched.clear();
+}
+
+void MeterBase::faceOutdated(bool whilePainting)
+{
+    if (faceRefused) {
+        dropFace();
+        return;
+    }
+    if (!faceValid)
+        return;
+    if (!whilePainting) {
+        lookChanged();
+        return;
+    }
+    // The paint under way may still use the face (it may be a picture taken
+    // of the window, in which nothing has changed); once it is over the
+    // meter is painted afresh as a whole.
+    if (outdatePending)
+        return;
+    outdatePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        outdatePending = false;
+        if (faceValid)
+            lookChanged();
+    }, Qt::QueuedConnection);
+}
+
+bool MeterBase::eventFilter(QObject *object, QEvent *event)
+{
+    // The paint events of a backdrop being taken show nothing new.
+    if (!(faceValid || faceRefused) || backdropRenders > 0 || !object->isWidgetType())
+        return false;
+    const bool isWindow = static_cast<QWidget *>(object)->isWindow();
+    switch (event->type()) {
+    case QEvent::Paint:
+        // Every repaint but an opaque widget's alone passes through the
+        // window; those of opaque widgets under the meter come to them. One
+        // beside or under the bars' child has repainted what the face shows
+        // through (Qt leaves out the opaque child itself).
+        if (faceValid) {
+            auto *widget = static_cast<QWidget *>(object);
+            const QPoint offset = isWindow ? QPoint(0, 0) : widget->mapTo(widget->window(), QPoint(0, 0));
+            const QRect near = faceWindowRect.adjusted(-1, -1, 1, 1).translated(-offset);
+            for (const QRect &part : static_cast<QPaintEvent *>(event)->region()) {
+                if (part.intersects(near)) {
+                    faceOutdated(true);
+                    break;
+                }
+            }
+        }
+        break;
+    case QEvent::Move:
+        if (!isWindow) // a parent moved, or scrolled: the meter has moved in its window
+            faceOutdated(false);
+        break;
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange:
+        faceOutdated(false);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QImage &MeterBase::sharedCanvas(const QSize &atLeast)
+{
+    // One picture of window size for every meter: a level's rows are drawn
+    // on it where the meter lies in its window, as the face was.
+    static QImage canvas;
+    if (canvas.width() < atLeast.width() || canvas.height() < atLeast.height())
+        canvas = QImage(canvas.size().expandedTo(atLeast), QImage::Format_RGB32);
+    return canvas;
+}
+
+const MeterBase::LevelRows &MeterBase::rowsFor(double level)
+{
+    quint64 key; // every double its own key
+    static_assert(sizeof key == sizeof level, "a level's bits make its key");
+    std::memcpy(&key, &level, sizeof key);
+    auto it = levelRows.constFind(key);
+    if (it != levelRows.constEnd())
+        return *it;
+    // A bounded cache: the levels of a link are whole numbers, but a host
+    // may set any.
+    if (levelRows.size() >= 512)
+        levelRows.clear();
+    const QRect r = barsChild->geometry();
+    const QRect area(faceOffset, size());
+    QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(faceOffset + r.topLeft(), face, r);
+    }
+    {
+        QPainter painter(&canvas);
+        painter.setClipRect(area);
+        beginLogical(painter, area);
+        paintCovers(painter, level, level);
+    }
+    LevelRows rows;
+    rows.source.resize(r.height());
+    const int bytes = r.width() * 4;
+    QVector<int> own;
+    for (int y = 0; y < r.height(); ++y) {
+        const uchar *line = canvas.constScanLine(faceOffset.y() + r.top() + y) + (faceOffset.x() + r.left()) * 4;
+        if (std::memcmp(line, rowsLow.constScanLine(y), bytes) == 0) {
+            rows.source[y] = kRowLow;
+        } else if (std::memcmp(line, rowsHigh.constScanLine(y), bytes) == 0) {
+            rows.source[y] = kRowHigh;
+        } else {
+            rows.source[y] = own.size();
+            own.append(y);
+        }
+    }
+    rows.own = QImage(r.width(), qMax(1, own.size()), QImage::Format_RGB32);
+    for (int i = 0; i < own.size(); ++i)
+        std::memcpy(rows.own.scanLine(i), canvas.constScanLine(faceOffset.y() + r.top() + own[i]) + (faceOffset.x() + r.left()) * 4,
+               bytes);
+    return *levelRows.insert(key, rows);
 }
 
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
 {
+    if (renderingBackdrop)
+        return;
     const QRect r = child->geometry();
+    if (faceFits() && !rowsLow.isNull()) {
+        // The bar at this level, row by row from the cached rows.
+        const LevelRows &rows = rowsFor(leftValue);
+        if (composed.size() != r.size())
+            composed = QImage(r.size(), QImage::Format_RGB32);
+        const QRect rowsShown = region.boundingRect() & QRect(QPoint(0, 0), r.size());
+        const int bytes = r.width() * 4;
+        for (int y = rowsShown.top(); y <= rowsShown.bottom(); ++y) {
+            const int from = rows.source[y];
+            const uchar *line = from == kRowLow ? rowsLow.constScanLine(y)
+                              : from == kRowHigh ? rowsHigh.constScanLine(y) : rows.own.constScanLine(from);
+            std::memcpy(composed.scanLine(y), line, bytes);
+        }
+        QPainter painter(child);
+        for (const QRect &part : region)
+            painter.drawImage(part.topLeft(), composed, part);
+        return;
+    }
     QPainter painter(child);
     // The painter clips to the region anyway; said outright, the scale
     // lines can tell which of them it leaves out.
@@ -285,9 +545,8 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
         for (const QRect &part : region)
             painter.drawImage(part.topLeft(), face, part.translated(r.topLeft()));
     } else {
-        // The meter has moved in its window since the face was taken (a
-        // scroll): the full picture until the next level change takes a
-        // new face.
+        // The child shows only with a valid face; should it be painted
+        // without one, the panel and bars are drawn over whatever is there.
         beginLogical(painter, QRect(-r.topLeft(), size()));
         MeterPaint::drawPanel(painter, colorBg, roundness);
         painter.end();
@@ -321,6 +580,7 @@ void MeterBase::changeEvent(QEvent *event)
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
     case QEvent::ActivationChange:
+    case QEvent::ParentChange:
         // The pen of the bars comes from the palette's current group.
         dropFace();
         update();
@@ -334,6 +594,9 @@ void MeterBase::changeEvent(QEvent *event)
 void MeterBase::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    if (renderingBackdrop)
+        return;
+    wholePaintDue = false;
     // The panel pass, then the bar pass, each with its own painter. A level
     // change repaints its bar's rectangle only, to which the painters clip.
     {

@@ -2,10 +2,13 @@
 #define METERBASE_H
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QImage;
@@ -15,12 +18,17 @@ class QRegion;
 // What the three level meters share: their fields, setters and size hints,
 // and the way they repaint. A meter repaints only when something it draws
 // has changed, and a level change repaints only the rectangle of the bar it
-// moves. Where the bars' rectangle lies wholly on the panel, it is an
-// opaque child (MeterBars) that shows the unchanging face of the bar (panel and
-// gradient) from a cached picture and draws only the cover and the scale
-// lines afresh. The picture is taken at the meter's place in its window, as
-// gradients round by position, and is dropped when size, place, colours,
-// range, palette or style change. The subclasses say what they draw.
+// moves. That rectangle is an opaque child (MeterBars) that shows the
+// unchanging face of the bars from a cached picture, so that a level change
+// repaints neither the meter's panel nor its parents. The face is taken over
+// the window's own rendering of what lies under the meter (its parents'
+// style sheets, widgets below it), at the meter's place in its window, as
+// gradients round by position; it is dropped when size, place, colours,
+// range, palette or style change, when a parent moves, resizes, shows or
+// hides, and when the window repaints next to the bars. No face is taken
+// where a widget above covers the bars. A single bar's rows at a level are
+// kept too, so that a level seen before is copied, not drawn again. The
+// subclasses say what they draw.
 class MeterBase : public QWidget
 {
     Q_OBJECT
@@ -83,6 +91,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
     // Fields shared by the three meters; the subclasses draw from them.
     double leftValue = 0;
@@ -106,17 +115,46 @@ private:
     void dropFace();
     bool faceFits() const;
     void buildFace();
-    QImage renderFace(const QPoint &offset, const QColor &fill, const double *levels = nullptr) const;
+    QImage renderBackdrop(const QPoint &offset);
+    QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
+    bool coveredFromAbove(const QRect &windowRect) const;
+    void watchSurroundings();
+    void watchWidgetsBelow(const QRect &windowRect);
+    void unwatchSurroundings();
+    void faceOutdated(bool whilePainting);
     void beginLogical(QPainter &painter, const QRect &viewport) const;
 
     const double roundness;
     bool captionPending = false;
 
-    // The cached face: panel and bars at faceOffset in the window.
+    // The cached face: what lies under the meter, its panel, caption and
+    // bars, at faceOffset in the window.
     bool faceValid = false;
+    bool faceRefused = false; // no face can be had here
+    bool outdatePending = false;
+    bool wholePaintDue = true; // until the meter is first painted
+    bool renderingBackdrop = false; // this meter paints nothing meanwhile
+    static int backdropRenders;     // of any meter, under way
     QPoint faceOffset;
+    QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
+    // A single bar's rows at one level: each from the rows at the low or
+    // the high end of the range, or one of its own.
+    static constexpr int kRowLow = -1;
+    static constexpr int kRowHigh = -2;
+    struct LevelRows {
+        QVector<int> source;
+        QImage own;
+    };
+    const LevelRows &rowsFor(double level);
+    static QImage &sharedCanvas(const QSize &atLeast);
+    QImage rowsLow, rowsHigh;
+    QHash<quint64, LevelRows> levelRows;
+    QImage composed;
+    // The parents up to the window and the widgets under the meter, whose
+    // changes outdate the face.
+    QVector<QPointer<QWidget>> watched;
 };
 
 #endif // METERBASE_H

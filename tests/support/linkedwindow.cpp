@@ -56,6 +56,15 @@ bool LinkedWindow::connectLink()
     return QTest::qWaitFor([this] { return boxes.contains(dumpNotice()); }, kWait);
 }
 
+bool LinkedWindow::showAndConnect(const QSize &size)
+{
+    if (!windowObject)
+        return false;
+    windowObject->resize(size);
+    windowObject->show();
+    return QTest::qWaitForWindowExposed(windowObject.get()) && connectLink();
+}
+
 bool LinkedWindow::shutDown()
 {
     if (!windowObject && !mixerObject)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +37,9 @@ public:
     bool setUp(int variant, const QStringList &extraFolders = QStringList());
     // Connect from the menu, as the user does, and wait for the dump notice.
     bool connectLink();
+    // Show the window at this size, wait until it is on the screen, then
+    // connect as connectLink() does.
+    bool showAndConnect(const QSize &size);
     // Disconnect from the menu, wait for the link to go down, then drop the
     // window and the stand-in and restore the working folder and link
     // settings. Also run by the destructor.
