@@ -6,7 +6,7 @@ start_xvfb() {
   # so that runs of other users starting at the same moment cannot take it.
   local named
   named="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp "$@" 3>"$named" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset "$@" 3>"$named" >/dev/null 2>&1 &
   xpid=$!
   local display=""
   for _ in $(seq 200); do
