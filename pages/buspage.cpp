@@ -238,7 +238,7 @@ void BusPage::showTitle(const QString &text)
     if (!isShown())
         return;
     const bool mixed = mixToMain[busIndex] == 1;
-    form->label_title->setStyleSheet(QString::fromUtf8(mixed ? kMixTitleSheet : kWhiteTitleSheet));
+    PageLooks::setSheet(form->label_title, QString::fromUtf8(mixed ? kMixTitleSheet : kWhiteTitleSheet));
     form->label_title->setText(mixed ? text + QStringLiteral("(MIX)") : text);
 }
 

@@ -97,22 +97,24 @@ QFont PageLooks::comboFont()
     return FormKit::font(nullptr, 10, false);
 }
 
+void PageLooks::setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 void PageLooks::setOnOff(QToolButton *button, bool on)
 {
-    if (button)
-        button->setStyleSheet(QString::fromLatin1(on ? kSwitchOn : kSwitchOff));
+    setSheet(button, QString::fromLatin1(on ? kSwitchOn : kSwitchOff));
 }
 
 void PageLooks::setRoute(QToolButton *button, bool on)
 {
-    if (button)
-        button->setStyleSheet(QString::fromLatin1(on ? kRouteOn : kRouteOff));
+    setSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
 }
 
 void PageLooks::setShape(QToolButton *shelf, QToolButton *pass, int shape)
 {
-    if (shelf)
-        shelf->setStyleSheet(QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
-    if (pass)
-        pass->setStyleSheet(QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
+    setSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
+    setSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
 }

@@ -3,7 +3,9 @@
 
 #include <QFont>
 
+class QString;
 class QToolButton;
+class QWidget;
 
 // The looks the channel pages and their forms share: the style sheets of
 // the forms (set once by setupUi), the sheets the pages switch at run time
@@ -46,6 +48,9 @@ public:
     static QFont comboFont();   // filter type combos: 10 pt
 
     // ---- state looks --------------------------------------------------------------
+    // Qt parses a sheet and polishes the widget and everything under it again
+    // on every set, even to the sheet it already has: only a different one is set.
+    static void setSheet(QWidget *widget, const QString &sheet);
     static void setOnOff(QToolButton *button, bool on);  // switch-on / switch-off sheet
     static void setRoute(QToolButton *button, bool on);  // route on / off sheet
     // A band's shelf and pass buttons for its shape (non-zero: shelf).

@@ -15,6 +15,7 @@
 
 #include "alldata.h"
 #include "globals.h"
+#include "pagelooks.h"
 #include "paramtype.h"
 #include "ui_selectview.h"
 #include "vumeter2.h"
@@ -31,14 +32,6 @@ void setBarValue(QProgressBar *bar, int value)
     bar->setUpdatesEnabled(false);
     bar->setValue(value);
     bar->setUpdatesEnabled(true);
-}
-
-// A style sheet is parsed and every widget under it polished again on each
-// set, even to the sheet it already has: only a different one is set.
-void setSheet(QWidget *widget, const QString &sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
 }
 
 // Looks the page gives its buttons, titles and frames at run time; each one
@@ -420,19 +413,19 @@ void SelectView::sendPair(int type, int ch, int sub)
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
     if (button)
-        setSheet(button, QString::fromUtf8(value != 0 ? kMuteOnLook : kSwitchOffLook));
+        PageLooks::setSheet(button, QString::fromUtf8(value != 0 ? kMuteOnLook : kSwitchOffLook));
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
     if (button)
-        setSheet(button, QString::fromUtf8(value != 0 ? kPflOnLook : kSwitchOffLook));
+        PageLooks::setSheet(button, QString::fromUtf8(value != 0 ? kPflOnLook : kSwitchOffLook));
 }
 
 void SelectView::set48VStyle(QToolButton *button, int value)
 {
     if (button)
-        setSheet(button, QString::fromUtf8(value != 0 ? k48VOnLook : kSwitchOffLook));
+        PageLooks::setSheet(button, QString::fromUtf8(value != 0 ? k48VOnLook : kSwitchOffLook));
 }
 
 void SelectView::setSwitchStyle(int ch, int field, int value)
@@ -451,7 +444,7 @@ void SelectView::setSendStyle(int kind, int ch)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
         const bool on = inputRecords[ch].fields()[57 + kind] != 0;
-        setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
+        PageLooks::setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
     }
 }
 
@@ -461,7 +454,7 @@ void SelectView::setBusSendStyle(int kind, int ch)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
         const bool on = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind] != 0;
-        setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
+        PageLooks::setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
     }
 }
 
@@ -704,7 +697,7 @@ void SelectView::refreshFromData()
         QLabel *label = getLinkLabelObj(k);
         const bool linked = linkPartner(2 * k) >= 0;
         if (frame) {
-            setSheet(frame, QLatin1Char('#') + frame->objectName()
+            PageLooks::setSheet(frame, QLatin1Char('#') + frame->objectName()
                                  + QString::fromUtf8(linked ? kLinkedFrameLook : kUnlinkedFrameLook));
         }
         if (label)
@@ -743,7 +736,7 @@ void SelectView::setAllOutStyle(int num, bool selected)
         look = mixed ? kSelectedMixedLook : kSelectedLook;
     else if (mixed)
         look = kMixedLook;
-    setSheet(outSelect[num], QString::fromUtf8(look));
+    PageLooks::setSheet(outSelect[num], QString::fromUtf8(look));
 }
 
 void SelectView::updateMixLabels()
@@ -764,7 +757,7 @@ void SelectView::setMixLock(int bus, bool mixed)
         fader->setToolTip(mixed ? QLabel::tr("已混合到主输出") : QString());
     }
     if (busTitles[bus])
-        setSheet(busTitles[bus], QString::fromUtf8(mixed ? kMixedTitleLook : kPlainTitleLook));
+        PageLooks::setSheet(busTitles[bus], QString::fromUtf8(mixed ? kMixedTitleLook : kPlainTitleLook));
 }
 
 // ---------------------------------------------------------------- mixer
