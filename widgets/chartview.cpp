@@ -512,8 +512,7 @@ void Chartview::redrawAll()
 
     areas.clear();
     for (int b = 0; b < bands; ++b) {
-        buildBandCurve(b);
-        areas.addFill(bandAreaPath(), areaBrush);
+        addBandArea(b);
     }
     areas.paint(viewImage, kAreaStripWidth);
     buildSumCurve();
@@ -541,8 +540,7 @@ void Chartview::rebuildBaseLayer(int excluded)
     for (int b = 0; b < bands; ++b) {
         if (b == excluded)
             continue;
-        buildBandCurve(b);
-        areas.addFill(bandAreaPath(), areaBrush);
+        addBandArea(b);
     }
     areas.paint(baseImage, kAreaStripWidth);
 }
@@ -566,8 +564,7 @@ void Chartview::redrawSelection()
 
     areas.clear();
     if (isBand) {
-        buildBandCurve(s);
-        areas.addFill(bandAreaPath(), areaBrush);
+        addBandArea(s);
     }
     areas.paint(viewImage, kAreaStripWidth);
     buildSumCurve();
@@ -596,6 +593,12 @@ void Chartview::redrawSelection()
         drawBypass(p);
     p.end();
     update();
+}
+
+void Chartview::addBandArea(int band)
+{
+    buildBandCurve(band);
+    areas.addFill(bandAreaPath(), areaBrush);
 }
 
 QPainterPath Chartview::bandAreaPath() const
@@ -633,8 +636,6 @@ void Chartview::buildSumPolylines()
 {
     sumPolylines.clear();
     QPolygonF segment;
-    const auto segmentEmpty = [&] { return segment.isEmpty(); };
-    const auto clearSegment = [&] { segment.clear(); };
     const auto endSegment = [&] {
         sumPolylines.append(segment);
         segment.clear();
@@ -658,7 +659,7 @@ void Chartview::buildSumPolylines()
                 hasPending = true;
                 below = false;
             } else {
-                clearSegment();
+                segment.clear();
                 if (hasPending)
                     segment.append(QPointF(pendingX, below ? bottom : top));
                 segment.append(QPointF(x, y));
@@ -670,7 +671,7 @@ void Chartview::buildSumPolylines()
         if (y >= bottom) {
             pendingX = float(x);
             hasPending = true;
-            if (!segmentEmpty()) {
+            if (!segment.isEmpty()) {
                 segment.append(QPointF(x, bottom));
                 endSegment();
             }
@@ -678,13 +679,13 @@ void Chartview::buildSumPolylines()
         } else if (y <= top) {
             pendingX = float(x);
             hasPending = true;
-            if (!segmentEmpty()) {
+            if (!segment.isEmpty()) {
                 segment.append(QPointF(x, top));
                 endSegment();
             }
             below = false;
         } else {
-            if (segmentEmpty() && hasPending) {
+            if (segment.isEmpty() && hasPending) {
                 segment.append(QPointF(pendingX, below ? bottom : top));
                 hasPending = false;
             } else {
@@ -694,7 +695,7 @@ void Chartview::buildSumPolylines()
                 break;
         }
     }
-    if (!segmentEmpty())
+    if (!segment.isEmpty())
         endSegment();
 }
 

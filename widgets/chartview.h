@@ -120,6 +120,7 @@ private:
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
+    void addBandArea(int band);
     QPainterPath bandAreaPath() const;
     void buildSumPolylines();
     void paintSumCurve(QImage &image);
