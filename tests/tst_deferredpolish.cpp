@@ -62,30 +62,35 @@ int countUnpolished(QWidget *root)
 
 } // namespace
 
+// A window built and started as the program starts it, in a fresh folder
+// (so with fresh settings) made current while it lives.
+struct StartedWindow {
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    QTranslator translator;
+};
+
 class TestDeferredPolish : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
     QString startDir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<StartedWindow> started;
+    MainWindow *window = nullptr;
 
-    // Built and started as the program starts it, in a fresh folder.
     void startWindow(bool english)
     {
-        window.reset();
-        translator.reset();
-        dir.reset(new QTemporaryDir);
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
+        started.reset();
+        started.reset(new StartedWindow);
+        QVERIFY(started->folder.isValid());
+        QVERIFY(QDir::setCurrent(started->folder.path()));
         QVERIFY(QDir().mkpath(QStringLiteral("translations")));
         AllData::InitRecords();
         currentChannel = 0;
-        window.reset(new MainWindow(nullptr));
-        translator.reset(new QTranslator);
-        installLanguage(translator.get(), english ? 1 : 0, window.get());
+        started->window.reset(new MainWindow(nullptr));
+        window = started->window.get();
+        installLanguage(&started->translator, english ? 1 : 0, window);
         window->resize(1400, 860);
     }
 
@@ -100,8 +105,8 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        translator.reset();
+        started.reset();
+        window = nullptr;
         QDir::setCurrent(startDir);
     }
 
@@ -123,7 +128,7 @@ private slots:
         view->showChannel(kStereoChannel);
         QCOMPARE(view->findChild<QStackedLayout *>()->currentWidget()->metaObject()->className(), "StereoView");
         view->updateMixLock();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(holder->finished());
         QCOMPARE(holder->heldCount(), 0);
     }
@@ -148,7 +153,7 @@ private slots:
         QVERIFY(mainView()->isVisible());
         QVERIFY(window->findChild<DeferredPolish *>()->finished());
         for (QWidget *w : inlineWidgets(mainView())) {
-            if (w->isVisibleTo(window.get()))
+            if (w->isVisibleTo(window))
                 QVERIFY2(polished(w), qPrintable(w->objectName()));
         }
     }
@@ -179,7 +184,7 @@ private slots:
         startWindow(english);
         window->show();
         if (!early) {
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(window));
             QTRY_COMPARE(countUnpolished(mainView()), 0);
         }
         window->enterInterface(channel);
