@@ -60,6 +60,27 @@ int countUnpolished(QWidget *root)
     return n;
 }
 
+// Keeps the paint events of one widget from everybody while it lives or
+// until released.
+class PaintHold : public QObject
+{
+public:
+    explicit PaintHold(QWidget *w)
+        : widget(w)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintHold() override { release(); }
+    void release() { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == widget && event->type() == QEvent::Paint;
+    }
+
+private:
+    QWidget *widget;
+};
+
 } // namespace
 
 // A window built and started as the program starts it, in a fresh folder
@@ -131,6 +152,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(holder->finished());
         QCOMPARE(holder->heldCount(), 0);
+    }
+
+    // The polish of the view after the first paint changes nothing the
+    // window shows: the overview keeps its picture and the window its size
+    // limits, in both languages.
+    void firstPictureStays_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("ch") << false;
+        QTest::newRow("en") << true;
+    }
+    void firstPictureStays()
+    {
+        QFETCH(bool, english);
+        startWindow(english);
+        // The window's own paints wait until its size has settled (the
+        // platform maximises it after the show).
+        PaintHold hold(window);
+        window->show();
+        flushEvents();
+        auto *holder = window->findChild<DeferredPolish *>();
+        QVERIFY(!holder->finished());
+        hold.release();
+        const QImage first = window->grab().toImage();
+        const QSize firstMinimum = window->minimumSizeHint();
+        const QSize firstSize = window->size();
+        QVERIFY(!holder->finished());
+        QTRY_VERIFY(holder->finished());
+        flushEvents();
+        QCOMPARE(window->size(), firstSize);
+        QCOMPARE(window->minimumSizeHint(), firstMinimum);
+        QVERIFY(window->grab().toImage() == first);
     }
 
     // A user entering a page before the first paint gets it polished at
