@@ -77,8 +77,10 @@ LoadFxMode::LoadFxMode(QWidget *parent)
     , highlighted(-1)
     , shown(false)
 {
-    ui->setupUi(this);
+    // Window flags first: changed on a built form, they make the dialog a
+    // new window and give all of its widgets their style again.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     for (int i = 0; i < kPresetCount; ++i) {
         QPushButton *button = presetButton(i);
         connect(button, &QPushButton::clicked, button, [this, i]() { Mode(i); }, Qt::DirectConnection);

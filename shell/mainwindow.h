@@ -13,6 +13,7 @@ class QTimer;
 class QToolButton;
 class QTranslator;
 
+class DeferredPolish;
 class Load_Save;
 class MainWindowLink;
 class MainView;
@@ -93,6 +94,7 @@ private:
     QTranslator *translator = nullptr;
     int language = -1;
     MainView *mainView = nullptr;
+    DeferredPolish *deferredPolish = nullptr;
     SelectView *selectView = nullptr;
     QTimer *watchdogTimer = nullptr;
     QStackedLayout *pageStack = nullptr;
