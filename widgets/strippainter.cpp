@@ -20,6 +20,10 @@ const double kDetour = 3;
 // numbers stay well inside an int).
 const double kFar = 1.0e9;
 
+// Within this the painter takes coordinates as they are, in a strip as in
+// the whole image; further out it clips the outline first.
+const double kExact = 12000;
+
 } // namespace
 
 void StripPainter::clear()
@@ -45,9 +49,25 @@ void StripPainter::addFill(const QPainterPath &path, const QBrush &brush)
         if (e.isMoveTo() && i > 0)
             fill.ends.append(i);
         fill.points.append(QPointF(e.x, e.y));
+        if (!(std::fabs(e.x) <= kExact && std::fabs(e.y) <= kExact))
+            fill.exact = false;
     }
+    if (fill.curved)
+        fill.exact = false;
     fill.ends.append(n);
     fills.append(fill);
+}
+
+// The painter fills a polygon of this shape as a rectangle, with other
+// pixels at its edges than the same outline filled as a path.
+bool StripPainter::isRectangle(const QVector<QPointF> &points)
+{
+    // Compared exactly, as the painter compares them.
+    const int n = points.size();
+    if (n != 4 && !(n == 5 && points[0].x() == points[4].x() && points[0].y() == points[4].y()))
+        return false;
+    return points[0].x() == points[3].x() && points[1].x() == points[2].x() && points[0].y() == points[1].y()
+        && points[2].y() == points[3].y() && points[0].x() < points[2].x() && points[0].y() < points[2].y();
 }
 
 bool StripPainter::isEmpty() const
@@ -111,6 +131,41 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
         return std::min(strips - 1, k);
     };
     const QPointF *points = fill.points.constData();
+    // The strips that vertex i matters to, from its neighbours p and n.
+    const auto reach = [&](int p, int i, int n, int &first, int &last) {
+        const double a = points[p].x();
+        const double b = points[i].x();
+        const double c = points[n].x();
+        if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) {
+            first = firstStrip(std::min(std::min(a, b), c));
+            last = lastStrip(std::max(std::max(a, b), c));
+        } else {
+            // A vertex that is not a number matters to every strip.
+            first = 0;
+            last = strips - 1;
+        }
+    };
+    // The rasterizer takes each coordinate rounded to 1/64 pixel. When every
+    // edge that comes near a strip lies on one row of that grid, those edges
+    // add no coverage to the strip, and all the edges beyond it come in runs
+    // that leave and return to that row: each run crosses every pixel row
+    // as far down as up. Such a strip gets nothing of the fill. The rows are
+    // compared only where no clipping of far coordinates comes first.
+    QVector<qint32> gridRow(strips);
+    QVector<char> rowSeen(strips, 0);
+    const bool exact = fill.exact && double(strips) * stripWidth <= kExact;
+    QVector<char> rowFlat(strips, exact ? 1 : 0);
+    const auto note = [&](int k, int i) {
+        if (!rowFlat[k])
+            return;
+        const qint32 row = qRound(points[i].y() * 64);
+        if (!rowSeen[k]) {
+            rowSeen[k] = 1;
+            gridRow[k] = row;
+        } else if (row != gridRow[k]) {
+            rowFlat[k] = 0;
+        }
+    };
     // The last vertex each part has taken.
     QVector<int> taken(strips);
     // Vertex i joins part k. The vertices it skipped since the last one it
@@ -137,23 +192,30 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             moveTo(k, points[start]);
             taken[k] = start;
         }
+        int first = 0;
+        int last = 0;
+        // The closing edge joins the first vertex and the last.
+        reach(end - 1, start, std::min(start + 1, end - 1), first, last);
+        for (int k = first; k <= last; ++k)
+            note(k, start);
         for (int i = start + 1; i < end - 1; ++i) {
-            const double a = points[i - 1].x();
-            const double b = points[i].x();
-            const double c = points[i + 1].x();
-            const bool finite = std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
-            // A vertex that is not a number matters to every strip.
-            const int first = finite ? firstStrip(std::min(std::min(a, b), c)) : 0;
-            const int last = finite ? lastStrip(std::max(std::max(a, b), c)) : strips - 1;
-            for (int k = first; k <= last; ++k)
+            reach(i - 1, i, i + 1, first, last);
+            for (int k = first; k <= last; ++k) {
                 take(k, i);
+                note(k, i);
+            }
         }
         if (end - 1 > start) {
             for (int k = 0; k < strips; ++k)
                 take(k, end - 1);
+            reach(end - 2, end - 1, start, first, last);
+            for (int k = first; k <= last; ++k)
+                note(k, end - 1);
         }
         start = end;
     }
+    for (int k = 0; k < strips; ++k)
+        parts[k].empty = rowFlat[k] != 0;
     return parts;
 }
 
@@ -192,11 +254,19 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         for (int i = 0; i < fills.size(); ++i) {
             const Fill &fill = fills.at(i);
             const Part &part = parts.at(i).at(k);
+            if (part.empty)
+                continue;
             p.setBrush(fill.brush);
-            if (part.polygon)
+            if (part.polygon && !isRectangle(part.points)) {
                 p.drawPolygon(part.points.constData(), part.points.size(), fill.path.fillRule());
-            else
+            } else if (part.polygon) {
+                QPainterPath path;
+                path.setFillRule(fill.path.fillRule());
+                path.addPolygon(QPolygonF(part.points));
+                p.drawPath(path);
+            } else {
                 p.drawPath(part.path);
+            }
         }
     }
 }
