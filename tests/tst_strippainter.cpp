@@ -124,6 +124,34 @@ QVector<Fill> fillSet(const QString &name, QSize size)
         closing.lineTo(w - 4, h * 0.7 + 0.3);
         closing.lineTo(4, h * 0.7 + 0.3);
         fills.append({closing, QBrush(QColor(255, 0, 255, 110))});
+    } else if (name == QLatin1String("subpaths from one column or row")) {
+        // Subpaths that start on one vertical line, or on one level, in
+        // both fill rules; one of them a single point.
+        QPainterPath column;
+        column.addPath(area(5, w - 9, h * 0.3 + 0.2, w / 4, h / 5, w / 20 + 1));
+        column.addPath(area(5, w - 3, h * 0.6 + 0.7, w * 0.6, -h / 4, w / 15 + 1));
+        column.moveTo(5, h * 0.9);
+        column.lineTo(w / 2, h * 0.95);
+        column.lineTo(w / 2 + 40, h * 0.7);
+        column.addPath(area(5, w / 2, h * 0.45, w / 3, h / 3, w / 30 + 1));
+        fills.append({column, pattern});
+        QPainterPath row;
+        row.setFillRule(Qt::WindingFill);
+        row.addPath(area(3, w / 2, h * 0.5 + 0.3, w / 5, h / 4, w / 25 + 1));
+        row.moveTo(w / 3, h * 0.5 + 0.3);
+        row.addPath(area(w / 4, w - 2, h * 0.5 + 0.3, w * 0.7, h / 5, w / 20 + 1));
+        row.addPath(area(w / 2, w - 40, h * 0.5 + 0.3, w * 0.6, -h / 3, w / 40 + 1));
+        fills.append({row, QBrush(QColor(0, 200, 255, 130))});
+        // Subpaths from everywhere: these are painted as a path.
+        QPainterPath scattered;
+        for (int i = 0; i < 60; ++i) {
+            const double x = std::fmod(i * 97.31, w - 10) + 3.17;
+            const double y = std::fmod(i * 41.77, h - 10) + 2.29;
+            scattered.moveTo(x, y);
+            scattered.lineTo(std::min(w - 1, x + 70.3), y + 3.1);
+            scattered.lineTo(x + 1.3, std::min(h - 1, y + 9.7));
+        }
+        fills.append({scattered, QBrush(QColor(255, 128, 0, 150))});
     } else if (name == QLatin1String("pen outlines")) {
         fills.append({outline(wave(w / 90, w - w / 380, 2.6, h / 2, h / 4, w / 9)), QBrush(Qt::green)});
         fills.append({outline(wave(w / 90, w - w / 380, 0.9, h / 3 + 0.3, 0.2, w / 50)), QBrush(Qt::green)});
@@ -167,7 +195,7 @@ void TestStripPainter::sameAsOnePainter_data()
     const QString sets[] = {QStringLiteral("areas"), QStringLiteral("flat areas"),
                             QStringLiteral("beyond the image"), QStringLiteral("subpaths and curves"),
                             QStringLiteral("pen outlines"), QStringLiteral("near the grid"),
-                            QStringLiteral("flat in places")};
+                            QStringLiteral("flat in places"), QStringLiteral("subpaths from one column or row")};
     const QSize sizes[] = {QSize(1900, 300), QSize(257, 61), QSize(7, 5)};
     for (const QString &set : sets) {
         for (QSize size : sizes) {

@@ -83,12 +83,27 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             part.path = fill.path;
         return parts;
     }
-    // One subpath is painted as a polygon: the same outline, without the
-    // path's bookkeeping.
-    const bool polygon = fill.ends.size() == 1;
+    // A part is painted as a polygon: the same outline, without the path's
+    // bookkeeping. Its subpaths follow each other, each closed explicitly
+    // and joined to the next by an edge between their first vertices; the
+    // polygon's own closing edge returns to the first. These joins add no
+    // coverage when all of them lie on one line across the rows (every
+    // vertical edge gives each row the exact opposite of its reverse, and
+    // their sum around the loop is nothing) or along one row (a level edge
+    // gives none).
+    const QPointF *points = fill.points.constData();
+    bool oneColumn = true;
+    bool oneRow = true;
+    for (int i = 0; i + 1 < fill.ends.size(); ++i) {
+        const QPointF &next = points[fill.ends[i]];
+        oneColumn = oneColumn && next.x() == points[0].x();
+        oneRow = oneRow && next.y() == points[0].y();
+    }
+    const bool polygon = fill.ends.size() == 1 || (fill.exact && (oneColumn || oneRow));
     for (Part &part : parts) {
         part.polygon = polygon;
-        part.path.setFillRule(fill.path.fillRule());
+        if (!polygon)
+            part.path.setFillRule(fill.path.fillRule());
     }
     const auto moveTo = [&](int k, const QPointF &point) {
         if (polygon)
@@ -130,7 +145,6 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             --k;
         return std::min(strips - 1, k);
     };
-    const QPointF *points = fill.points.constData();
     // The strips that vertex i matters to, from its neighbours p and n.
     const auto reach = [&](int p, int i, int n, int &first, int &last) {
         const double a = points[p].x();
@@ -166,6 +180,35 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             rowFlat[k] = 0;
         }
     };
+    // First the strips each vertex matters to, which strips the fill leaves
+    // empty and how many vertices each of the others takes.
+    const int count = fill.points.size();
+    QVector<int> firstOf(count);
+    QVector<int> lastOf(count);
+    QVector<int> takes(strips, 0);
+    int start = 0;
+    for (int end : fill.ends) {
+        for (int i = start; i < end; ++i) {
+            // The closing edge joins the first vertex and the last.
+            const int previous = i > start ? i - 1 : end - 1;
+            const int next = i < end - 1 ? i + 1 : start;
+            reach(previous, i, next, firstOf[i], lastOf[i]);
+            for (int k = firstOf[i]; k <= lastOf[i]; ++k)
+                note(k, i);
+        }
+        for (int i = start + 1; i < end - 1; ++i) {
+            for (int k = firstOf[i]; k <= lastOf[i]; ++k)
+                ++takes[k];
+        }
+        start = end;
+    }
+    for (int k = 0; k < strips; ++k) {
+        parts[k].empty = rowFlat[k] != 0;
+        // Each vertex taken may bring a detour of two; each subpath adds its
+        // first and last vertex.
+        if (polygon && !parts[k].empty)
+            parts[k].points.reserve(3 * takes[k] + 4);
+    }
     // The last vertex each part has taken.
     QVector<int> taken(strips);
     // Vertex i joins part k. The vertices it skipped since the last one it
@@ -184,38 +227,42 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
         lineTo(k, points[i]);
         taken[k] = i;
     };
-    int start = 0;
+    // The first vertex of the subpath before.
+    int previous = -1;
+    start = 0;
     for (int end : fill.ends) {
         // Each subpath keeps its first and last vertex in every strip, so
         // that its closing edge stays the same.
         for (int k = 0; k < strips; ++k) {
+            if (parts[k].empty)
+                continue;
+            if (polygon && previous >= 0)
+                parts[k].points.append(points[previous]);
             moveTo(k, points[start]);
             taken[k] = start;
         }
-        int first = 0;
-        int last = 0;
-        // The closing edge joins the first vertex and the last.
-        reach(end - 1, start, std::min(start + 1, end - 1), first, last);
-        for (int k = first; k <= last; ++k)
-            note(k, start);
         for (int i = start + 1; i < end - 1; ++i) {
-            reach(i - 1, i, i + 1, first, last);
-            for (int k = first; k <= last; ++k) {
-                take(k, i);
-                note(k, i);
+            for (int k = firstOf[i]; k <= lastOf[i]; ++k) {
+                if (!parts[k].empty)
+                    take(k, i);
             }
         }
         if (end - 1 > start) {
-            for (int k = 0; k < strips; ++k)
-                take(k, end - 1);
-            reach(end - 2, end - 1, start, first, last);
-            for (int k = first; k <= last; ++k)
-                note(k, end - 1);
+            for (int k = 0; k < strips; ++k) {
+                if (!parts[k].empty)
+                    take(k, end - 1);
+            }
         }
+        previous = start;
         start = end;
     }
-    for (int k = 0; k < strips; ++k)
-        parts[k].empty = rowFlat[k] != 0;
+    if (polygon && fill.ends.size() > 1) {
+        // The last subpath is closed explicitly too.
+        for (Part &part : parts) {
+            if (!part.empty)
+                part.points.append(points[previous]);
+        }
+    }
     return parts;
 }
 
