@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -165,10 +166,11 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
     // that leave and return to that row: each run crosses every pixel row
     // as far down as up. Such a strip gets nothing of the fill. The rows are
     // compared only where no clipping of far coordinates comes first.
-    QVector<qint32> gridRow(strips);
-    QVector<char> rowSeen(strips, 0);
+    std::vector<qint32> gridRow(strips);
+    std::vector<char> rowSeen(strips, 0);
     const bool exact = fill.exact && double(strips) * stripWidth <= kExact;
-    QVector<char> rowFlat(strips, exact ? 1 : 0);
+    std::vector<char> rowFlat(strips, exact ? 1 : 0);
+    int flatStrips = exact ? strips : 0;
     const auto note = [&](int k, int i) {
         if (!rowFlat[k])
             return;
@@ -178,14 +180,16 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             gridRow[k] = row;
         } else if (row != gridRow[k]) {
             rowFlat[k] = 0;
+            --flatStrips;
         }
     };
     // First the strips each vertex matters to, which strips the fill leaves
     // empty and how many vertices each of the others takes.
     const int count = fill.points.size();
-    QVector<int> firstOf(count);
-    QVector<int> lastOf(count);
-    QVector<int> takes(strips, 0);
+    // Plain arrays: these loops run for every vertex.
+    std::vector<int> firstOf(count);
+    std::vector<int> lastOf(count);
+    std::vector<int> takes(strips, 0);
     int start = 0;
     for (int end : fill.ends) {
         for (int i = start; i < end; ++i) {
@@ -193,7 +197,7 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             const int previous = i > start ? i - 1 : end - 1;
             const int next = i < end - 1 ? i + 1 : start;
             reach(previous, i, next, firstOf[i], lastOf[i]);
-            for (int k = firstOf[i]; k <= lastOf[i]; ++k)
+            for (int k = firstOf[i]; k <= lastOf[i] && flatStrips > 0; ++k)
                 note(k, i);
         }
         for (int i = start + 1; i < end - 1; ++i) {
@@ -210,7 +214,7 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             parts[k].points.reserve(3 * takes[k] + 4);
     }
     // The last vertex each part has taken.
-    QVector<int> taken(strips);
+    std::vector<int> taken(strips);
     // Vertex i joins part k. The vertices it skipped since the last one it
     // took all lie on one side of the strip, as do the two it keeps; a long
     // edge between these would cost the rasterizer a step per pixel, so they
