@@ -701,6 +701,12 @@ void TestChartview::layersAsOnePainterDrawsThem_data()
     QTest::newRow("extreme gains, tiny Q") << wide << 31 << 30.0f << 0.0f << false << 3 << 6 << false << -1;
     QTest::newRow("extreme Q") << QSize(1033, 257) << 31 << 12.0f << 15.0f << true << 1 << 1 << false << -1;
     QTest::newRow("flat") << wide << 31 << 0.0f << 1.0f << false << 0 << 0 << false << -1;
+    // Gains whose areas lie within 1/64 pixel of the 0 dB line in most strips
+    // or in some, with the line at a fraction of a pixel.
+    QTest::newRow("tiny gains") << wide << 31 << 0.003f << 4.3f << false << 0 << 0 << false << -1;
+    QTest::newRow("gains near the rounding step") << QSize(1333, 277) << 31 << 0.0011f << 2.0f << true << 0 << 0 << false << -1;
+    QTest::newRow("gains below the rounding step") << QSize(1901, 299) << 15 << 0.0002f << 0.5f << false << 0 << 0 << false << -1;
+    QTest::newRow("tiny gain dragged") << QSize(1777, 313) << 31 << 0.004f << 8.0f << true << 3 << 2 << false << 7;
     QTest::newRow("bypass") << QSize(800, 240) << 5 << 5.0f << 1.0f << false << 4 << 7 << true << -1;
     QTest::newRow("small") << QSize(90, 60) << 5 << 8.0f << 1.0f << false << 1 << 2 << false << -1;
     QTest::newRow("very small") << QSize(48, 45) << 5 << 8.0f << 1.0f << true << 0 << 0 << false << -1;

@@ -89,6 +89,69 @@ QVector<Fill> fillSet(const QString &name, QSize size)
         even.addPath(area(0, w, h / 2, w / 2, h / 4, w / 8));
         even.addPath(area(0, w, h / 2, w / 2, h / 5, w / 6));
         fills.append({even, QBrush(QColor(0, 255, 255, 100))});
+    } else if (name == QLatin1String("near the grid")) {
+        // The painter rounds coordinates to 1/64 pixel: bumps below, at and
+        // just beyond that step, over zero lines on a step, halfway between
+        // two steps (where the rounding turns) and anywhere.
+        const double rows[] = {std::floor(h / 2), std::floor(h * 0.4) + 1.0 / 128, h * 0.4 + 0.37};
+        const double heights[] = {0, 1e-9, -1e-9, 1.0 / 256, 1.0 / 128 - 1e-9, 1.0 / 128 + 1e-9, 1.0 / 64, -1.0 / 64, 0.3};
+        int i = 0;
+        for (double zero : rows) {
+            for (double height : heights) {
+                fills.append({area(w / 80, w - w / 190, zero, w * (i % 7 + 0.5) / 7, height, w / 25), pattern});
+                ++i;
+            }
+        }
+    } else if (name == QLatin1String("flat in places")) {
+        // Narrow bumps: most strips see only the zero line.
+        fills.append({area(0.5, w - 0.5, h * 0.6 + 0.2, w / 3, h / 4, w / 150 + 1), pattern});
+        fills.append({area(0.5, w - 0.5, h * 0.6 + 0.2, w * 0.8, -h / 5, w / 300 + 1), QBrush(QColor(0, 0, 255, 120))});
+        // Flat throughout, beside a bump in a second subpath on the same row.
+        QPainterPath two = area(2, w - 2, h * 0.3, w / 2, 0, w / 10);
+        two.addPath(area(w / 4, w / 2, h * 0.3, w * 0.4, h / 6, w / 60 + 1));
+        fills.append({two, QBrush(QColor(255, 255, 0, 100))});
+        // Edges near the middle strips all level, but on two rows: a band.
+        QPainterPath band;
+        band.moveTo(3, h * 0.2 + 0.4);
+        band.lineTo(w - 3, h * 0.2 + 0.4);
+        band.lineTo(w - 3, h * 0.25 + 0.1);
+        band.lineTo(3, h * 0.25 + 0.1);
+        fills.append({band, QBrush(QColor(0, 255, 255, 90))});
+        // Only the closing edge, from the last vertex back to the first,
+        // leaves the row across the middle.
+        QPainterPath closing;
+        closing.moveTo(w - 4, h * 0.9);
+        closing.lineTo(w - 4, h * 0.7 + 0.3);
+        closing.lineTo(4, h * 0.7 + 0.3);
+        fills.append({closing, QBrush(QColor(255, 0, 255, 110))});
+    } else if (name == QLatin1String("subpaths from one column or row")) {
+        // Subpaths that start on one vertical line, or on one level, in
+        // both fill rules; one of them a single point.
+        QPainterPath column;
+        column.addPath(area(5, w - 9, h * 0.3 + 0.2, w / 4, h / 5, w / 20 + 1));
+        column.addPath(area(5, w - 3, h * 0.6 + 0.7, w * 0.6, -h / 4, w / 15 + 1));
+        column.moveTo(5, h * 0.9);
+        column.lineTo(w / 2, h * 0.95);
+        column.lineTo(w / 2 + 40, h * 0.7);
+        column.addPath(area(5, w / 2, h * 0.45, w / 3, h / 3, w / 30 + 1));
+        fills.append({column, pattern});
+        QPainterPath row;
+        row.setFillRule(Qt::WindingFill);
+        row.addPath(area(3, w / 2, h * 0.5 + 0.3, w / 5, h / 4, w / 25 + 1));
+        row.moveTo(w / 3, h * 0.5 + 0.3);
+        row.addPath(area(w / 4, w - 2, h * 0.5 + 0.3, w * 0.7, h / 5, w / 20 + 1));
+        row.addPath(area(w / 2, w - 40, h * 0.5 + 0.3, w * 0.6, -h / 3, w / 40 + 1));
+        fills.append({row, QBrush(QColor(0, 200, 255, 130))});
+        // Subpaths from everywhere: these are painted as a path.
+        QPainterPath scattered;
+        for (int i = 0; i < 60; ++i) {
+            const double x = std::fmod(i * 97.31, w - 10) + 3.17;
+            const double y = std::fmod(i * 41.77, h - 10) + 2.29;
+            scattered.moveTo(x, y);
+            scattered.lineTo(std::min(w - 1, x + 70.3), y + 3.1);
+            scattered.lineTo(x + 1.3, std::min(h - 1, y + 9.7));
+        }
+        fills.append({scattered, QBrush(QColor(255, 128, 0, 150))});
     } else if (name == QLatin1String("pen outlines")) {
         fills.append({outline(wave(w / 90, w - w / 380, 2.6, h / 2, h / 4, w / 9)), QBrush(Qt::green)});
         fills.append({outline(wave(w / 90, w - w / 380, 0.9, h / 3 + 0.3, 0.2, w / 50)), QBrush(Qt::green)});
@@ -131,7 +194,8 @@ void TestStripPainter::sameAsOnePainter_data()
 
     const QString sets[] = {QStringLiteral("areas"), QStringLiteral("flat areas"),
                             QStringLiteral("beyond the image"), QStringLiteral("subpaths and curves"),
-                            QStringLiteral("pen outlines")};
+                            QStringLiteral("pen outlines"), QStringLiteral("near the grid"),
+                            QStringLiteral("flat in places"), QStringLiteral("subpaths from one column or row")};
     const QSize sizes[] = {QSize(1900, 300), QSize(257, 61), QSize(7, 5)};
     for (const QString &set : sets) {
         for (QSize size : sizes) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,10 @@ const double kDetour = 3;
 // Beyond this a coordinate is taken to reach every strip (and the strip
 // numbers stay well inside an int).
 const double kFar = 1.0e9;
+
+// Within this the painter takes coordinates as they are, in a strip as in
+// the whole image; further out it clips the outline first.
+const double kExact = 12000;
 
 } // namespace
 
@@ -45,9 +50,25 @@ void StripPainter::addFill(const QPainterPath &path, const QBrush &brush)
         if (e.isMoveTo() && i > 0)
             fill.ends.append(i);
         fill.points.append(QPointF(e.x, e.y));
+        if (!(std::fabs(e.x) <= kExact && std::fabs(e.y) <= kExact))
+            fill.exact = false;
     }
+    if (fill.curved)
+        fill.exact = false;
     fill.ends.append(n);
     fills.append(fill);
+}
+
+// The painter fills a polygon of this shape as a rectangle, with other
+// pixels at its edges than the same outline filled as a path.
+bool StripPainter::isRectangle(const QVector<QPointF> &points)
+{
+    // Compared exactly, as the painter compares them.
+    const int n = points.size();
+    if (n != 4 && !(n == 5 && points[0].x() == points[4].x() && points[0].y() == points[4].y()))
+        return false;
+    return points[0].x() == points[3].x() && points[1].x() == points[2].x() && points[0].y() == points[1].y()
+        && points[2].y() == points[3].y() && points[0].x() < points[2].x() && points[0].y() < points[2].y();
 }
 
 bool StripPainter::isEmpty() const
@@ -63,12 +84,27 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             part.path = fill.path;
         return parts;
     }
-    // One subpath is painted as a polygon: the same outline, without the
-    // path's bookkeeping.
-    const bool polygon = fill.ends.size() == 1;
+    // A part is painted as a polygon: the same outline, without the path's
+    // bookkeeping. Its subpaths follow each other, each closed explicitly
+    // and joined to the next by an edge between their first vertices; the
+    // polygon's own closing edge returns to the first. These joins add no
+    // coverage when all of them lie on one line across the rows (every
+    // vertical edge gives each row the exact opposite of its reverse, and
+    // their sum around the loop is nothing) or along one row (a level edge
+    // gives none).
+    const QPointF *points = fill.points.constData();
+    bool oneColumn = true;
+    bool oneRow = true;
+    for (int i = 0; i + 1 < fill.ends.size(); ++i) {
+        const QPointF &next = points[fill.ends[i]];
+        oneColumn = oneColumn && next.x() == points[0].x();
+        oneRow = oneRow && next.y() == points[0].y();
+    }
+    const bool polygon = fill.ends.size() == 1 || (fill.exact && (oneColumn || oneRow));
     for (Part &part : parts) {
         part.polygon = polygon;
-        part.path.setFillRule(fill.path.fillRule());
+        if (!polygon)
+            part.path.setFillRule(fill.path.fillRule());
     }
     const auto moveTo = [&](int k, const QPointF &point) {
         if (polygon)
@@ -110,9 +146,75 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             --k;
         return std::min(strips - 1, k);
     };
-    const QPointF *points = fill.points.constData();
+    // The strips that vertex i matters to, from its neighbours p and n.
+    const auto reach = [&](int p, int i, int n, int &first, int &last) {
+        const double a = points[p].x();
+        const double b = points[i].x();
+        const double c = points[n].x();
+        if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) {
+            first = firstStrip(std::min(std::min(a, b), c));
+            last = lastStrip(std::max(std::max(a, b), c));
+        } else {
+            // A vertex that is not a number matters to every strip.
+            first = 0;
+            last = strips - 1;
+        }
+    };
+    // The rasterizer takes each coordinate rounded to 1/64 pixel. When every
+    // edge that comes near a strip lies on one row of that grid, those edges
+    // add no coverage to the strip, and all the edges beyond it come in runs
+    // that leave and return to that row: each run crosses every pixel row
+    // as far down as up. Such a strip gets nothing of the fill. The rows are
+    // compared only where no clipping of far coordinates comes first.
+    std::vector<qint32> gridRow(strips);
+    std::vector<char> rowSeen(strips, 0);
+    const bool exact = fill.exact && double(strips) * stripWidth <= kExact;
+    std::vector<char> rowFlat(strips, exact ? 1 : 0);
+    int flatStrips = exact ? strips : 0;
+    const auto note = [&](int k, int i) {
+        if (!rowFlat[k])
+            return;
+        const qint32 row = qRound(points[i].y() * 64);
+        if (!rowSeen[k]) {
+            rowSeen[k] = 1;
+            gridRow[k] = row;
+        } else if (row != gridRow[k]) {
+            rowFlat[k] = 0;
+            --flatStrips;
+        }
+    };
+    // First the strips each vertex matters to, which strips the fill leaves
+    // empty and how many vertices each of the others takes.
+    const int count = fill.points.size();
+    // Plain arrays: these loops run for every vertex.
+    std::vector<int> firstOf(count);
+    std::vector<int> lastOf(count);
+    std::vector<int> takes(strips, 0);
+    int start = 0;
+    for (int end : fill.ends) {
+        for (int i = start; i < end; ++i) {
+            // The closing edge joins the first vertex and the last.
+            const int previous = i > start ? i - 1 : end - 1;
+            const int next = i < end - 1 ? i + 1 : start;
+            reach(previous, i, next, firstOf[i], lastOf[i]);
+            for (int k = firstOf[i]; k <= lastOf[i] && flatStrips > 0; ++k)
+                note(k, i);
+        }
+        for (int i = start + 1; i < end - 1; ++i) {
+            for (int k = firstOf[i]; k <= lastOf[i]; ++k)
+                ++takes[k];
+        }
+        start = end;
+    }
+    for (int k = 0; k < strips; ++k) {
+        parts[k].empty = rowFlat[k] != 0;
+        // Each vertex taken may bring a detour of two; each subpath adds its
+        // first and last vertex.
+        if (polygon && !parts[k].empty)
+            parts[k].points.reserve(3 * takes[k] + 4);
+    }
     // The last vertex each part has taken.
-    QVector<int> taken(strips);
+    std::vector<int> taken(strips);
     // Vertex i joins part k. The vertices it skipped since the last one it
     // took all lie on one side of the strip, as do the two it keeps; a long
     // edge between these would cost the rasterizer a step per pixel, so they
@@ -129,30 +231,41 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
         lineTo(k, points[i]);
         taken[k] = i;
     };
-    int start = 0;
+    // The first vertex of the subpath before.
+    int previous = -1;
+    start = 0;
     for (int end : fill.ends) {
         // Each subpath keeps its first and last vertex in every strip, so
         // that its closing edge stays the same.
         for (int k = 0; k < strips; ++k) {
+            if (parts[k].empty)
+                continue;
+            if (polygon && previous >= 0)
+                parts[k].points.append(points[previous]);
             moveTo(k, points[start]);
             taken[k] = start;
         }
         for (int i = start + 1; i < end - 1; ++i) {
-            const double a = points[i - 1].x();
-            const double b = points[i].x();
-            const double c = points[i + 1].x();
-            const bool finite = std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
-            // A vertex that is not a number matters to every strip.
-            const int first = finite ? firstStrip(std::min(std::min(a, b), c)) : 0;
-            const int last = finite ? lastStrip(std::max(std::max(a, b), c)) : strips - 1;
-            for (int k = first; k <= last; ++k)
-                take(k, i);
+            for (int k = firstOf[i]; k <= lastOf[i]; ++k) {
+                if (!parts[k].empty)
+                    take(k, i);
+            }
         }
         if (end - 1 > start) {
-            for (int k = 0; k < strips; ++k)
-                take(k, end - 1);
+            for (int k = 0; k < strips; ++k) {
+                if (!parts[k].empty)
+                    take(k, end - 1);
+            }
         }
+        previous = start;
         start = end;
+    }
+    if (polygon && fill.ends.size() > 1) {
+        // The last subpath is closed explicitly too.
+        for (Part &part : parts) {
+            if (!part.empty)
+                part.points.append(points[previous]);
+        }
     }
     return parts;
 }
@@ -192,11 +305,19 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         for (int i = 0; i < fills.size(); ++i) {
             const Fill &fill = fills.at(i);
             const Part &part = parts.at(i).at(k);
+            if (part.empty)
+                continue;
             p.setBrush(fill.brush);
-            if (part.polygon)
+            if (part.polygon && !isRectangle(part.points)) {
                 p.drawPolygon(part.points.constData(), part.points.size(), fill.path.fillRule());
-            else
+            } else if (part.polygon) {
+                QPainterPath path;
+                path.setFillRule(fill.path.fillRule());
+                path.addPolygon(QPolygonF(part.points));
+                p.drawPath(path);
+            } else {
                 p.drawPath(part.path);
+            }
         }
     }
 }

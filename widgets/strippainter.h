@@ -38,18 +38,25 @@ private:
         // Without curves: the vertices, each subpath ending before the index
         // in ends. With curves the path is painted whole in every strip.
         bool curved = false;
+        // All coordinates finite and near enough to be taken as they are.
+        bool exact = true;
         QVector<QPointF> points;
         QVector<int> ends;
     };
     struct Part
     {
+        // Nothing of the fill reaches the strip: see stripParts.
+        bool empty = false;
         bool polygon = false;
         QVector<QPointF> points;
         QPainterPath path;
     };
     // The parts of a fill that matter to each strip: runs of vertices all
     // well left of a strip, or all well right of it, reduced to their ends.
+    // A part whose edges near the strip all lie on one row of the
+    // rasterizer's grid is empty.
     static QVector<Part> stripParts(const Fill &fill, int stripWidth, int strips);
+    static bool isRectangle(const QVector<QPointF> &points);
 
     QVector<Fill> fills;
 };
