@@ -1,6 +1,7 @@
 #include "meterbase.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -27,7 +28,62 @@ QRect differingPixels(const QImage &a, const QImage &b)
     }
     return bounds;
 }
+
+// Whether two images hold the same bytes, alpha included.
+bool sameBytes(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    const int bytes = a.width() * a.depth() / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+uint hashBytes(const QImage &image, uint seed)
+{
+    const int bytes = image.width() * image.depth() / 8;
+    for (int y = 0; y < image.height(); ++y)
+        seed = qHashBits(image.constScanLine(y), size_t(bytes), seed);
+    return seed;
+}
 } // namespace
+
+// What a single bar shows at a level follows from the pixels under its
+// covers and from how the covers are drawn: the meter's kind, size, range
+// and pen. Meters alike in all of these (the strips of a row) share the rows
+// of every level, so that a level is drawn once for all of them. Drawing at
+// another place in the window gives the same pixels: the meters lie at whole
+// pixels, and the covers are solid.
+struct MeterBase::RowSet {
+    const QMetaObject *kind = nullptr;
+    QSize size;
+    QRect bars;
+    double minValue = 0;
+    double maxValue = 0;
+    QRgb pen = 0;
+    QImage under; // the face where the bars are
+    QImage low, high;
+    QHash<quint64, LevelRows> levels;
+    uint hash = 0;
+
+    bool sameAs(const RowSet &other) const
+    {
+        return kind == other.kind && size == other.size && bars == other.bars
+            && std::memcmp(&minValue, &other.minValue, sizeof minValue) == 0
+            && std::memcmp(&maxValue, &other.maxValue, sizeof maxValue) == 0 && pen == other.pen
+            && sameBytes(under, other.under) && sameBytes(low, other.low) && sameBytes(high, other.high);
+    }
+};
+
+QMultiHash<uint, QWeakPointer<MeterBase::RowSet>> &MeterBase::rowSets()
+{
+    // The row sets in use, by hash; a set lives while a meter holds it.
+    static QMultiHash<uint, QWeakPointer<RowSet>> sets;
+    return sets;
+}
 
 int MeterBase::backdropRenders = 0;
 
@@ -206,8 +262,7 @@ void MeterBase::dropFace()
     faceValid = false;
     faceRefused = false;
     face = QImage();
-    rowsLow = rowsHigh = QImage();
-    levelRows.clear();
+    rowSet.reset();
     unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
@@ -332,9 +387,8 @@ void MeterBase::buildFace()
     if (barCount() == 1) {
         // The rows of the bars at the ends of the range, which most rows of
         // any level repeat.
-        rowsLow = atLow.copy(r);
         const double full[2] = {high, high};
-        rowsHigh = renderFace(canvas, backdrop, faceOffset, full).copy(r);
+        joinRowSet(r, atLow.copy(r), renderFace(canvas, backdrop, faceOffset, full).copy(r));
     }
     faceValid = true;
     faceRefused = false;
@@ -466,11 +520,45 @@ QImage &MeterBase::sharedCanvas(const QSize &atLeast)
     return canvas;
 }
 
+void MeterBase::joinRowSet(const QRect &bars, const QImage &atLow, const QImage &atHigh)
+{
+    auto set = QSharedPointer<RowSet>::create();
+    set->kind = metaObject();
+    set->size = size();
+    set->bars = bars;
+    set->minValue = minValue;
+    set->maxValue = maxValue;
+    set->pen = palette().color(foregroundRole()).rgba();
+    set->under = face.copy(bars);
+    set->low = atLow;
+    set->high = atHigh;
+    uint hash = qHash(QByteArray(set->kind->className())) ^ qHash(bars.width() * 65536 + bars.height());
+    hash = qHashBits(&set->minValue, sizeof set->minValue, hash);
+    hash = qHashBits(&set->maxValue, sizeof set->maxValue, hash);
+    set->hash = hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
+    auto &sets = rowSets();
+    for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;) {
+        const QSharedPointer<RowSet> other = it->toStrongRef();
+        if (!other) {
+            it = sets.erase(it);
+            continue;
+        }
+        if (other->sameAs(*set)) {
+            rowSet = other;
+            return;
+        }
+        ++it;
+    }
+    sets.insert(hash, set.toWeakRef());
+    rowSet = set;
+}
+
 const MeterBase::LevelRows &MeterBase::rowsFor(double level)
 {
     quint64 key; // every double its own key
     static_assert(sizeof key == sizeof level, "a level's bits make its key");
     std::memcpy(&key, &level, sizeof key);
+    QHash<quint64, LevelRows> &levelRows = rowSet->levels;
     auto it = levelRows.constFind(key);
     if (it != levelRows.constEnd())
         return *it;
@@ -478,6 +566,8 @@ const MeterBase::LevelRows &MeterBase::rowsFor(double level)
     // may set any.
     if (levelRows.size() >= 512)
         levelRows.clear();
+    const QImage &rowsLow = rowSet->low;
+    const QImage &rowsHigh = rowSet->high;
     const QRect r = barsChild->geometry();
     const QRect area(faceOffset, size());
     QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
@@ -519,9 +609,11 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
     if (renderingBackdrop)
         return;
     const QRect r = child->geometry();
-    if (faceFits() && !rowsLow.isNull()) {
+    if (faceFits() && rowSet) {
         // The bar at this level, row by row from the cached rows.
         const LevelRows &rows = rowsFor(leftValue);
+        const QImage &rowsLow = rowSet->low;
+        const QImage &rowsHigh = rowSet->high;
         if (composed.size() != r.size())
             composed = QImage(r.size(), QImage::Format_RGB32);
         const QRect rowsShown = region.boundingRect() & QRect(QPoint(0, 0), r.size());

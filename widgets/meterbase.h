@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -147,10 +148,14 @@ private:
         QVector<int> source;
         QImage own;
     };
+    // The rows of every level seen, shared by the meters whose bars look
+    // alike (see meterbase.cpp).
+    struct RowSet;
     const LevelRows &rowsFor(double level);
+    void joinRowSet(const QRect &bars, const QImage &atLow, const QImage &atHigh);
     static QImage &sharedCanvas(const QSize &atLeast);
-    QImage rowsLow, rowsHigh;
-    QHash<quint64, LevelRows> levelRows;
+    static QMultiHash<uint, QWeakPointer<RowSet>> &rowSets();
+    QSharedPointer<RowSet> rowSet;
     QImage composed;
     // The parents up to the window and the widgets under the meter, whose
     // changes outdate the face.
