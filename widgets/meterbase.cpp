@@ -78,7 +78,7 @@ struct MeterBase::RowSet {
     }
 };
 
-QMultiHash<uint, QWeakPointer<MeterBase::RowSet>> &MeterBase::rowSets()
+QMultiHash<uint, QWeakPointer<MeterBase::RowSet>> &MeterBase::rowSetsInUse()
 {
     // The row sets in use, by hash; a set lives while a meter holds it.
     static QMultiHash<uint, QWeakPointer<RowSet>> sets;
@@ -262,7 +262,8 @@ void MeterBase::dropFace()
     faceValid = false;
     faceRefused = false;
     face = QImage();
-    rowSet.reset();
+    for (QSharedPointer<RowSet> &set : barRows)
+        set.reset();
     unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
@@ -384,11 +385,32 @@ void MeterBase::buildFace()
     if (r.isEmpty() || coveredFromAbove(r.translated(faceOffset)))
         return;
     face = renderFace(canvas, backdrop, faceOffset);
-    if (barCount() == 1) {
+    // The columns each bar's level changes. Where the bars of a two-bar
+    // meter keep apart, each one's rows are kept for its own columns, the
+    // part between the bars going with the left one.
+    QRect columns[2] = {r, QRect()};
+    if (barCount() == 2) {
+        QRect left, right;
+        for (double v : {high, high - span / 100, low + span / 2, low + span / 100}) {
+            const double leftOnly[2] = {v, low};
+            left |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, leftOnly));
+            const double rightOnly[2] = {low, v};
+            right |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, rightOnly));
+        }
+        if (!left.isEmpty() && !right.isEmpty() && left.right() < right.left()) {
+            columns[0] = QRect(QPoint(r.left(), r.top()), QPoint(right.left() - 1, r.bottom()));
+            columns[1] = QRect(QPoint(right.left(), r.top()), r.bottomRight());
+        } else {
+            columns[0] = QRect();
+        }
+    }
+    if (!columns[0].isEmpty()) {
         // The rows of the bars at the ends of the range, which most rows of
         // any level repeat.
         const double full[2] = {high, high};
-        joinRowSet(r, atLow.copy(r), renderFace(canvas, backdrop, faceOffset, full).copy(r));
+        const QImage atHigh = renderFace(canvas, backdrop, faceOffset, full);
+        for (int bar = 0; bar < barCount(); ++bar)
+            joinRowSet(bar, columns[bar], atLow.copy(columns[bar]), atHigh.copy(columns[bar]));
     }
     faceValid = true;
     faceRefused = false;
@@ -520,7 +542,7 @@ QImage &MeterBase::sharedCanvas(const QSize &atLeast)
     return canvas;
 }
 
-void MeterBase::joinRowSet(const QRect &bars, const QImage &atLow, const QImage &atHigh)
+void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh)
 {
     auto set = QSharedPointer<RowSet>::create();
     set->kind = metaObject();
@@ -536,7 +558,7 @@ void MeterBase::joinRowSet(const QRect &bars, const QImage &atLow, const QImage 
     hash = qHashBits(&set->minValue, sizeof set->minValue, hash);
     hash = qHashBits(&set->maxValue, sizeof set->maxValue, hash);
     set->hash = hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
-    auto &sets = rowSets();
+    auto &sets = rowSetsInUse();
     for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;) {
         const QSharedPointer<RowSet> other = it->toStrongRef();
         if (!other) {
@@ -544,64 +566,64 @@ void MeterBase::joinRowSet(const QRect &bars, const QImage &atLow, const QImage 
             continue;
         }
         if (other->sameAs(*set)) {
-            rowSet = other;
+            barRows[bar] = other;
             return;
         }
         ++it;
     }
     sets.insert(hash, set.toWeakRef());
-    rowSet = set;
+    barRows[bar] = set;
 }
 
-const MeterBase::LevelRows &MeterBase::rowsFor(double level)
+const MeterBase::LevelRows &MeterBase::rowsFor(int bar, double level)
 {
     quint64 key; // every double its own key
     static_assert(sizeof key == sizeof level, "a level's bits make its key");
     std::memcpy(&key, &level, sizeof key);
-    QHash<quint64, LevelRows> &levelRows = rowSet->levels;
-    auto it = levelRows.constFind(key);
-    if (it != levelRows.constEnd())
+    RowSet &set = *barRows[bar];
+    auto it = set.levels.constFind(key);
+    if (it != set.levels.constEnd())
         return *it;
     // A bounded cache: the levels of a link are whole numbers, but a host
     // may set any.
-    if (levelRows.size() >= 512)
-        levelRows.clear();
-    const QImage &rowsLow = rowSet->low;
-    const QImage &rowsHigh = rowSet->high;
-    const QRect r = barsChild->geometry();
+    if (set.levels.size() >= 512)
+        set.levels.clear();
+    // Drawn where the meter lies in its window, as its face was; the other
+    // bar's cover stays outside these columns.
+    const QRect columns = set.bars.translated(faceOffset);
     const QRect area(faceOffset, size());
     QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
     {
         QPainter painter(&canvas);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(faceOffset + r.topLeft(), face, r);
+        painter.drawImage(columns.topLeft(), set.under);
     }
     {
         QPainter painter(&canvas);
-        painter.setClipRect(area);
+        painter.setClipRect(columns);
         beginLogical(painter, area);
         paintCovers(painter, level, level);
     }
     LevelRows rows;
-    rows.source.resize(r.height());
-    const int bytes = r.width() * 4;
+    rows.source.resize(columns.height());
+    const int bytes = columns.width() * 4;
+    auto canvasLine = [&](int y) { return canvas.constScanLine(columns.top() + y) + columns.left() * 4; };
     QVector<int> own;
-    for (int y = 0; y < r.height(); ++y) {
-        const uchar *line = canvas.constScanLine(faceOffset.y() + r.top() + y) + (faceOffset.x() + r.left()) * 4;
-        if (std::memcmp(line, rowsLow.constScanLine(y), bytes) == 0) {
+    for (int y = 0; y < columns.height(); ++y) {
+        const uchar *line = canvasLine(y);
+        if (std::memcmp(line, set.low.constScanLine(y), bytes) == 0) {
             rows.source[y] = kRowLow;
-        } else if (std::memcmp(line, rowsHigh.constScanLine(y), bytes) == 0) {
+        } else if (std::memcmp(line, set.high.constScanLine(y), bytes) == 0) {
             rows.source[y] = kRowHigh;
         } else {
             rows.source[y] = own.size();
             own.append(y);
         }
     }
-    rows.own = QImage(r.width(), qMax(1, own.size()), QImage::Format_RGB32);
+    rows.own = QImage(columns.width(), qMax(1, own.size()), QImage::Format_RGB32);
     for (int i = 0; i < own.size(); ++i)
-        std::memcpy(rows.own.scanLine(i), canvas.constScanLine(faceOffset.y() + r.top() + own[i]) + (faceOffset.x() + r.left()) * 4,
-               bytes);
-    return *levelRows.insert(key, rows);
+        std::memcpy(rows.own.scanLine(i), canvasLine(own[i]), bytes);
+    return *set.levels.insert(key, rows);
 }
 
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
@@ -609,20 +631,22 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
     if (renderingBackdrop)
         return;
     const QRect r = child->geometry();
-    if (faceFits() && rowSet) {
-        // The bar at this level, row by row from the cached rows.
-        const LevelRows &rows = rowsFor(leftValue);
-        const QImage &rowsLow = rowSet->low;
-        const QImage &rowsHigh = rowSet->high;
+    if (faceFits() && barRows[0]) {
+        // The bars at their levels, row by row from the cached rows.
         if (composed.size() != r.size())
             composed = QImage(r.size(), QImage::Format_RGB32);
         const QRect rowsShown = region.boundingRect() & QRect(QPoint(0, 0), r.size());
-        const int bytes = r.width() * 4;
-        for (int y = rowsShown.top(); y <= rowsShown.bottom(); ++y) {
-            const int from = rows.source[y];
-            const uchar *line = from == kRowLow ? rowsLow.constScanLine(y)
-                              : from == kRowHigh ? rowsHigh.constScanLine(y) : rows.own.constScanLine(from);
-            std::memcpy(composed.scanLine(y), line, bytes);
+        for (int bar = 0; bar < barCount(); ++bar) {
+            const RowSet &set = *barRows[bar];
+            const LevelRows &rows = rowsFor(bar, bar == 0 ? leftValue : rightValue);
+            const int x = set.bars.left() - r.left();
+            const int bytes = set.bars.width() * 4;
+            for (int y = rowsShown.top(); y <= rowsShown.bottom(); ++y) {
+                const int from = rows.source[y];
+                const uchar *line = from == kRowLow ? set.low.constScanLine(y)
+                                  : from == kRowHigh ? set.high.constScanLine(y) : rows.own.constScanLine(from);
+                std::memcpy(composed.scanLine(y) + x * 4, line, bytes);
+            }
         }
         QPainter painter(child);
         for (const QRect &part : region)

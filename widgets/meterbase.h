@@ -151,11 +151,11 @@ private:
     // The rows of every level seen, shared by the meters whose bars look
     // alike (see meterbase.cpp).
     struct RowSet;
-    const LevelRows &rowsFor(double level);
-    void joinRowSet(const QRect &bars, const QImage &atLow, const QImage &atHigh);
+    const LevelRows &rowsFor(int bar, double level);
+    void joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh);
     static QImage &sharedCanvas(const QSize &atLeast);
-    static QMultiHash<uint, QWeakPointer<RowSet>> &rowSets();
-    QSharedPointer<RowSet> rowSet;
+    static QMultiHash<uint, QWeakPointer<RowSet>> &rowSetsInUse();
+    QSharedPointer<RowSet> barRows[2]; // bars in the meter's pixels
     QImage composed;
     // The parents up to the window and the widgets under the meter, whose
     // changes outdate the face.
