@@ -541,6 +541,115 @@ private slots:
             QEXPECT_FAIL("", "bars painted on their own round a few pixels differently at 10 x 54", Continue);
         QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
     }
+
+    // Meters that look alike share what their bars show at each level; each
+    // still shows exactly what a meter painted whole shows, also beside
+    // meters of the same kind and size whose faces, range or pen differ.
+    void sharedLevelsMatchWholePaint_data()
+    {
+        addKinds();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("looks");
+        const QStringList alike{"same", "same", "same"};
+        const QStringList mixed{"same", "colorHigh", "same", "colorLow", "range", "palette", "caption", "below", "colorBg"};
+        const struct { const char *kind; QSize size; } meters[] = {
+            {"NewVumeter1", QSize(22, 116)}, {"NewVumeter1", QSize(21, 116)}, {"NewVumeter2", QSize(33, 116)},
+            {"NewVumeter2", QSize(32, 116)}, {"Vumeter2", QSize(5, 160)},    {"Vumeter2", QSize(16, 160)},
+            {"NewVumeter1", QSize(100, 540)},
+        };
+        for (const auto &m : meters) {
+            QTest::addRow("%s %dx%d alike", m.kind, m.size.width(), m.size.height()) << m.kind << m.size << alike;
+            QTest::addRow("%s %dx%d mixed", m.kind, m.size.width(), m.size.height()) << m.kind << m.size << mixed;
+        }
+    }
+    void sharedLevelsMatchWholePaint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, looks);
+        // A row of meters, each on its own widget below it, at odd and even
+        // places in the window.
+        struct Row {
+            QWidget host;
+            std::vector<QWidget *> below;
+            std::vector<Meter> meters;
+        };
+        auto build = [&](Row &row) {
+            row.host.setObjectName("host");
+            row.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); }");
+            int x = 3;
+            for (const QString &look : looks) {
+                auto *below = new QWidget(&row.host);
+                below->setGeometry(QRect(QPoint(x - 1, 2), size + QSize(2, 2)));
+                below->setAutoFillBackground(true);
+                QPalette p = below->palette();
+                p.setColor(QPalette::Window, look == "below" ? QColor(0, 90, 160) : QColor(44, 44, 44));
+                below->setPalette(p);
+                Meter meter = makeMeter(kind);
+                meter.widget->setParent(&row.host);
+                meter.widget->setGeometry(QRect(QPoint(x, 3), size));
+                MeterBase &m = *meter.widget;
+                if (look == "colorHigh")
+                    m.setColorHigh(QColor(0, 0, 255));
+                else if (look == "colorLow")
+                    m.setColorLow(QColor(0, 200, 200));
+                else if (look == "colorBg")
+                    m.setColorBg(QColor(90, 40, 120));
+                else if (look == "range")
+                    m.setMaxValue(90);
+                else if (look == "caption")
+                    m.setText("A4");
+                else if (look == "palette") {
+                    QPalette pen = m.palette();
+                    pen.setColor(QPalette::WindowText, QColor(250, 250, 0));
+                    m.setPalette(pen);
+                }
+                row.below.push_back(below);
+                row.meters.push_back(std::move(meter));
+                x += size.width() + 2 + (x % 2);
+            }
+            row.host.resize(x + 3, size.height() + 8);
+        };
+        const double levels[][2] = {{127, 0}, {40, 127}, {41, 40}, {0, 0}, {63.5, 99}, {40, 41}, {126.9, 0.1}, {41, 41}, {90, 12}};
+        auto setAll = [](Row &row, const double *l, int shift) {
+            // Each meter a step behind the one before it, so that the first
+            // meets every level first.
+            for (size_t i = 0; i < row.meters.size(); ++i) {
+                row.meters[i].setLeft(l[(i + shift) % 2]);
+                row.meters[i].setRight(l[(i + shift + 1) % 2]);
+            }
+        };
+        Row shown;
+        build(shown);
+        shown.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        ShownMeter::settle();
+        for (const auto &l : levels) {
+            for (int step = 0; step < 2; ++step) {
+                setAll(shown, l, step);
+                ShownMeter::settle();
+            }
+        }
+        const QImage screen = shown.host.screen()->grabWindow(shown.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+
+        // The same row painted whole only: the levels are set while it is
+        // hidden, so that no meter takes a face.
+        Row reference;
+        build(reference);
+        for (const auto &l : levels)
+            for (int step = 0; step < 2; ++step)
+                setAll(reference, l, step);
+        reference.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference.host));
+        ShownMeter::settle();
+        for (const Meter &meter : reference.meters) {
+            const QWidget *bars = meter.widget->findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
+            QVERIFY(!bars || !bars->isVisible());
+        }
+        const QImage whole = reference.host.screen()->grabWindow(reference.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), whole.size());
+        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
+    }
 };
 
 QTEST_MAIN(TestMeters)
