@@ -199,6 +199,24 @@ void applyChange(ShownMeter &shown, const QString &change)
     }
 }
 
+// Moves the meter partly out of its holder's right edge and lays a widget
+// over the part the holder hides, as a page's side panel lies beside the
+// overview's scrolled strips.
+void clipBesideWidgetAbove(ShownMeter &shown)
+{
+    MeterBase &m = *shown.meter.widget;
+    const int hidden = qMax(2, m.width() / 3);
+    m.move(shown.holder->width() - m.width() + hidden, m.y());
+    auto *beside = new QWidget(&shown.host); // later than the holder: drawn over it
+    beside->setObjectName("beside");
+    beside->setStyleSheet("QWidget#beside { background-color: rgb(70, 20, 20); }");
+    beside->setAttribute(Qt::WA_StyledBackground);
+    beside->setGeometry(QRect(shown.holder->geometry().topRight() + QPoint(1, 0), QSize(8, shown.holder->height())));
+    shown.host.resize(shown.host.width() + 8, shown.host.height());
+    beside->show();
+    shown.settle();
+}
+
 } // namespace
 
 class TestMeters : public QObject
@@ -400,6 +418,10 @@ private slots:
         QTest::newRow("translucent panel") << "NewVumeter2" << QSize(30, 100) << "translucent panel";
         QTest::newRow("covered by a widget above") << "NewVumeter2" << QSize(30, 100) << "covered";
         QTest::newRow("track covered by a widget above") << "Vumeter2" << QSize(16, 160) << "covered";
+        // A strip scrolled half out of view, beside a panel that lies over
+        // the part its scroll area hides.
+        QTest::newRow("track clipped beside a widget above") << "Vumeter2" << QSize(5, 160) << "clipped";
+        QTest::newRow("mono clipped beside a widget above") << "NewVumeter1" << QSize(22, 116) << "clipped";
     }
     void repaintsOnlyOnChange()
     {
@@ -417,6 +439,8 @@ private slots:
             above->setGeometry(QRect(m.geometry().center(), QSize(4, 4)));
             above->show();
         }
+        if (setup == "clipped")
+            clipBesideWidgetAbove(shown);
         // The face is taken at the first level change after a whole paint.
         for (double level : {45, 40}) {
             m.setLeftValue(level);
@@ -468,7 +492,46 @@ private slots:
         QCOMPARE(log.rects, QList<QRect>());
         m.setLeftValue(90);
         shown.settle();
-        QCOMPARE(log.rects, QList<QRect>{m.rect()});
+        // Of the meter what its holder leaves visible.
+        const QRect visible = m.rect() & QRect(m.mapFrom(shown.holder, QPoint(0, 0)), shown.holder->size());
+        QCOMPARE(log.rects, QList<QRect>{visible});
+    }
+
+    // A meter half hidden by its parent's edge, beside a widget that lies
+    // over the hidden part, shows what a whole paint shows.
+    void clippedBarsMatchWholePaint_data()
+    {
+        addKinds();
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("track in an overview strip") << "Vumeter2" << QSize(5, 160);
+        QTest::newRow("mono in the level bar") << "NewVumeter1" << QSize(22, 116);
+        QTest::newRow("stereo in the level bar") << "NewVumeter2" << QSize(33, 116);
+    }
+    void clippedBarsMatchWholePaint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        const double levels[][2] = {{127, 0}, {63.5, 127}, {1, 20}, {0, 0}, {100, 99}, {33.3, 64}};
+        ShownMeter shown(kind, size);
+        clipBesideWidgetAbove(shown);
+        MeterBase &m = *shown.meter.widget;
+        for (const auto &l : levels) {
+            m.setLeftValue(l[0]);
+            m.setRightValue(l[1]);
+            shown.settle();
+        }
+        QVERIFY(m.barRepaintsAlone(0));
+        const QImage screen = shown.onScreen();
+        ShownMeter reference(kind, size, false);
+        clipBesideWidgetAbove(reference);
+        for (const auto &l : levels) {
+            reference.meter.setLeft(l[0]);
+            reference.meter.setRight(l[1]);
+        }
+        reference.showNow();
+        const QImage whole = reference.onScreen();
+        QCOMPARE(screen.size(), whole.size());
+        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
     }
 
     // What the screen shows after bar repaints is what a full repaint shows,

@@ -334,6 +334,18 @@ QImage MeterBase::renderFace(QImage &canvas, const QImage &backdrop, const QPoin
     return canvas.copy(area);
 }
 
+QRect MeterBase::shownPart() const
+{
+    // The meter's rectangle as each parent up to the window clips it.
+    QRect shown = rect();
+    QPoint offset(0, 0); // of the meter in the parent below
+    for (const QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= QRect(QPoint(0, 0), w->parentWidget() ? w->parentWidget()->size() : w->size()).translated(-offset);
+    }
+    return shown;
+}
+
 bool MeterBase::coveredFromAbove(const QRect &windowRect) const
 {
     // Widgets above the meter paint over it; a picture of the meter alone
@@ -382,6 +394,9 @@ void MeterBase::buildFace()
         const double levels[2] = {v, v};
         r |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, levels));
     }
+    // Only the part its parents leave visible is ever shown: the bars'
+    // child keeps inside it, clear of widgets beside a scrolled strip.
+    r &= shownPart();
     if (r.isEmpty() || coveredFromAbove(r.translated(faceOffset)))
         return;
     face = renderFace(canvas, backdrop, faceOffset);

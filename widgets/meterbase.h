@@ -118,6 +118,7 @@ private:
     void buildFace();
     QImage renderBackdrop(const QPoint &offset);
     QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
+    QRect shownPart() const;
     bool coveredFromAbove(const QRect &windowRect) const;
     void watchSurroundings();
     void watchWidgetsBelow(const QRect &windowRect);
