@@ -463,25 +463,25 @@ private slots:
         QVERIFY(!left.isEmpty());
         QVERIFY(left != m.rect());
         QCOMPARE(m.barRepaintsAlone(0), alone);
-        // One repaint, within the bar's rectangle: where the bars repaint
-        // alone, of the rows the cover's edge has moved over.
-        auto oneRepaintWithin = [&](const QRect &bar, bool band) {
-            QCOMPARE(log.rects.size(), 1);
-            QVERIFY2(bar.contains(log.rects.first()), qPrintable(QString("%1,%2 %3x%4").arg(log.rects.first().x()).arg(log.rects.first().y()).arg(log.rects.first().width()).arg(log.rects.first().height())));
-            if (!band)
-                QCOMPARE(log.rects.first(), bar);
+        // One repaint, of the bar's rectangle: where the bars repaint alone,
+        // their child (the same rows for every meter of a row).
+        if (alone) {
+            const QWidget *bars = m.findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
+            QVERIFY(bars && bars->isVisible());
+            QCOMPARE(left, bars->geometry());
+        }
+        auto oneRepaintOf = [&](const QRect &bar) {
+            QCOMPARE(log.rects, QList<QRect>{bar});
         };
         m.setLeftValue(90);
         shown.settle();
-        oneRepaintWithin(left, alone);
-        if (alone && kind != "Vumeter2" && size.height() >= 100)
-            QVERIFY(log.rects.first().height() < left.height() / 2);
+        oneRepaintOf(left);
 
         log.rects.clear();
         m.setRightValue(90);
         shown.settle();
         if (kind == "NewVumeter2") {
-            oneRepaintWithin(m.barUpdateRect(1), alone);
+            oneRepaintOf(m.barUpdateRect(1));
         } else {
             QCOMPARE(log.rects, QList<QRect>()); // the right level is not drawn
         }

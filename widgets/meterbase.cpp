@@ -187,7 +187,6 @@ void MeterBase::setColour(QColor &field, const QColor &color)
 void MeterBase::setLevel(double &field, double value, int bar)
 {
     const double v = MeterPaint::clampLevel(value, minValue, maxValue);
-    const double old = field;
     const bool changed = !(v == field); // a NaN always counts as a change
     field = v;
     if (captionPending) {
@@ -195,7 +194,7 @@ void MeterBase::setLevel(double &field, double value, int bar)
         captionPending = false;
         lookChanged();
     } else if (changed && bar < barCount()) {
-        repaintBar(bar, old, v);
+        repaintBar(bar);
     }
 }
 
@@ -205,26 +204,18 @@ void MeterBase::lookChanged()
     update();
 }
 
-void MeterBase::repaintBar(int bar, double from, double to)
+void MeterBase::repaintBar(int bar)
 {
     if (!barRepaintsAlone(bar)) {
         update(barUpdateRect(bar));
         return;
     }
-    // Only the rows between the old and the new edge of the cover change
-    // (and, where the cover's corners follow its height, those from the
-    // top): a band of the bar, with a pen's width, a pixel of antialiasing
-    // and the rounding outwards.
-    const QRectF area = barArea(bar);
-    const double h1 = MeterPaint::coverHeight(from, minValue, maxValue, area.height());
-    const double h2 = MeterPaint::coverHeight(to, minValue, maxValue, area.height());
-    const double top = coverCornersFollowHeight() ? area.top() - 2 : area.top() + std::min(h1, h2) - 2;
-    const double bottom = area.top() + std::max(h1, h2) + 2;
-    const double sy = height() / double(MeterPaint::kLogicalHeight);
-    const QRect child = barsChild->geometry();
-    const QRect band(QPoint(child.left(), int(std::floor(top * sy)) - 2),
-                     QPoint(child.right(), int(std::ceil(bottom * sy)) + 2));
-    barsChild->update((band & child).translated(-child.topLeft()));
+    // The whole of the bars' child, although only the rows between the old
+    // and the new edge of the cover change: the meters of a row then all
+    // repaint the same rows, which the window joins into one band of
+    // rectangles, where bands of differing heights would cost it far more
+    // than the rows they spare.
+    barsChild->update();
 }
 
 QRect MeterBase::barUpdateRect(int bar) const

@@ -84,9 +84,6 @@ protected:
     virtual int barCount() const = 0;
     // The logical rectangle of a bar, which its cover and lines stay inside.
     virtual QRectF barArea(int bar) const = 0;
-    // Whether the cover's corners change with its height (relative
-    // roundness), so that a level change alters the cover's top too.
-    virtual bool coverCornersFollowHeight() const { return false; }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -112,7 +109,7 @@ private:
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
     void lookChanged();
-    void repaintBar(int bar, double from, double to);
+    void repaintBar(int bar);
     void dropFace();
     bool faceFits() const;
     void buildFace();
