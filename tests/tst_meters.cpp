@@ -159,18 +159,10 @@ QString describeDifference(const QImage &a, const QImage &b)
     return QString("x %1..%2, y %3..%4").arg(d.left()).arg(d.right()).arg(d.top()).arg(d.bottom());
 }
 
-// Changes whatever the cached face of a meter depends on.
-void applyChange(ShownMeter &shown, const QString &change)
+// Changes what a meter's own face depends on; false for other changes.
+bool applyLook(MeterBase &m, const QString &change)
 {
-    MeterBase &m = *shown.meter.widget;
-    const QSize size = m.size();
-    if (change == "resize")
-        m.resize(size + QSize(3, 17));
-    else if (change == "moved")
-        m.move(m.pos() + QPoint(3, 1));
-    else if (change == "scrolled") // the meter stays put in a parent that moves
-        shown.scrollBy(QPoint(-2, 3));
-    else if (change == "colorBg")
+    if (change == "colorBg")
         m.setColorBg(QColor(90, 40, 120));
     else if (change == "translucent panel")
         m.setColorBg(QColor(90, 40, 120, 100));
@@ -184,12 +176,30 @@ void applyChange(ShownMeter &shown, const QString &change)
         QPalette p = m.palette();
         p.setColor(QPalette::WindowText, QColor(250, 250, 0));
         m.setPalette(p);
-    } else if (change == "parent style")
-        shown.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); } QWidget { color: rgb(0, 255, 255); }");
-    else if (change == "disabled")
+    } else if (change == "disabled")
         m.setEnabled(false);
     else if (change == "caption")
         m.setText("A4");
+    else
+        return false;
+    return true;
+}
+
+// Changes whatever the cached face of a meter depends on.
+void applyChange(ShownMeter &shown, const QString &change)
+{
+    MeterBase &m = *shown.meter.widget;
+    const QSize size = m.size();
+    if (applyLook(m, change))
+        return;
+    if (change == "resize")
+        m.resize(size + QSize(3, 17));
+    else if (change == "moved")
+        m.move(m.pos() + QPoint(3, 1));
+    else if (change == "scrolled") // the meter stays put in a parent that moves
+        shown.scrollBy(QPoint(-2, 3));
+    else if (change == "parent style")
+        shown.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); } QWidget { color: rgb(0, 255, 255); }");
     else if (change == "below") // shows through the panel's edges
         shown.setBelowColour(QColor(0, 90, 160));
     else if (change == "parent hidden and shown") {
@@ -614,7 +624,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("looks");
         const QStringList alike{"same", "same", "same"};
-        const QStringList mixed{"same", "colorHigh", "same", "colorLow", "range", "palette", "caption", "below", "colorBg"};
+        const QStringList mixed{"same", "colorHigh", "same", "colorLow", "range", "palette", "caption", "below", "colorBg", "disabled"};
         const struct { const char *kind; QSize size; } meters[] = {
             {"NewVumeter1", QSize(22, 116)}, {"NewVumeter1", QSize(21, 116)}, {"NewVumeter2", QSize(33, 116)},
             {"NewVumeter2", QSize(32, 116)}, {"Vumeter2", QSize(5, 160)},    {"Vumeter2", QSize(16, 160)},
@@ -651,22 +661,7 @@ private slots:
                 Meter meter = makeMeter(kind);
                 meter.widget->setParent(&row.host);
                 meter.widget->setGeometry(QRect(QPoint(x, 3), size));
-                MeterBase &m = *meter.widget;
-                if (look == "colorHigh")
-                    m.setColorHigh(QColor(0, 0, 255));
-                else if (look == "colorLow")
-                    m.setColorLow(QColor(0, 200, 200));
-                else if (look == "colorBg")
-                    m.setColorBg(QColor(90, 40, 120));
-                else if (look == "range")
-                    m.setMaxValue(90);
-                else if (look == "caption")
-                    m.setText("A4");
-                else if (look == "palette") {
-                    QPalette pen = m.palette();
-                    pen.setColor(QPalette::WindowText, QColor(250, 250, 0));
-                    m.setPalette(pen);
-                }
+                applyLook(*meter.widget, look);
                 row.below.push_back(below);
                 row.meters.push_back(std::move(meter));
                 x += size.width() + 2 + (x % 2);
