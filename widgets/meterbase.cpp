@@ -66,7 +66,7 @@ struct MeterBase::RowSet {
     QRgb pen = 0;
     QImage under; // the face where the bars are
     QImage low, high;
-    QHash<quint64, LevelRows> levels;
+    QHash<quint64, QImage> levels;
     uint hash = 0;
 
     bool sameAs(const RowSet &other) const
@@ -581,7 +581,7 @@ void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, cons
     barRows[bar] = set;
 }
 
-const MeterBase::LevelRows &MeterBase::rowsFor(int bar, double level)
+const QImage &MeterBase::levelPicture(int bar, double level)
 {
     quint64 key; // every double its own key
     static_assert(sizeof key == sizeof level, "a level's bits make its key");
@@ -610,26 +610,7 @@ const MeterBase::LevelRows &MeterBase::rowsFor(int bar, double level)
         beginLogical(painter, area);
         paintCovers(painter, level, level);
     }
-    LevelRows rows;
-    rows.source.resize(columns.height());
-    const int bytes = columns.width() * 4;
-    auto canvasLine = [&](int y) { return canvas.constScanLine(columns.top() + y) + columns.left() * 4; };
-    QVector<int> own;
-    for (int y = 0; y < columns.height(); ++y) {
-        const uchar *line = canvasLine(y);
-        if (std::memcmp(line, set.low.constScanLine(y), bytes) == 0) {
-            rows.source[y] = kRowLow;
-        } else if (std::memcmp(line, set.high.constScanLine(y), bytes) == 0) {
-            rows.source[y] = kRowHigh;
-        } else {
-            rows.source[y] = own.size();
-            own.append(y);
-        }
-    }
-    rows.own = QImage(columns.width(), qMax(1, own.size()), QImage::Format_RGB32);
-    for (int i = 0; i < own.size(); ++i)
-        std::memcpy(rows.own.scanLine(i), canvasLine(own[i]), bytes);
-    return *set.levels.insert(key, rows);
+    return *set.levels.insert(key, canvas.copy(columns));
 }
 
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
@@ -638,25 +619,17 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
         return;
     const QRect r = child->geometry();
     if (faceFits() && barRows[0]) {
-        // The bars at their levels, row by row from the cached rows.
-        if (composed.size() != r.size())
-            composed = QImage(r.size(), QImage::Format_RGB32);
-        const QRect rowsShown = region.boundingRect() & QRect(QPoint(0, 0), r.size());
+        // Each bar as it shows at its level, kept from the first time.
+        QPainter painter(child);
         for (int bar = 0; bar < barCount(); ++bar) {
-            const RowSet &set = *barRows[bar];
-            const LevelRows &rows = rowsFor(bar, bar == 0 ? leftValue : rightValue);
-            const int x = set.bars.left() - r.left();
-            const int bytes = set.bars.width() * 4;
-            for (int y = rowsShown.top(); y <= rowsShown.bottom(); ++y) {
-                const int from = rows.source[y];
-                const uchar *line = from == kRowLow ? set.low.constScanLine(y)
-                                  : from == kRowHigh ? set.high.constScanLine(y) : rows.own.constScanLine(from);
-                std::memcpy(composed.scanLine(y) + x * 4, line, bytes);
+            const QImage &picture = levelPicture(bar, bar == 0 ? leftValue : rightValue);
+            const QRect columns = barRows[bar]->bars.translated(-r.topLeft());
+            for (const QRect &part : region) {
+                const QRect shown = part & columns;
+                if (!shown.isEmpty())
+                    painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
             }
         }
-        QPainter painter(child);
-        for (const QRect &part : region)
-            painter.drawImage(part.topLeft(), composed, part);
         return;
     }
     QPainter painter(child);

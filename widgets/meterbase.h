@@ -27,9 +27,9 @@ class QRegion;
 // gradients round by position; it is dropped when size, place, colours,
 // range, palette or style change, when a parent moves, resizes, shows or
 // hides, and when the window repaints next to the bars. No face is taken
-// where a widget above covers the bars. A single bar's rows at a level are
-// kept too, so that a level seen before is copied, not drawn again. The
-// subclasses say what they draw.
+// where a widget above covers the bars. What a bar shows at a level is kept
+// too, for all meters whose bars look alike, so that a level seen before is
+// copied, not drawn again. The subclasses say what they draw.
 class MeterBase : public QWidget
 {
     Q_OBJECT
@@ -138,23 +138,14 @@ private:
     QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
-    // A single bar's rows at one level: each from the rows at the low or
-    // the high end of the range, or one of its own.
-    static constexpr int kRowLow = -1;
-    static constexpr int kRowHigh = -2;
-    struct LevelRows {
-        QVector<int> source;
-        QImage own;
-    };
-    // The rows of every level seen, shared by the meters whose bars look
-    // alike (see meterbase.cpp).
+    // What a single bar shows at every level seen, shared by the meters
+    // whose bars look alike (see meterbase.cpp).
     struct RowSet;
-    const LevelRows &rowsFor(int bar, double level);
+    const QImage &levelPicture(int bar, double level);
     void joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh);
     static QImage &sharedCanvas(const QSize &atLeast);
     static QMultiHash<uint, QWeakPointer<RowSet>> &rowSetsInUse();
     QSharedPointer<RowSet> barRows[2]; // bars in the meter's pixels
-    QImage composed;
     // The parents up to the window and the widgets under the meter, whose
     // changes outdate the face.
     QVector<QPointer<QWidget>> watched;
