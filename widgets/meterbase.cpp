@@ -53,8 +53,9 @@ uint hashBytes(const QImage &image, uint seed)
 
 // What a single bar shows at a level follows from the pixels under its
 // covers and from how the covers are drawn: the meter's kind, size, range
-// and pen. Meters alike in all of these (the strips of a row) share the rows
-// of every level, so that a level is drawn once for all of them. Drawing at
+// and pen. Meters alike in all of these (the strips of a row) share what
+// their bars show at every level, so that a level is drawn once for all of
+// them. Drawing at
 // another place in the window gives the same pixels: the meters lie at whole
 // pixels, and the covers are solid.
 struct MeterBase::RowSet {
@@ -65,9 +66,8 @@ struct MeterBase::RowSet {
     double maxValue = 0;
     QRgb pen = 0;
     QImage under; // the face where the bars are
-    QImage low, high;
-    QHash<quint64, QImage> levels;
-    uint hash = 0;
+    QImage low, high; // the bars at the ends of the range
+    QHash<quint64, QImage> levels; // by the level's bits
 
     bool sameAs(const RowSet &other) const
     {
@@ -563,7 +563,7 @@ void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, cons
     uint hash = qHash(QByteArray(set->kind->className())) ^ qHash(bars.width() * 65536 + bars.height());
     hash = qHashBits(&set->minValue, sizeof set->minValue, hash);
     hash = qHashBits(&set->maxValue, sizeof set->maxValue, hash);
-    set->hash = hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
+    hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
     auto &sets = rowSetsInUse();
     for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;) {
         const QSharedPointer<RowSet> other = it->toStrongRef();

@@ -13,8 +13,9 @@ class QWidget;
 // to do so; a widget marked opaque is repainted alone. Before the widget's
 // own paint, this draws under it what the parent paints there, kept as a
 // picture until the parent repaints or the widget, the parent or their
-// looks change. A widget whose parent does not cover it opaquely (its
-// picture depends on what is below the parent) stays as it was.
+// looks change. Only a parent painted in a single opaque colour is drawn
+// so; the widget is marked opaque once its first paint (with the parents)
+// has shown that. Under any other parent it stays as it was.
 class ParentBackdrop : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     // The parent's painting under the widget; null where it is not opaque.
     QImage backdropOf(QWidget *widget);
     void release(QWidget *widget);
+    void markOpaque(QWidget *widget);
 
     QHash<QWidget *, QImage> backdrops; // taken widgets; null: not drawn yet
     QHash<QWidget *, QWidget *> parents;
