@@ -159,18 +159,10 @@ QString describeDifference(const QImage &a, const QImage &b)
     return QString("x %1..%2, y %3..%4").arg(d.left()).arg(d.right()).arg(d.top()).arg(d.bottom());
 }
 
-// Changes whatever the cached face of a meter depends on.
-void applyChange(ShownMeter &shown, const QString &change)
+// Changes what a meter's own face depends on; false for other changes.
+bool applyLook(MeterBase &m, const QString &change)
 {
-    MeterBase &m = *shown.meter.widget;
-    const QSize size = m.size();
-    if (change == "resize")
-        m.resize(size + QSize(3, 17));
-    else if (change == "moved")
-        m.move(m.pos() + QPoint(3, 1));
-    else if (change == "scrolled") // the meter stays put in a parent that moves
-        shown.scrollBy(QPoint(-2, 3));
-    else if (change == "colorBg")
+    if (change == "colorBg")
         m.setColorBg(QColor(90, 40, 120));
     else if (change == "translucent panel")
         m.setColorBg(QColor(90, 40, 120, 100));
@@ -184,12 +176,30 @@ void applyChange(ShownMeter &shown, const QString &change)
         QPalette p = m.palette();
         p.setColor(QPalette::WindowText, QColor(250, 250, 0));
         m.setPalette(p);
-    } else if (change == "parent style")
-        shown.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); } QWidget { color: rgb(0, 255, 255); }");
-    else if (change == "disabled")
+    } else if (change == "disabled")
         m.setEnabled(false);
     else if (change == "caption")
         m.setText("A4");
+    else
+        return false;
+    return true;
+}
+
+// Changes whatever the cached face of a meter depends on.
+void applyChange(ShownMeter &shown, const QString &change)
+{
+    MeterBase &m = *shown.meter.widget;
+    const QSize size = m.size();
+    if (applyLook(m, change))
+        return;
+    if (change == "resize")
+        m.resize(size + QSize(3, 17));
+    else if (change == "moved")
+        m.move(m.pos() + QPoint(3, 1));
+    else if (change == "scrolled") // the meter stays put in a parent that moves
+        shown.scrollBy(QPoint(-2, 3));
+    else if (change == "parent style")
+        shown.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); } QWidget { color: rgb(0, 255, 255); }");
     else if (change == "below") // shows through the panel's edges
         shown.setBelowColour(QColor(0, 90, 160));
     else if (change == "parent hidden and shown") {
@@ -197,6 +207,24 @@ void applyChange(ShownMeter &shown, const QString &change)
         shown.settle();
         shown.holder->show();
     }
+}
+
+// Moves the meter partly out of its holder's right edge and lays a widget
+// over the part the holder hides, as a page's side panel lies beside the
+// overview's scrolled strips.
+void clipBesideWidgetAbove(ShownMeter &shown)
+{
+    MeterBase &m = *shown.meter.widget;
+    const int hidden = qMax(2, m.width() / 3);
+    m.move(shown.holder->width() - m.width() + hidden, m.y());
+    auto *beside = new QWidget(&shown.host); // later than the holder: drawn over it
+    beside->setObjectName("beside");
+    beside->setStyleSheet("QWidget#beside { background-color: rgb(70, 20, 20); }");
+    beside->setAttribute(Qt::WA_StyledBackground);
+    beside->setGeometry(QRect(shown.holder->geometry().topRight() + QPoint(1, 0), QSize(8, shown.holder->height())));
+    shown.host.resize(shown.host.width() + 8, shown.host.height());
+    beside->show();
+    shown.settle();
 }
 
 } // namespace
@@ -400,6 +428,10 @@ private slots:
         QTest::newRow("translucent panel") << "NewVumeter2" << QSize(30, 100) << "translucent panel";
         QTest::newRow("covered by a widget above") << "NewVumeter2" << QSize(30, 100) << "covered";
         QTest::newRow("track covered by a widget above") << "Vumeter2" << QSize(16, 160) << "covered";
+        // A strip scrolled half out of view, beside a panel that lies over
+        // the part its scroll area hides.
+        QTest::newRow("track clipped beside a widget above") << "Vumeter2" << QSize(5, 160) << "clipped";
+        QTest::newRow("mono clipped beside a widget above") << "NewVumeter1" << QSize(22, 116) << "clipped";
     }
     void repaintsOnlyOnChange()
     {
@@ -417,6 +449,8 @@ private slots:
             above->setGeometry(QRect(m.geometry().center(), QSize(4, 4)));
             above->show();
         }
+        if (setup == "clipped")
+            clipBesideWidgetAbove(shown);
         // The face is taken at the first level change after a whole paint.
         for (double level : {45, 40}) {
             m.setLeftValue(level);
@@ -439,25 +473,25 @@ private slots:
         QVERIFY(!left.isEmpty());
         QVERIFY(left != m.rect());
         QCOMPARE(m.barRepaintsAlone(0), alone);
-        // One repaint, within the bar's rectangle: where the bars repaint
-        // alone, of the rows the cover's edge has moved over.
-        auto oneRepaintWithin = [&](const QRect &bar, bool band) {
-            QCOMPARE(log.rects.size(), 1);
-            QVERIFY2(bar.contains(log.rects.first()), qPrintable(QString("%1,%2 %3x%4").arg(log.rects.first().x()).arg(log.rects.first().y()).arg(log.rects.first().width()).arg(log.rects.first().height())));
-            if (!band)
-                QCOMPARE(log.rects.first(), bar);
+        // One repaint, of the bar's rectangle: where the bars repaint alone,
+        // their child (the same rows for every meter of a row).
+        if (alone) {
+            const QWidget *bars = m.findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
+            QVERIFY(bars && bars->isVisible());
+            QCOMPARE(left, bars->geometry());
+        }
+        auto oneRepaintOf = [&](const QRect &bar) {
+            QCOMPARE(log.rects, QList<QRect>{bar});
         };
         m.setLeftValue(90);
         shown.settle();
-        oneRepaintWithin(left, alone);
-        if (alone && kind != "Vumeter2" && size.height() >= 100)
-            QVERIFY(log.rects.first().height() < left.height() / 2);
+        oneRepaintOf(left);
 
         log.rects.clear();
         m.setRightValue(90);
         shown.settle();
         if (kind == "NewVumeter2") {
-            oneRepaintWithin(m.barUpdateRect(1), alone);
+            oneRepaintOf(m.barUpdateRect(1));
         } else {
             QCOMPARE(log.rects, QList<QRect>()); // the right level is not drawn
         }
@@ -468,7 +502,46 @@ private slots:
         QCOMPARE(log.rects, QList<QRect>());
         m.setLeftValue(90);
         shown.settle();
-        QCOMPARE(log.rects, QList<QRect>{m.rect()});
+        // Of the meter what its holder leaves visible.
+        const QRect visible = m.rect() & QRect(m.mapFrom(shown.holder, QPoint(0, 0)), shown.holder->size());
+        QCOMPARE(log.rects, QList<QRect>{visible});
+    }
+
+    // A meter half hidden by its parent's edge, beside a widget that lies
+    // over the hidden part, shows what a whole paint shows.
+    void clippedBarsMatchWholePaint_data()
+    {
+        addKinds();
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("track in an overview strip") << "Vumeter2" << QSize(5, 160);
+        QTest::newRow("mono in the level bar") << "NewVumeter1" << QSize(22, 116);
+        QTest::newRow("stereo in the level bar") << "NewVumeter2" << QSize(33, 116);
+    }
+    void clippedBarsMatchWholePaint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        const double levels[][2] = {{127, 0}, {63.5, 127}, {1, 20}, {0, 0}, {100, 99}, {33.3, 64}};
+        ShownMeter shown(kind, size);
+        clipBesideWidgetAbove(shown);
+        MeterBase &m = *shown.meter.widget;
+        for (const auto &l : levels) {
+            m.setLeftValue(l[0]);
+            m.setRightValue(l[1]);
+            shown.settle();
+        }
+        QVERIFY(m.barRepaintsAlone(0));
+        const QImage screen = shown.onScreen();
+        ShownMeter reference(kind, size, false);
+        clipBesideWidgetAbove(reference);
+        for (const auto &l : levels) {
+            reference.meter.setLeft(l[0]);
+            reference.meter.setRight(l[1]);
+        }
+        reference.showNow();
+        const QImage whole = reference.onScreen();
+        QCOMPARE(screen.size(), whole.size());
+        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
     }
 
     // What the screen shows after bar repaints is what a full repaint shows,
@@ -539,6 +612,100 @@ private slots:
         QCOMPARE(screen.size(), whole.size());
         if (m.size() == QSize(10, 54)) // the smallest size has always been off by one in some channels
             QEXPECT_FAIL("", "bars painted on their own round a few pixels differently at 10 x 54", Continue);
+        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
+    }
+
+    // Meters that look alike share what their bars show at each level; each
+    // still shows exactly what a meter painted whole shows, also beside
+    // meters of the same kind and size whose faces, range or pen differ.
+    void sharedLevelsMatchWholePaint_data()
+    {
+        addKinds();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("looks");
+        const QStringList alike{"same", "same", "same"};
+        const QStringList mixed{"same", "colorHigh", "same", "colorLow", "range", "palette", "caption", "below", "colorBg", "disabled"};
+        const struct { const char *kind; QSize size; } meters[] = {
+            {"NewVumeter1", QSize(22, 116)}, {"NewVumeter1", QSize(21, 116)}, {"NewVumeter2", QSize(33, 116)},
+            {"NewVumeter2", QSize(32, 116)}, {"Vumeter2", QSize(5, 160)},    {"Vumeter2", QSize(16, 160)},
+            {"NewVumeter1", QSize(100, 540)},
+        };
+        for (const auto &m : meters) {
+            QTest::addRow("%s %dx%d alike", m.kind, m.size.width(), m.size.height()) << m.kind << m.size << alike;
+            QTest::addRow("%s %dx%d mixed", m.kind, m.size.width(), m.size.height()) << m.kind << m.size << mixed;
+        }
+    }
+    void sharedLevelsMatchWholePaint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, looks);
+        // A row of meters, each on its own widget below it, at odd and even
+        // places in the window.
+        struct Row {
+            QWidget host;
+            std::vector<QWidget *> below;
+            std::vector<Meter> meters;
+        };
+        auto build = [&](Row &row) {
+            row.host.setObjectName("host");
+            row.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); }");
+            int x = 3;
+            for (const QString &look : looks) {
+                auto *below = new QWidget(&row.host);
+                below->setGeometry(QRect(QPoint(x - 1, 2), size + QSize(2, 2)));
+                below->setAutoFillBackground(true);
+                QPalette p = below->palette();
+                p.setColor(QPalette::Window, look == "below" ? QColor(0, 90, 160) : QColor(44, 44, 44));
+                below->setPalette(p);
+                Meter meter = makeMeter(kind);
+                meter.widget->setParent(&row.host);
+                meter.widget->setGeometry(QRect(QPoint(x, 3), size));
+                applyLook(*meter.widget, look);
+                row.below.push_back(below);
+                row.meters.push_back(std::move(meter));
+                x += size.width() + 2 + (x % 2);
+            }
+            row.host.resize(x + 3, size.height() + 8);
+        };
+        const double levels[][2] = {{127, 0}, {40, 127}, {41, 40}, {0, 0}, {63.5, 99}, {40, 41}, {126.9, 0.1}, {41, 41}, {90, 12}};
+        auto setAll = [](Row &row, const double *l, int shift) {
+            // Each meter a step behind the one before it, so that the first
+            // meets every level first.
+            for (size_t i = 0; i < row.meters.size(); ++i) {
+                row.meters[i].setLeft(l[(i + shift) % 2]);
+                row.meters[i].setRight(l[(i + shift + 1) % 2]);
+            }
+        };
+        Row shown;
+        build(shown);
+        shown.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        ShownMeter::settle();
+        for (const auto &l : levels) {
+            for (int step = 0; step < 2; ++step) {
+                setAll(shown, l, step);
+                ShownMeter::settle();
+            }
+        }
+        const QImage screen = shown.host.screen()->grabWindow(shown.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+
+        // The same row painted whole only: the levels are set while it is
+        // hidden, so that no meter takes a face.
+        Row reference;
+        build(reference);
+        for (const auto &l : levels)
+            for (int step = 0; step < 2; ++step)
+                setAll(reference, l, step);
+        reference.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference.host));
+        ShownMeter::settle();
+        for (const Meter &meter : reference.meters) {
+            const QWidget *bars = meter.widget->findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
+            QVERIFY(!bars || !bars->isVisible());
+        }
+        const QImage whole = reference.host.screen()->grabWindow(reference.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), whole.size());
         QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
     }
 };

@@ -1,6 +1,7 @@
 #include "meterbase.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -27,7 +28,62 @@ QRect differingPixels(const QImage &a, const QImage &b)
     }
     return bounds;
 }
+
+// Whether two images hold the same bytes, alpha included.
+bool sameBytes(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    const int bytes = a.width() * a.depth() / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+uint hashBytes(const QImage &image, uint seed)
+{
+    const int bytes = image.width() * image.depth() / 8;
+    for (int y = 0; y < image.height(); ++y)
+        seed = qHashBits(image.constScanLine(y), size_t(bytes), seed);
+    return seed;
+}
 } // namespace
+
+// What a single bar shows at a level follows from the pixels under its
+// covers and from how the covers are drawn: the meter's kind, size, range
+// and pen. Meters alike in all of these (the strips of a row) share what
+// their bars show at every level, so that a level is drawn once for all of
+// them. Drawing at
+// another place in the window gives the same pixels: the meters lie at whole
+// pixels, and the covers are solid.
+struct MeterBase::RowSet {
+    const QMetaObject *kind = nullptr;
+    QSize size;
+    QRect bars;
+    double minValue = 0;
+    double maxValue = 0;
+    QRgb pen = 0;
+    QImage under; // the face where the bars are
+    QImage low, high; // the bars at the ends of the range
+    QHash<quint64, QImage> levels; // by the level's bits
+
+    bool sameAs(const RowSet &other) const
+    {
+        return kind == other.kind && size == other.size && bars == other.bars
+            && std::memcmp(&minValue, &other.minValue, sizeof minValue) == 0
+            && std::memcmp(&maxValue, &other.maxValue, sizeof maxValue) == 0 && pen == other.pen
+            && sameBytes(under, other.under) && sameBytes(low, other.low) && sameBytes(high, other.high);
+    }
+};
+
+QMultiHash<uint, QWeakPointer<MeterBase::RowSet>> &MeterBase::rowSetsInUse()
+{
+    // The row sets in use, by hash; a set lives while a meter holds it.
+    static QMultiHash<uint, QWeakPointer<RowSet>> sets;
+    return sets;
+}
 
 int MeterBase::backdropRenders = 0;
 
@@ -131,7 +187,6 @@ void MeterBase::setColour(QColor &field, const QColor &color)
 void MeterBase::setLevel(double &field, double value, int bar)
 {
     const double v = MeterPaint::clampLevel(value, minValue, maxValue);
-    const double old = field;
     const bool changed = !(v == field); // a NaN always counts as a change
     field = v;
     if (captionPending) {
@@ -139,7 +194,7 @@ void MeterBase::setLevel(double &field, double value, int bar)
         captionPending = false;
         lookChanged();
     } else if (changed && bar < barCount()) {
-        repaintBar(bar, old, v);
+        repaintBar(bar);
     }
 }
 
@@ -149,26 +204,18 @@ void MeterBase::lookChanged()
     update();
 }
 
-void MeterBase::repaintBar(int bar, double from, double to)
+void MeterBase::repaintBar(int bar)
 {
     if (!barRepaintsAlone(bar)) {
         update(barUpdateRect(bar));
         return;
     }
-    // Only the rows between the old and the new edge of the cover change
-    // (and, where the cover's corners follow its height, those from the
-    // top): a band of the bar, with a pen's width, a pixel of antialiasing
-    // and the rounding outwards.
-    const QRectF area = barArea(bar);
-    const double h1 = MeterPaint::coverHeight(from, minValue, maxValue, area.height());
-    const double h2 = MeterPaint::coverHeight(to, minValue, maxValue, area.height());
-    const double top = coverCornersFollowHeight() ? area.top() - 2 : area.top() + std::min(h1, h2) - 2;
-    const double bottom = area.top() + std::max(h1, h2) + 2;
-    const double sy = height() / double(MeterPaint::kLogicalHeight);
-    const QRect child = barsChild->geometry();
-    const QRect band(QPoint(child.left(), int(std::floor(top * sy)) - 2),
-                     QPoint(child.right(), int(std::ceil(bottom * sy)) + 2));
-    barsChild->update((band & child).translated(-child.topLeft()));
+    // The whole of the bars' child, although only the rows between the old
+    // and the new edge of the cover change: the meters of a row then all
+    // repaint the same rows, which the window joins into one band of
+    // rectangles, where bands of differing heights would cost it far more
+    // than the rows they spare.
+    barsChild->update();
 }
 
 QRect MeterBase::barUpdateRect(int bar) const
@@ -206,8 +253,8 @@ void MeterBase::dropFace()
     faceValid = false;
     faceRefused = false;
     face = QImage();
-    rowsLow = rowsHigh = QImage();
-    levelRows.clear();
+    for (QSharedPointer<RowSet> &set : barRows)
+        set.reset();
     unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
@@ -278,6 +325,18 @@ QImage MeterBase::renderFace(QImage &canvas, const QImage &backdrop, const QPoin
     return canvas.copy(area);
 }
 
+QRect MeterBase::shownPart() const
+{
+    // The meter's rectangle as each parent up to the window clips it.
+    QRect shown = rect();
+    QPoint offset(0, 0); // of the meter in the parent below
+    for (const QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= QRect(QPoint(0, 0), w->parentWidget() ? w->parentWidget()->size() : w->size()).translated(-offset);
+    }
+    return shown;
+}
+
 bool MeterBase::coveredFromAbove(const QRect &windowRect) const
 {
     // Widgets above the meter paint over it; a picture of the meter alone
@@ -326,15 +385,38 @@ void MeterBase::buildFace()
         const double levels[2] = {v, v};
         r |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, levels));
     }
+    // Only the part its parents leave visible is ever shown: the bars'
+    // child keeps inside it, clear of widgets beside a scrolled strip.
+    r &= shownPart();
     if (r.isEmpty() || coveredFromAbove(r.translated(faceOffset)))
         return;
     face = renderFace(canvas, backdrop, faceOffset);
-    if (barCount() == 1) {
+    // The columns each bar's level changes. Where the bars of a two-bar
+    // meter keep apart, each one's rows are kept for its own columns, the
+    // part between the bars going with the left one.
+    QRect columns[2] = {r, QRect()};
+    if (barCount() == 2) {
+        QRect left, right;
+        for (double v : {high, high - span / 100, low + span / 2, low + span / 100}) {
+            const double leftOnly[2] = {v, low};
+            left |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, leftOnly));
+            const double rightOnly[2] = {low, v};
+            right |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, rightOnly));
+        }
+        if (!left.isEmpty() && !right.isEmpty() && left.right() < right.left()) {
+            columns[0] = QRect(QPoint(r.left(), r.top()), QPoint(right.left() - 1, r.bottom()));
+            columns[1] = QRect(QPoint(right.left(), r.top()), r.bottomRight());
+        } else {
+            columns[0] = QRect();
+        }
+    }
+    if (!columns[0].isEmpty()) {
         // The rows of the bars at the ends of the range, which most rows of
         // any level repeat.
-        rowsLow = atLow.copy(r);
         const double full[2] = {high, high};
-        rowsHigh = renderFace(canvas, backdrop, faceOffset, full).copy(r);
+        const QImage atHigh = renderFace(canvas, backdrop, faceOffset, full);
+        for (int bar = 0; bar < barCount(); ++bar)
+            joinRowSet(bar, columns[bar], atLow.copy(columns[bar]), atHigh.copy(columns[bar]));
     }
     faceValid = true;
     faceRefused = false;
@@ -466,52 +548,69 @@ QImage &MeterBase::sharedCanvas(const QSize &atLeast)
     return canvas;
 }
 
-const MeterBase::LevelRows &MeterBase::rowsFor(double level)
+void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh)
+{
+    auto set = QSharedPointer<RowSet>::create();
+    set->kind = metaObject();
+    set->size = size();
+    set->bars = bars;
+    set->minValue = minValue;
+    set->maxValue = maxValue;
+    set->pen = palette().color(foregroundRole()).rgba();
+    set->under = face.copy(bars);
+    set->low = atLow;
+    set->high = atHigh;
+    uint hash = qHash(QByteArray(set->kind->className())) ^ qHash(bars.width() * 65536 + bars.height());
+    hash = qHashBits(&set->minValue, sizeof set->minValue, hash);
+    hash = qHashBits(&set->maxValue, sizeof set->maxValue, hash);
+    hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
+    auto &sets = rowSetsInUse();
+    for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;) {
+        const QSharedPointer<RowSet> other = it->toStrongRef();
+        if (!other) {
+            it = sets.erase(it);
+            continue;
+        }
+        if (other->sameAs(*set)) {
+            barRows[bar] = other;
+            return;
+        }
+        ++it;
+    }
+    sets.insert(hash, set.toWeakRef());
+    barRows[bar] = set;
+}
+
+const QImage &MeterBase::levelPicture(int bar, double level)
 {
     quint64 key; // every double its own key
     static_assert(sizeof key == sizeof level, "a level's bits make its key");
     std::memcpy(&key, &level, sizeof key);
-    auto it = levelRows.constFind(key);
-    if (it != levelRows.constEnd())
+    RowSet &set = *barRows[bar];
+    auto it = set.levels.constFind(key);
+    if (it != set.levels.constEnd())
         return *it;
     // A bounded cache: the levels of a link are whole numbers, but a host
     // may set any.
-    if (levelRows.size() >= 512)
-        levelRows.clear();
-    const QRect r = barsChild->geometry();
+    if (set.levels.size() >= 512)
+        set.levels.clear();
+    // Drawn where the meter lies in its window, as its face was; the other
+    // bar's cover stays outside these columns.
+    const QRect columns = set.bars.translated(faceOffset);
     const QRect area(faceOffset, size());
     QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
     {
         QPainter painter(&canvas);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(faceOffset + r.topLeft(), face, r);
+        painter.drawImage(columns.topLeft(), set.under);
     }
     {
         QPainter painter(&canvas);
-        painter.setClipRect(area);
+        painter.setClipRect(columns);
         beginLogical(painter, area);
         paintCovers(painter, level, level);
     }
-    LevelRows rows;
-    rows.source.resize(r.height());
-    const int bytes = r.width() * 4;
-    QVector<int> own;
-    for (int y = 0; y < r.height(); ++y) {
-        const uchar *line = canvas.constScanLine(faceOffset.y() + r.top() + y) + (faceOffset.x() + r.left()) * 4;
-        if (std::memcmp(line, rowsLow.constScanLine(y), bytes) == 0) {
-            rows.source[y] = kRowLow;
-        } else if (std::memcmp(line, rowsHigh.constScanLine(y), bytes) == 0) {
-            rows.source[y] = kRowHigh;
-        } else {
-            rows.source[y] = own.size();
-            own.append(y);
-        }
-    }
-    rows.own = QImage(r.width(), qMax(1, own.size()), QImage::Format_RGB32);
-    for (int i = 0; i < own.size(); ++i)
-        std::memcpy(rows.own.scanLine(i), canvas.constScanLine(faceOffset.y() + r.top() + own[i]) + (faceOffset.x() + r.left()) * 4,
-               bytes);
-    return *levelRows.insert(key, rows);
+    return *set.levels.insert(key, canvas.copy(columns));
 }
 
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
@@ -519,22 +618,18 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
     if (renderingBackdrop)
         return;
     const QRect r = child->geometry();
-    if (faceFits() && !rowsLow.isNull()) {
-        // The bar at this level, row by row from the cached rows.
-        const LevelRows &rows = rowsFor(leftValue);
-        if (composed.size() != r.size())
-            composed = QImage(r.size(), QImage::Format_RGB32);
-        const QRect rowsShown = region.boundingRect() & QRect(QPoint(0, 0), r.size());
-        const int bytes = r.width() * 4;
-        for (int y = rowsShown.top(); y <= rowsShown.bottom(); ++y) {
-            const int from = rows.source[y];
-            const uchar *line = from == kRowLow ? rowsLow.constScanLine(y)
-                              : from == kRowHigh ? rowsHigh.constScanLine(y) : rows.own.constScanLine(from);
-            std::memcpy(composed.scanLine(y), line, bytes);
-        }
+    if (faceFits() && barRows[0]) {
+        // Each bar as it shows at its level, kept from the first time.
         QPainter painter(child);
-        for (const QRect &part : region)
-            painter.drawImage(part.topLeft(), composed, part);
+        for (int bar = 0; bar < barCount(); ++bar) {
+            const QImage &picture = levelPicture(bar, bar == 0 ? leftValue : rightValue);
+            const QRect columns = barRows[bar]->bars.translated(-r.topLeft());
+            for (const QRect &part : region) {
+                const QRect shown = part & columns;
+                if (!shown.isEmpty())
+                    painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
+            }
+        }
         return;
     }
     QPainter painter(child);

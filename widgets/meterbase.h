@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -26,9 +27,9 @@ class QRegion;
 // gradients round by position; it is dropped when size, place, colours,
 // range, palette or style change, when a parent moves, resizes, shows or
 // hides, and when the window repaints next to the bars. No face is taken
-// where a widget above covers the bars. A single bar's rows at a level are
-// kept too, so that a level seen before is copied, not drawn again. The
-// subclasses say what they draw.
+// where a widget above covers the bars. What a bar shows at a level is kept
+// too, for all meters whose bars look alike, so that a level seen before is
+// copied, not drawn again. The subclasses say what they draw.
 class MeterBase : public QWidget
 {
     Q_OBJECT
@@ -83,9 +84,6 @@ protected:
     virtual int barCount() const = 0;
     // The logical rectangle of a bar, which its cover and lines stay inside.
     virtual QRectF barArea(int bar) const = 0;
-    // Whether the cover's corners change with its height (relative
-    // roundness), so that a level change alters the cover's top too.
-    virtual bool coverCornersFollowHeight() const { return false; }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -111,12 +109,13 @@ private:
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
     void lookChanged();
-    void repaintBar(int bar, double from, double to);
+    void repaintBar(int bar);
     void dropFace();
     bool faceFits() const;
     void buildFace();
     QImage renderBackdrop(const QPoint &offset);
     QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
+    QRect shownPart() const;
     bool coveredFromAbove(const QRect &windowRect) const;
     void watchSurroundings();
     void watchWidgetsBelow(const QRect &windowRect);
@@ -139,19 +138,14 @@ private:
     QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
-    // A single bar's rows at one level: each from the rows at the low or
-    // the high end of the range, or one of its own.
-    static constexpr int kRowLow = -1;
-    static constexpr int kRowHigh = -2;
-    struct LevelRows {
-        QVector<int> source;
-        QImage own;
-    };
-    const LevelRows &rowsFor(double level);
+    // What a single bar shows at every level seen, shared by the meters
+    // whose bars look alike (see meterbase.cpp).
+    struct RowSet;
+    const QImage &levelPicture(int bar, double level);
+    void joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh);
     static QImage &sharedCanvas(const QSize &atLeast);
-    QImage rowsLow, rowsHigh;
-    QHash<quint64, LevelRows> levelRows;
-    QImage composed;
+    static QMultiHash<uint, QWeakPointer<RowSet>> &rowSetsInUse();
+    QSharedPointer<RowSet> barRows[2]; // bars in the meter's pixels
     // The parents up to the window and the widgets under the meter, whose
     // changes outdate the face.
     QVector<QPointer<QWidget>> watched;

@@ -16,7 +16,6 @@ protected:
     void paintBars(QPainter &painter) const override;
     void paintCovers(QPainter &painter, double left, double right) const override;
     int barCount() const override { return 1; }
-    bool coverCornersFollowHeight() const override { return true; }
     QRectF barArea(int) const override { return QRectF(20, 10, 60, 520); }
 };
 
