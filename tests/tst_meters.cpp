@@ -544,6 +544,31 @@ private slots:
         QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
     }
 
+    // Each new look under a meter gives its bars a new shared set; the sets
+    // let go must leave the list, or a window dragged through many sizes
+    // keeps an entry for every one of them.
+    void sharedSetsGoWithTheirMeters()
+    {
+        const int before = MeterBase::sharedRowSets();
+        {
+            ShownMeter shown("NewVumeter1", QSize(22, 116));
+            MeterBase &m = *shown.meter.widget;
+            int most = 0;
+            for (int i = 0; i < 20; ++i) {
+                shown.setBelowColour(QColor(40 + i, 44, 44));
+                shown.settle();
+                m.setLeftValue(i % 2 ? 100 : 20);
+                shown.settle();
+                QVERIFY(m.barRepaintsAlone(0));
+                const int kept = MeterBase::sharedRowSets() - before;
+                most = std::max(most, kept);
+                QVERIFY2(kept <= 1, qPrintable(QString("%1 sets listed for one single-bar meter").arg(kept)));
+            }
+            QCOMPARE(most, 1);
+        }
+        QCOMPARE(MeterBase::sharedRowSets(), before);
+    }
+
     // What the screen shows after bar repaints is what a full repaint shows,
     // also after whatever the cached face depends on has changed.
     void barRepaintsMatchFullPaint_data()

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "meterbars.h"
 #include "meterpaint.h"
@@ -68,6 +69,17 @@ struct MeterBase::RowSet {
     QImage under; // the face where the bars are
     QImage low, high; // the bars at the ends of the range
     QHash<quint64, QImage> levels; // by the level's bits
+    uint hash = 0; // its key in rowSetsInUse()
+
+    // Out of the list with the last meter that held it: faces taken at
+    // every size a window is dragged through would otherwise each leave an
+    // entry behind for as long as the program runs.
+    ~RowSet()
+    {
+        auto &sets = rowSetsInUse();
+        for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;)
+            it = it->isNull() ? sets.erase(it) : std::next(it);
+    }
 
     bool sameAs(const RowSet &other) const
     {
@@ -83,6 +95,11 @@ QMultiHash<uint, QWeakPointer<MeterBase::RowSet>> &MeterBase::rowSetsInUse()
     // The row sets in use, by hash; a set lives while a meter holds it.
     static QMultiHash<uint, QWeakPointer<RowSet>> sets;
     return sets;
+}
+
+int MeterBase::sharedRowSets()
+{
+    return rowSetsInUse().size();
 }
 
 int MeterBase::backdropRenders = 0;
@@ -565,18 +582,14 @@ void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, cons
     hash = qHashBits(&set->maxValue, sizeof set->maxValue, hash);
     hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
     auto &sets = rowSetsInUse();
-    for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;) {
+    for (auto it = sets.find(hash); it != sets.end() && it.key() == hash; ++it) {
         const QSharedPointer<RowSet> other = it->toStrongRef();
-        if (!other) {
-            it = sets.erase(it);
-            continue;
-        }
-        if (other->sameAs(*set)) {
+        if (other && other->sameAs(*set)) {
             barRows[bar] = other;
             return;
         }
-        ++it;
     }
+    set->hash = hash;
     sets.insert(hash, set.toWeakRef());
     barRows[bar] = set;
 }

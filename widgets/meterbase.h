@@ -45,6 +45,8 @@ public:
     double minLevel() const { return minValue; }
     double maxLevel() const { return maxValue; }
     QString captionText() const { return text; }
+    // How many sets of level pictures the meters share at present.
+    static int sharedRowSets();
 
     // Where a change of one bar's level is repainted (widget pixels).
     QRect barUpdateRect(int bar) const;
