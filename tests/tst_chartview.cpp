@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <QRandomGenerator>
+
 #include <cmath>
 
 #include "chartview.h"
+#include "languageswitch.h"
+#include "resources.h"
 
 namespace {
 
@@ -92,6 +96,7 @@ class TestChartview : public QObject
     }
     static QImage grid(const Chartview &w) { return w.gridImage; }
     static QImage reference(Chartview &w, bool selectionDrawn);
+    static QImage freshView(const Chartview &w, bool selectionDrawn);
 
 private slots:
     void init();
@@ -134,6 +139,9 @@ private slots:
     void highCutHandleNeedsABand();
     void infoText_data();
     void infoText();
+    void redrawMatchesFreshGraph_data();
+    void redrawMatchesFreshGraph();
+    void randomDragsMatchFreshGraph();
 
     // Interaction
     void pressOnEmptySpace();
@@ -902,6 +910,209 @@ void TestChartview::infoText()
     w.setCurveBlock(b);
     w.selectItem(selection);
     QCOMPARE(w.infoText(), text);
+}
+
+// A new graph in the state of w, drawn once: whatever w remembers from its
+// earlier drawings, it must show the same pixels.
+QImage TestChartview::freshView(const Chartview &w, bool selectionDrawn)
+{
+    Chartview fresh;
+    fresh.resize(w.size());
+    fresh.show();
+    fresh.setCutHandlesEnabled(w.cutHandlesEnabled);
+    fresh.setLowCutVisible(w.lowCutVisible);
+    fresh.setHighCutVisible(w.highCutVisible);
+    const int selection = chartSelection;
+    chartSelection = -1;
+    fresh.setBypass(w.bypass);
+    fresh.setCurveBlock(w.eqBlock);
+    chartSelection = selection;
+    if (selectionDrawn)
+        fresh.selectItem(selection);
+    return fresh.viewImage;
+}
+
+namespace {
+
+EqCurveBlock spreadBands(int bands, float gain)
+{
+    EqCurveBlock b = emptyBlock(bands);
+    for (int i = 0; i < bands; ++i) {
+        b.freq[i] = float(20 * std::pow(1000.0, (i + 0.5) / bands));
+        b.gain[i] = gain * float(std::sin(i * 0.7 + 0.2));
+        b.q[i] = 3.0f + 0.5f * (i % 3);
+    }
+    b.shape[0] = 127;
+    b.shape[4] = 127;
+    b.lowCutFreq = 45;
+    b.highCutFreq = 16000;
+    b.lowCutType = 7;
+    b.highCutType = 4;
+    return b;
+}
+
+} // namespace
+
+void TestChartview::redrawMatchesFreshGraph_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"band moved", "band moved under its neighbour's handle", "band count changed",
+                               "resized", "bypass", "language", "selection", "drag across handles",
+                               "cut dragged", "cut handle hidden", "cut type"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Each change is made to a graph that has drawn (and remembered) the same
+// handles at least twice over the same pixels before.
+void TestChartview::redrawMatchesFreshGraph()
+{
+    QFETCH(QString, change);
+    Chartview w;
+    w.resize(1900, 300);
+    w.show();
+    w.setCutHandlesEnabled(true);
+    EqCurveBlock b = spreadBands(31, 6);
+    w.setCurveBlock(b);
+    w.setCurveBlock(b);
+    QCOMPARE(view(w), freshView(w, false));
+
+    if (change == "band moved") {
+        b.freq[9] *= 1.3f;
+        b.gain[9] += 2;
+        w.setCurveBlock(b);
+        QCOMPARE(view(w), freshView(w, false));
+    } else if (change == "band moved under its neighbour's handle") {
+        // Band 9's area and the total curve now run under handle 10.
+        b.freq[9] = b.freq[10];
+        b.gain[9] = b.gain[10];
+        b.q[9] = 0.8f;
+        w.setCurveBlock(b);
+        QCOMPARE(view(w), freshView(w, false));
+    } else if (change == "band count changed") {
+        for (int count : {12, 0, 31}) {
+            b.bandCount = count;
+            w.setCurveBlock(b);
+            QCOMPARE(view(w), freshView(w, false));
+        }
+    } else if (change == "resized") {
+        for (const QSize size : {QSize(1937, 311), QSize(1900, 300), QSize(670, 210)}) {
+            w.resize(size);
+            QCOMPARE(view(w), freshView(w, false));
+        }
+    } else if (change == "bypass") {
+        for (bool on : {true, false}) {
+            w.setBypass(on);
+            QCOMPARE(view(w), freshView(w, false));
+        }
+    } else if (change == "language") {
+        initShellResources();
+        LanguageSwitch language;
+        QVERIFY(language.setEnglish(true));
+        w.setCurveBlock(b);
+        QCOMPARE(view(w), freshView(w, false));
+        QVERIFY(language.setEnglish(false));
+        w.setCurveBlock(b);
+        QCOMPARE(view(w), freshView(w, false));
+    } else if (change == "selection") {
+        for (int item : {7, 8, 100, 200, 7}) {
+            w.selectItem(item);
+            QCOMPARE(view(w), freshView(w, true));
+        }
+        w.selectItem(-1);
+        QCOMPARE(view(w), freshView(w, false));
+    } else if (change == "drag across handles") {
+        // Band 15 dragged over the handles of 14 and 16 and back: theirs are
+        // drawn over other pixels, then over the first ones again.
+        const QPoint start = bandCentre(w, 15);
+        const QPoint left = bandCentre(w, 14);
+        const QPoint right = bandCentre(w, 16);
+        press(w, start);
+        QCOMPARE(w.selectedItem(), 15);
+        for (const QPoint to : {left, left + QPoint(3, 2), right, start, start, QPoint(start.x(), 40)}) {
+            move(w, to, Qt::LeftButton);
+            QCOMPARE(view(w), freshView(w, true));
+        }
+        release(w, start);
+        w.selectItem(-1);
+        QCOMPARE(view(w), freshView(w, false));
+    } else if (change == "cut dragged") {
+        const QPoint start = lowCutCentre(w);
+        press(w, start);
+        QCOMPARE(w.selectedItem(), 100);
+        for (const QPoint to : {start + QPoint(120, 0), start, start + QPoint(400, 0)}) {
+            move(w, to, Qt::LeftButton);
+            QCOMPARE(view(w), freshView(w, true));
+        }
+        release(w, start);
+    } else if (change == "cut handle hidden") {
+        w.setLowCutVisible(false);
+        w.setCurveBlock(b);
+        QCOMPARE(view(w), freshView(w, false));
+        w.setLowCutVisible(true);
+        w.setHighCutVisible(false);
+        w.setCurveBlock(b);
+        QCOMPARE(view(w), freshView(w, false));
+    } else if (change == "cut type") {
+        for (int type : {1, 9, 7}) {
+            w.setLowCutType(type);
+            QCOMPARE(view(w), freshView(w, false));
+        }
+    } else {
+        QFAIL("unknown change");
+    }
+}
+
+// Random set-ups, each drawn, selected and dragged step by step; every step
+// against a fresh graph and against one painter drawing it all.
+void TestChartview::randomDragsMatchFreshGraph()
+{
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QRandomGenerator random(seed);
+        const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * random.generateDouble(); };
+        const int bands = random.bounded(32);
+        EqCurveBlock b = emptyBlock(bands);
+        for (int i = 0; i < bands; ++i) {
+            b.freq[i] = float(20 * std::pow(1000.0, random.generateDouble()));
+            b.gain[i] = float(uniform(-12, 12));
+            b.q[i] = float(uniform(0.3, 15));
+        }
+        b.shape[0] = random.bounded(2) ? 127 : 0;
+        b.shape[4] = random.bounded(2) ? 127 : 0;
+        b.lowCutFreq = float(20 * std::pow(1000.0, uniform(0, 0.5)));
+        b.highCutFreq = float(20 * std::pow(1000.0, uniform(0.5, 1)));
+        b.lowCutType = random.bounded(10);
+        b.highCutType = random.bounded(10);
+        const QSize sizes[] = {QSize(1900, 300), QSize(670, 210), QSize(1333, 277)};
+        const QSize size = sizes[random.bounded(3)];
+
+        Chartview w;
+        w.resize(size);
+        w.show();
+        w.setCutHandlesEnabled(true);
+        w.setBypass(random.bounded(4) == 0);
+        w.setCurveBlock(b);
+        w.setCurveBlock(b);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        QVERIFY2(view(w) == freshView(w, false), where);
+        if (bands == 0)
+            continue;
+
+        const int item = random.bounded(bands + 1) == bands ? (random.bounded(2) ? 100 : 200)
+                                                             : random.bounded(bands);
+        const QPoint start = item == 100 ? lowCutCentre(w) : item == 200 ? highCutCentre(w) : bandCentre(w, item);
+        press(w, start);
+        if (w.selectedItem() != item)
+            continue; // another handle lies on top there
+        QPoint at = start;
+        for (int step = 0; step < 6; ++step) {
+            at += QPoint(random.bounded(-30, 31), random.bounded(-12, 13));
+            move(w, at, Qt::LeftButton);
+            const QByteArray stepWhere = where + " step " + QByteArray::number(step);
+            QVERIFY2(view(w) == freshView(w, true), stepWhere);
+            QVERIFY2(view(w) == reference(w, true), stepWhere);
+        }
+        release(w, at);
+    }
 }
 
 // ---------------------------------------------------------------------------

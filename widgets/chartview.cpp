@@ -521,9 +521,9 @@ void Chartview::redrawAll()
     QPainter p(&viewImage);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int b = 0; b < bands; ++b)
-        drawBandHandle(p, b, false, 2);
-    drawCutHandle(p, 0, false, 2);
-    drawCutHandle(p, 1, false, 2);
+        drawPlainBandHandle(p, viewImage, b);
+    drawPlainCutHandle(p, viewImage, 0);
+    drawPlainCutHandle(p, viewImage, 1);
     if (bypass)
         drawBypass(p);
     p.end();
@@ -574,17 +574,17 @@ void Chartview::redrawSelection()
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int b = 0; b < bands; ++b) {
         if (!(isBand && b == s))
-            drawBandHandle(p, b, false, 2);
+            drawPlainBandHandle(p, viewImage, b);
     }
     if (s == 100) {
-        drawCutHandle(p, 1, false, 2);
+        drawPlainCutHandle(p, viewImage, 1);
         drawCutHandle(p, 0, true, 2);
     } else if (s == 200) {
-        drawCutHandle(p, 0, false, 2);
+        drawPlainCutHandle(p, viewImage, 0);
         drawCutHandle(p, 1, true, 2);
     } else {
-        drawCutHandle(p, 0, false, 2);
-        drawCutHandle(p, 1, false, 2);
+        drawPlainCutHandle(p, viewImage, 0);
+        drawPlainCutHandle(p, viewImage, 1);
     }
     if (isBand)
         drawBandHandle(p, s, true, 2);
@@ -713,11 +713,93 @@ void Chartview::paintSumCurve(QImage &image)
     curve.paint(image, kCurveStripWidth);
 }
 
+bool Chartview::bandHandleCentre(int band, float &x, double &y) const
+{
+    x = float((std::log(std::trunc(double(eqBlock.freq[band]))) - kLn20) * xScale + plotX);
+    y = (12 - double(eqBlock.gain[band])) * yScale + plotY;
+    return drawable(x) && drawable(y);
+}
+
+bool Chartview::cutHandleCentre(int which, float &x, double &y) const
+{
+    y = dbTop * yScale + plotY;
+    const float freq = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+    x = float((std::log(double(freq)) - kLn20) * xScale + plotX);
+    return drawable(x) && drawable(y);
+}
+
+namespace {
+
+// The pixels an unselected handle centred at x, y may touch: its disc of
+// radius 8, the pen's half pixel, the edge pixels the antialiasing reaches
+// and a margin beyond those.
+QRect plainHandleArea(float x, double y)
+{
+    const int half = 14;
+    return QRect(int(std::floor(x)) - half, int(std::floor(y)) - half, 2 * half + 1, 2 * half + 1);
+}
+
+} // namespace
+
+// An unselected handle, as drawBandHandle draws it; put back from its memo
+// when it would be drawn again over the same pixels.
+void Chartview::drawPlainBandHandle(QPainter &p, QImage &image, int band)
+{
+    float x;
+    double y;
+    if (!bandHandleCentre(band, x, y)) {
+        bandRect[band] = QRectF();
+        bandHandleMemo[band].forget();
+        return;
+    }
+    bandRect[band] = QRectF(truncToInt(x) - 11, truncToInt(y) - 11, 22, 22);
+    PatchMemo::Key key;
+    key.v[0] = band;
+    key.v[1] = x;
+    key.v[2] = y;
+    key.v[3] = bandColour[band].rgba();
+    key.v[4] = image.format();
+    const QRect area = plainHandleArea(x, y);
+    PatchMemo &memo = bandHandleMemo[band];
+    if (memo.replay(image, area, key))
+        return;
+    memo.begin(image, area, key);
+    drawBandHandle(p, band, false, 2);
+    memo.end(image);
+}
+
+void Chartview::drawPlainCutHandle(QPainter &p, QImage &image, int which)
+{
+    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
+    float x;
+    double y;
+    if (!visible || eqBlock.bandCount < which || !cutHandleCentre(which, x, y)) {
+        cutHandleMemo[which].forget();
+        drawCutHandle(p, which, false, 2);
+        return;
+    }
+    PatchMemo::Key key;
+    key.v[0] = 100 * (which + 1);
+    key.v[1] = x;
+    key.v[2] = y;
+    key.v[4] = image.format();
+    const QRect area = plainHandleArea(x, y);
+    PatchMemo &memo = cutHandleMemo[which];
+    if (memo.replay(image, area, key)) {
+        QRectF &rect = which == 0 ? lowCutRect : highCutRect;
+        rect = QRectF(x - 10, y - 10, 20, 20);
+        return;
+    }
+    memo.begin(image, area, key);
+    drawCutHandle(p, which, false, 2);
+    memo.end(image);
+}
+
 void Chartview::drawBandHandle(QPainter &p, int band, bool selected, int ringWidth)
 {
-    const float x = float((std::log(std::trunc(double(eqBlock.freq[band]))) - kLn20) * xScale + plotX);
-    const double y = (12 - double(eqBlock.gain[band])) * yScale + plotY;
-    if (!drawable(x) || !drawable(y)) {
+    float x;
+    double y;
+    if (!bandHandleCentre(band, x, y)) {
         bandRect[band] = QRectF();
         return;
     }
@@ -745,10 +827,9 @@ void Chartview::drawCutHandle(QPainter &p, int which, bool selected, int ringWid
         rect = QRectF();
         return;
     }
-    const double y = dbTop * yScale + plotY;
-    const float freq = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
-    const float x = float((std::log(double(freq)) - kLn20) * xScale + plotX);
-    if (!drawable(x) || !drawable(y)) {
+    float x;
+    double y;
+    if (!cutHandleCentre(which, x, y)) {
         rect = QRectF();
         return;
     }

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "patchmemo.h"
 #include "strippainter.h"
 
 class QPainter;
@@ -124,8 +125,12 @@ private:
     QPainterPath bandAreaPath() const;
     void buildSumPolylines();
     void paintSumCurve(QImage &image);
+    bool bandHandleCentre(int band, float &x, double &y) const;
+    bool cutHandleCentre(int which, float &x, double &y) const;
     void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
     void drawCutHandle(QPainter &p, int which, bool selected, int ringWidth);
+    void drawPlainBandHandle(QPainter &p, QImage &image, int band);
+    void drawPlainCutHandle(QPainter &p, QImage &image, int which);
     QString infoText() const;
     void drawInfo(QPainter &p);
     void drawBypass(QPainter &p);
@@ -189,6 +194,10 @@ private:
     StripPainter curve;
     QVector<QPolygonF> sumPolylines;
     QColor bandColour[31];
+    // What each unselected handle last did to the pixels around it: in a
+    // drag step most handles are drawn again over the same pixels.
+    PatchMemo bandHandleMemo[31];
+    PatchMemo cutHandleMemo[2];
     QRectF bandRect[31];
     QRectF lowCutRect;
     QRectF highCutRect;
