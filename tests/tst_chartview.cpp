@@ -139,6 +139,7 @@ private slots:
     void highCutHandleNeedsABand();
     void infoText_data();
     void infoText();
+    void plainHandleStaysInItsArea();
     void redrawMatchesFreshGraph_data();
     void redrawMatchesFreshGraph();
     void randomDragsMatchFreshGraph();
@@ -330,7 +331,20 @@ void TestChartview::bandsSumInDb()
 
 namespace {
 
-enum class CurveChange { SelectedGain, SelectedFreq, SelectedQ, NaNQ, LowShelfOn, HighShelfOff, NewBlock, Drag };
+enum class CurveChange {
+    SelectedGain,
+    SelectedFreq,
+    SelectedQ,
+    NaNQ,
+    LowShelfOn,
+    HighShelfOff,
+    NewBlock,
+    Drag,
+    LowCutType,
+    HighCutType,
+    CutDrag,
+    NewCutFreq
+};
 
 } // namespace
 
@@ -347,6 +361,10 @@ void TestChartview::responsesFollowEveryChange_data()
     QTest::newRow("high shelf off") << CurveChange::HighShelfOff;
     QTest::newRow("new block") << CurveChange::NewBlock;
     QTest::newRow("drag") << CurveChange::Drag;
+    QTest::newRow("low cut type") << CurveChange::LowCutType;
+    QTest::newRow("high cut type") << CurveChange::HighCutType;
+    QTest::newRow("cut handle dragged") << CurveChange::CutDrag;
+    QTest::newRow("new block, other cut frequency") << CurveChange::NewCutFreq;
 }
 
 void TestChartview::responsesFollowEveryChange()
@@ -358,7 +376,10 @@ void TestChartview::responsesFollowEveryChange()
     for (int i = 0; i < 5; ++i)
         b.gain[i] = 3.0f + i;
     b.shape[4] = 127;
+    b.lowCutType = 2;
+    b.highCutType = 4;
     w.setCurveBlock(b);
+    w.setCutHandlesEnabled(true);
     w.selectItem(change == CurveChange::HighShelfOff ? 4 : 0);
     const QVector<QPointF> before = allCurves(w, 5);
     switch (change) {
@@ -381,11 +402,28 @@ void TestChartview::responsesFollowEveryChange()
         release(w, start + QPoint(30, -20));
         break;
     }
+    case CurveChange::LowCutType: w.setLowCutType(7); break;
+    case CurveChange::HighCutType: w.setHighCutType(9); break;
+    case CurveChange::CutDrag: {
+        const QPoint start = lowCutCentre(w);
+        press(w, start);
+        QCOMPARE(w.selectedItem(), 100);
+        move(w, start + QPoint(40, 0), Qt::LeftButton);
+        release(w, start + QPoint(40, 0));
+        break;
+    }
+    case CurveChange::NewCutFreq: {
+        EqCurveBlock other = b;
+        other.highCutFreq = 6000;
+        w.setCurveBlock(other);
+        break;
+    }
     }
     const QVector<QPointF> after = allCurves(w, 5);
     QVERIFY(after != before);
     // Evaluated afresh, nothing kept from before the change.
     std::fill(std::begin(w.responseValid), std::end(w.responseValid), false);
+    w.cutValid = false;
     QCOMPARE(allCurves(w, 5), after);
 }
 
@@ -910,6 +948,53 @@ void TestChartview::infoText()
     w.setCurveBlock(b);
     w.selectItem(selection);
     QCOMPARE(w.infoText(), text);
+}
+
+// What an unselected handle draws lies within the area its memo keeps, for
+// every band's label and at every fraction of a pixel.
+void TestChartview::plainHandleStaysInItsArea()
+{
+    Chartview w;
+    w.resize(1900, 300);
+    w.show();
+    EqCurveBlock b = emptyBlock(31);
+    b.lowCutFreq = 20;
+    b.highCutFreq = 20000;
+    QImage backdrop(w.size(), w.viewImage.format());
+    backdrop.fill(QColor(25, 25, 25));
+    for (int step = 0; step < 16; ++step) {
+        for (int band = 0; band < 31; ++band) {
+            b.freq[band] = float(30 * std::pow(600.0, band / 30.0)) + step * 0.37f;
+            b.gain[band] = -10 + 0.71f * band + step * 0.0625f;
+        }
+        b.lowCutFreq = 30 + step * 0.29f;
+        b.highCutFreq = 15000 + step * 5.3f;
+        w.setCurveBlock(b);
+        for (int item = 0; item < 33; ++item) {
+            QImage image = backdrop.copy();
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            float x;
+            double y;
+            if (item < 31) {
+                QVERIFY(w.bandHandleCentre(item, x, y));
+                w.drawBandHandle(p, item, false, 2);
+            } else {
+                QVERIFY(w.cutHandleCentre(item - 31, x, y));
+                w.drawCutHandle(p, item - 31, false, 2);
+            }
+            p.end();
+            const QRect area = Chartview::plainHandleArea(x, y);
+            QVERIFY(image.rect().contains(area));
+            QImage outside = image.copy();
+            QPainter clear(&outside);
+            clear.setCompositionMode(QPainter::CompositionMode_Source);
+            clear.fillRect(area, QColor(25, 25, 25));
+            clear.end();
+            QVERIFY2(outside == backdrop, qPrintable(QStringLiteral("item %1 step %2").arg(item).arg(step)));
+            QVERIFY(image != backdrop);
+        }
+    }
 }
 
 // A new graph in the state of w, drawn once: whatever w remembers from its

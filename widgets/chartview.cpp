@@ -316,6 +316,23 @@ const float *Chartview::bandResponses(int band)
     return db;
 }
 
+const float *Chartview::cutResponses()
+{
+    if (cutDb.isEmpty())
+        cutDb.resize(kSumSampleCount);
+    float key[10] = {eqBlock.lowCutFreq, eqBlock.highCutFreq};
+    std::copy(std::begin(lowCutStageQ), std::end(lowCutStageQ), key + 2);
+    std::copy(std::begin(highCutStageQ), std::end(highCutStageQ), key + 6);
+    if (cutValid && std::memcmp(key, cutKey, sizeof key) == 0)
+        return cutDb.constData();
+    const double *freqs = sampleFreqs();
+    for (int i = 0; i < kSumSampleCount; ++i)
+        cutDb[i] = cutResponse(freqs[kFirstSumSample + i]);
+    std::memcpy(cutKey, key, sizeof key);
+    cutValid = true;
+    return cutDb.constData();
+}
+
 void Chartview::buildBandCurve(int band)
 {
     bandPoints.clear();
@@ -336,14 +353,13 @@ void Chartview::buildSumCurve()
     const float *db[31];
     for (int b = 0; b < bands; ++b)
         db[b] = bandResponses(b);
-    const double *freqs = sampleFreqs();
+    const float *cut = cutResponses();
     const double *logs = sampleLogs();
-    for (int i = 27; i <= 743; ++i) {
-        const double f = freqs[i];
+    for (int i = kFirstSumSample; i < kFirstSumSample + kSumSampleCount; ++i) {
         float total = 0;
         for (int b = 0; b < bands; ++b)
             total += db[b][i - kFirstSample];
-        total += cutResponse(f);
+        total += cut[i - kFirstSumSample];
         const double y = yOfDb(total);
         if (!drawable(y))
             continue;
@@ -728,18 +744,15 @@ bool Chartview::cutHandleCentre(int which, float &x, double &y) const
     return drawable(x) && drawable(y);
 }
 
-namespace {
-
 // The pixels an unselected handle centred at x, y may touch: its disc of
-// radius 8, the pen's half pixel, the edge pixels the antialiasing reaches
-// and a margin beyond those.
-QRect plainHandleArea(float x, double y)
+// radius 8 and the pen's half pixel reach the pixels from floor(x - 8.5) to
+// floor(x + 8.5), one more is kept on each side. The smaller the area, the
+// less often a change of the curve beside a handle makes it drawn anew.
+QRect Chartview::plainHandleArea(float x, double y)
 {
-    const int half = 14;
+    const int half = 10;
     return QRect(int(std::floor(x)) - half, int(std::floor(y)) - half, 2 * half + 1, 2 * half + 1);
 }
-
-} // namespace
 
 // An unselected handle, as drawBandHandle draws it; put back from its memo
 // when it would be drawn again over the same pixels.

@@ -107,6 +107,7 @@ private:
     void setCutStages(int type, int which);
     float bandResponse(int band, double f, double a) const;
     const float *bandResponses(int band);
+    const float *cutResponses();
     void buildBandCurve(int band);
     void buildSumCurve();
     double xOfFreq(double f) const;
@@ -129,6 +130,7 @@ private:
     bool cutHandleCentre(int which, float &x, double &y) const;
     void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
     void drawCutHandle(QPainter &p, int which, bool selected, int ringWidth);
+    static QRect plainHandleArea(float x, double y);
     void drawPlainBandHandle(QPainter &p, QImage &image, int band);
     void drawPlainCutHandle(QPainter &p, QImage &image, int which);
     QString infoText() const;
@@ -178,6 +180,13 @@ private:
     QVector<float> responseDb;
     float responseKey[31][4];
     bool responseValid[31] = {};
+    // The cut filters' response at each sum sample the total curve takes,
+    // kept until a cut frequency or type changes.
+    static const int kFirstSumSample = 27;
+    static const int kSumSampleCount = 717;
+    QVector<float> cutDb;
+    float cutKey[10];
+    bool cutValid = false;
     // Strip widths for StripPainter, as measured best at 1900 x 300: the
     // pen's outline has more edges per row than an area.
     static const int kAreaStripWidth = 128;
