@@ -755,7 +755,9 @@ QRect Chartview::plainHandleArea(float x, double y)
 }
 
 // An unselected handle, as drawBandHandle draws it; put back from its memo
-// when it would be drawn again over the same pixels.
+// when it would be drawn again over the same pixels. The image is p's
+// device: the painter keeps its pixels unshared, so the memo reads and
+// writes them in place between the painter's own drawings.
 void Chartview::drawPlainBandHandle(QPainter &p, QImage &image, int band)
 {
     float x;

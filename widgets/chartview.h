@@ -204,7 +204,8 @@ private:
     QVector<QPolygonF> sumPolylines;
     QColor bandColour[31];
     // What each unselected handle last did to the pixels around it: in a
-    // drag step most handles are drawn again over the same pixels.
+    // drag step the handles away from the dragged band are mostly drawn
+    // again over the same pixels.
     PatchMemo bandHandleMemo[31];
     PatchMemo cutHandleMemo[2];
     QRectF bandRect[31];
