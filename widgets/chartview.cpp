@@ -620,6 +620,9 @@ void Chartview::addBandArea(int band)
 QPainterPath Chartview::bandAreaPath() const
 {
     QPainterPath path;
+    // Room for every point and the two ends at the 0 dB line at once, rather
+    // than growing step by step.
+    path.reserve(bandPoints.size() + 2);
     double px = -1;
     double lastY = zeroDbY;
     const double zero = zeroDbY;
