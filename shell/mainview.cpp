@@ -36,19 +36,16 @@ MainView::MainView(QWidget *parent)
 {
     ui->setupUi(this);
 
-    // The channel lists get their popup when it first opens.
-    for (DComboBox *combo : {ui->comboBox_INCH, ui->comboBox_OUTCH}) {
-        combo->setPopupDressing([](QComboBox *c) {
-            auto *view = new DListView();
-            c->setView(view);
-            if (QWidget *popup = view->parentWidget()) {
-                popup->setAttribute(Qt::WA_TranslucentBackground);
-                popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-            }
-            view->setStyleSheet(QStringLiteral(
-                "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}"));
-            c->setItemDelegate(new ItemDelegate());
-        });
+    for (QComboBox *combo : {static_cast<QComboBox *>(ui->comboBox_INCH), static_cast<QComboBox *>(ui->comboBox_OUTCH)}) {
+        auto *view = new DListView();
+        combo->setView(view);
+        if (QWidget *popup = view->parentWidget()) {
+            popup->setAttribute(Qt::WA_TranslucentBackground);
+            popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+        }
+        view->setStyleSheet(QStringLiteral(
+            "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}"));
+        combo->setItemDelegate(new ItemDelegate());
     }
 
     outputStripChannel = -1;
