@@ -20,7 +20,11 @@ void ParentBackdrop::take(QWidget *widget)
     parents.insert(widget, parent);
     widget->installEventFilter(this);
     parent->installEventFilter(this);
-    connect(widget, &QObject::destroyed, this, [this, widget] { backdrops.remove(widget); parents.remove(widget); });
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        backdrops.remove(widget);
+        parents.remove(widget);
+        pending.remove(widget);
+    });
 }
 
 void ParentBackdrop::takeBackdropLater(QWidget *widget)
