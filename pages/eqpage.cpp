@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dlistview.h"
 #include "itemdelegate.h"
@@ -106,13 +107,25 @@ void EqPage::dressCutCombos(const char *popupSheet)
 
 void EqPage::dressComboPopup(QComboBox *combo, const char *popupSheet)
 {
+    // Most popups are never opened: a DComboBox gets its list when it first
+    // opens it.
+    if (auto *lazy = qobject_cast<DComboBox *>(combo)) {
+        const QString sheet = QString::fromUtf8(popupSheet);
+        lazy->setPopupDressing([sheet](QComboBox *c) { dressComboPopupNow(c, sheet); });
+        return;
+    }
+    dressComboPopupNow(combo, QString::fromUtf8(popupSheet));
+}
+
+void EqPage::dressComboPopupNow(QComboBox *combo, const QString &popupSheet)
+{
     auto *view = new DListView();
     combo->setView(view);
     if (QWidget *popup = view->parentWidget()) {
         popup->setAttribute(Qt::WA_TranslucentBackground);
         popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     }
-    view->setStyleSheet(QString::fromUtf8(popupSheet));
+    view->setStyleSheet(popupSheet);
     view->setItemDelegate(new ItemDelegate());
 }
 

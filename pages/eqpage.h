@@ -108,10 +108,13 @@ public:
     // calls focusEvent().
     void installFocusFilter(QObject *filter);
     // Each cut type combo gets a DListView (translucent frameless popup,
-    // the given sheet, an ItemDelegate).
+    // the given sheet, an ItemDelegate); a DComboBox gets it just before its
+    // popup first opens.
     void dressCutCombos(const char *popupSheet = kComboPopupSheet);
     // The same popup for any other combo of a page (the effect algorithms).
     static void dressComboPopup(QComboBox *combo, const char *popupSheet = kComboPopupSheet);
+    // The same, at once.
+    static void dressComboPopupNow(QComboBox *combo, const QString &popupSheet);
     // The kinds sent with the cut type pairs (low, high). Default -1, -1;
     // the bus pages send 0 and 1.
     void setCutTypeKinds(int lowKind, int highKind);

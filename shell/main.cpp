@@ -8,6 +8,10 @@
 int main(int argc, char *argv[])
 {
     qDebug() << "[" __FILE__ << __LINE__ << "]" << "经过";
+    // Nothing here draws with OpenGL: plain raster windows spare the first
+    // window the loading and set-up of the GL driver that Qt otherwise does
+    // so that a GL widget could join it later.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;

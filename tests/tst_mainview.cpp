@@ -20,9 +20,13 @@
 #include "alldata.h"
 #include "auxoutputview.h"
 #include "chartview.h"
+#include "dcombobox.h"
+#include "dlistview.h"
 #include "digitalview.h"
 #include "eff_view.h"
+#include "eqpage.h"
 #include "globals.h"
+#include "itemdelegate.h"
 #include "languageswitch.h"
 #include "inputview.h"
 #include "mainoutputview.h"
@@ -96,6 +100,44 @@ QByteArray bytes(std::initializer_list<int> list)
 QByteArray oneValueFrame(int ch, int code, int value)
 {
     return QByteArray("\xC5" "g5110", 6) + bytes({4, ch, code, value, (ch + code + value) & 0xFF});
+}
+
+// The combo boxes of a view whose popup list is dressed on first opening:
+// the cut types of every page and the effect algorithms.
+QVector<DComboBox *> lateDressedCombos(QWidget *root)
+{
+    QVector<DComboBox *> combos;
+    for (DComboBox *c : root->findChildren<DComboBox *>()) {
+        const QString name = c->objectName();
+        if (name == "comboBox_L" || name == "comboBox_H" || name == "comboBox_Reverb" || name == "comboBox_Mode")
+            combos.append(c);
+    }
+    return combos;
+}
+
+// Opens the popups of both lists pairwise on the same item and compares
+// what they show.
+void comparePopups(const QVector<DComboBox *> &early, const QVector<DComboBox *> &late)
+{
+    QCOMPARE(early.size(), late.size());
+    for (int i = 0; i < late.size(); ++i) {
+        const QByteArray what = late[i]->parentWidget()->objectName().toLatin1() + "/" + late[i]->objectName().toLatin1();
+        QCOMPARE(early[i]->objectName(), late[i]->objectName());
+        QVERIFY2(!early[i]->popupDressingPending() && late[i]->popupDressingPending(), what);
+        const int index = qMin(3, late[i]->count() - 1);
+        early[i]->setCurrentIndex(index);
+        late[i]->setCurrentIndex(index);
+        early[i]->showPopup();
+        late[i]->showPopup();
+        QWidget *earlyPopup = early[i]->view()->parentWidget();
+        QWidget *latePopup = late[i]->view()->parentWidget();
+        QVERIFY2(latePopup->size() == earlyPopup->size(), what);
+        const QImage earlyPicture = earlyPopup->grab().toImage();
+        const QImage latePicture = latePopup->grab().toImage();
+        QVERIFY2(!latePicture.isNull() && latePicture == earlyPicture, what);
+        early[i]->hidePopup();
+        late[i]->hidePopup();
+    }
 }
 
 } // namespace
@@ -185,6 +227,106 @@ private slots:
         emit chart()->valueChange(GEQ_Param{3.0f, 1.0f, 1000, 1});
         QCOMPARE(sent.count(), 0);
         QVERIFY(QPixmap(QStringLiteral(":/new/prefix1/image/Fader_hover .png")).width() > 0);
+    }
+
+    // -- Combo box popups ----------------------------------------------------
+
+    void comboPopupsDressedOnFirstOpen()
+    {
+        const QString channelSheet = QStringLiteral(
+            "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}");
+        struct Dressed { DComboBox *combo; QString sheet; bool late; };
+        QVector<Dressed> combos;
+        // The channel selectors' lists are dressed while the view is built.
+        for (const char *name : {"comboBox_INCH", "comboBox_OUTCH"})
+            combos.append({child<DComboBox>(name), channelSheet, false});
+        const QVector<DComboBox *> late = lateDressedCombos(view.get());
+        // A low and a high cut on each of the seven pages, the two effect
+        // algorithms.
+        QCOMPARE(late.size(), 7 * 2 + 2);
+        for (DComboBox *c : late)
+            combos.append({c, QString::fromUtf8(EqPage::kComboPopupSheet), true});
+        for (const Dressed &d : combos) {
+            DComboBox *combo = d.combo;
+            const QByteArray what = combo->parentWidget()->objectName().toLatin1() + "/" + combo->objectName().toLatin1();
+            QVERIFY2(combo->popupDressingPending() == d.late, what);
+            QCOMPARE(qobject_cast<DListView *>(combo->view()) == nullptr, d.late);
+            combo->showPopup();
+            auto *list = qobject_cast<DListView *>(combo->view());
+            QVERIFY2(list, what);
+            QVERIFY2(!combo->popupDressingPending(), what);
+            QWidget *popup = list->parentWidget();
+            QVERIFY2(popup && popup->isWindow() && popup->isVisible(), what);
+            QVERIFY2(popup->testAttribute(Qt::WA_TranslucentBackground), what);
+            QCOMPARE(popup->windowFlags() & (Qt::Popup | Qt::FramelessWindowHint), Qt::Popup | Qt::FramelessWindowHint);
+            QCOMPARE(list->styleSheet(), d.sheet);
+            QVERIFY2(dynamic_cast<ItemDelegate *>(list->itemDelegate()), what);
+            QCOMPARE(list->model(), combo->model());
+            combo->hidePopup();
+            // Dressed once: the next opening keeps the list.
+            combo->showPopup();
+            QCOMPARE(combo->view(), static_cast<QAbstractItemView *>(list));
+            combo->hidePopup();
+        }
+    }
+
+    void comboPopupLooksAsIfDressedAtOnce()
+    {
+        // The same view with every popup dressed while it is built, as all
+        // were before the dressing waited for the first opening.
+        std::unique_ptr<MainView> eager(new MainView(nullptr));
+        for (DComboBox *c : eager->findChildren<DComboBox *>())
+            c->dressPopupNow();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(eager.get(), &change);
+        eager->resize(view->size());
+        eager->show();
+        QVERIFY(QTest::qWaitForWindowExposed(eager.get()));
+        comparePopups(lateDressedCombos(eager.get()), lateDressedCombos(view.get()));
+    }
+
+    void comboPopupDressedLateShowsCurrentState_data()
+    {
+        QTest::addColumn<bool>("englishBeforeOpen");
+        QTest::addColumn<bool>("englishAfterOpen");
+        QTest::newRow("chinese") << false << false;
+        QTest::newRow("english before the first opening") << true << true;
+        QTest::newRow("english after the first opening") << false << true;
+    }
+    void comboPopupDressedLateShowsCurrentState()
+    {
+        // A language change fills the items in again; the list opened
+        // afterwards, or open before, shows them as the combo box has them.
+        QFETCH(bool, englishBeforeOpen);
+        QFETCH(bool, englishAfterOpen);
+        auto *combo = child<DComboBox>("comboBox_Reverb");
+        QVERIFY(combo);
+        combo->setCurrentIndex(5);
+        setEnglish(englishBeforeOpen);
+        QVERIFY(combo->popupDressingPending());
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(qobject_cast<DListView *>(list));
+        QCOMPARE(list->currentIndex().row(), 5);
+        auto shownTexts = [list] {
+            QStringList texts;
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                texts << list->model()->index(row, 0).data().toString();
+            return texts;
+        };
+        auto comboTexts = [combo] {
+            QStringList texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            return texts;
+        };
+        QVERIFY(!comboTexts().isEmpty());
+        QCOMPARE(shownTexts(), comboTexts());
+        combo->hidePopup();
+        setEnglish(englishAfterOpen);
+        QCOMPARE(shownTexts(), comboTexts());
+        QCOMPARE(combo->currentIndex(), 5);
+        QCOMPARE(combo->view(), list);
     }
 
     void selectorTexts_data()
@@ -929,6 +1071,29 @@ private slots:
     {
         window.reset();
         QDir::setCurrent(startDir);
+    }
+
+    void comboPopupLooksAsIfDressedAtOnceInWindow()
+    {
+        // A second window whose popups are dressed as soon as it is built,
+        // before its parameter view has been polished.
+        std::unique_ptr<MainWindow> eager(new MainWindow(nullptr));
+        for (DComboBox *c : eager->findChildren<DComboBox *>())
+            c->dressPopupNow();
+        MainView *eagerView = eager->findChild<MainView *>();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(eagerView, &change);
+        eager->show();
+        QVERIFY(QTest::qWaitForWindowExposed(eager.get()));
+        eager->resize(window->size());
+        for (MainWindow *w : {eager.get(), window.get()})
+            w->enterInterface(35); // the effect page, on screen
+        QCoreApplication::processEvents();
+        comparePopups(lateDressedCombos(eagerView), lateDressedCombos(view));
+        eager.reset();
+        window->enterSelectWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     void routing_data()

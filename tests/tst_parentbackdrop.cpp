@@ -67,6 +67,35 @@ struct PaintLog : QObject
     }
 };
 
+// Marks the time between two filters on the bar: one that runs before the
+// backdrop's filter and one that runs after it, just before the bar paints.
+struct BarPaintWindow : QObject
+{
+    bool *inside;
+    bool value;
+    BarPaintWindow(bool *flag, bool v) : inside(flag), value(v) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            *inside = value;
+        return false;
+    }
+};
+
+// Counts the holder's paint events that come while the bar paints.
+struct NestedPaints : QObject
+{
+    const bool *inside;
+    int count = 0;
+    explicit NestedPaints(const bool *flag) : inside(flag) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && *inside)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestParentBackdrop : public QObject
@@ -77,6 +106,53 @@ private slots:
     // values and the holder's look change; a bar in a holder of one opaque
     // colour repaints alone, one in any other holder (a border, a gradient,
     // what is below showing through) with its parents, as before.
+    void firstPaintTakesNoPicture_data()
+    {
+        QTest::addColumn<QString>("holderSheet");
+        QTest::addColumn<bool>("alone");
+        QTest::newRow("opaque sheet") << "QFrame#holder { background-color: rgb(40, 40, 40); border: 0px; }" << true;
+        QTest::newRow("sheet with a border") << "QFrame#holder { background-color: rgb(50, 30, 30); border: 2px solid rgb(90, 90, 0); }" << false;
+    }
+    void firstPaintTakesNoPicture()
+    {
+        // The first paint draws the holder under the bar anyway: the
+        // holder's picture is taken after it, and the bar is marked to
+        // repaint alone only then.
+        QFETCH(QString, holderSheet);
+        QFETCH(bool, alone);
+        Shown shown(holderSheet);
+        bool inside = false;
+        BarPaintWindow close(&inside, false);
+        BarPaintWindow open(&inside, true);
+        NestedPaints nested(&inside);
+        shown.bar->installEventFilter(&close);
+        ParentBackdrop backdrop(nullptr);
+        backdrop.take(shown.bar);
+        shown.bar->installEventFilter(&open);
+        shown.holder->installEventFilter(&nested);
+        int opaqueWhenPainted = -1;
+        struct FirstPaint : QObject
+        {
+            int *opaque;
+            explicit FirstPaint(int *o) : opaque(o) {}
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && *opaque < 0)
+                    *opaque = static_cast<QWidget *>(o)->testAttribute(Qt::WA_OpaquePaintEvent);
+                return false;
+            }
+        } firstPaint(&opaqueWhenPainted);
+        shown.bar->installEventFilter(&firstPaint);
+        shown.show();
+        QCOMPARE(opaqueWhenPainted, 0);
+        QCOMPARE(nested.count, 0);
+        QCOMPARE(shown.bar->testAttribute(Qt::WA_OpaquePaintEvent), alone);
+        // Later changes of value draw the picture, never the holder again.
+        shown.bar->setValue(40);
+        shown.settle();
+        QCOMPARE(nested.count, 0);
+    }
+
     void paintsAsQtDoes_data()
     {
         QTest::addColumn<QString>("holderSheet");

@@ -20,17 +20,36 @@ void ParentBackdrop::take(QWidget *widget)
     parents.insert(widget, parent);
     widget->installEventFilter(this);
     parent->installEventFilter(this);
-    connect(widget, &QObject::destroyed, this, [this, widget] { backdrops.remove(widget); parents.remove(widget); });
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        backdrops.remove(widget);
+        parents.remove(widget);
+        pending.remove(widget);
+    });
 }
 
-void ParentBackdrop::markOpaque(QWidget *widget)
+void ParentBackdrop::takeBackdropLater(QWidget *widget)
 {
-    // Once the paint under way is over: the mark changes what the parents
-    // leave out of their painting.
+    if (pending.contains(widget))
+        return;
+    pending.insert(widget);
     QPointer<QWidget> guard(widget);
-    QMetaObject::invokeMethod(this, [this, guard] {
-        if (guard && backdrops.contains(guard) && !backdrops.value(guard).isNull())
-            guard->setAttribute(Qt::WA_OpaquePaintEvent);
+    QMetaObject::invokeMethod(this, [this, guard, widget] {
+        pending.remove(widget);
+        if (!guard || guard->testAttribute(Qt::WA_OpaquePaintEvent))
+            return;
+        auto it = backdrops.find(guard);
+        if (it == backdrops.end() || (!it->isNull() && it->size() == guard->size()))
+            return;
+        const QImage backdrop = backdropOf(guard);
+        if (backdrop.isNull()) {
+            // Not over one opaque colour: left to Qt's own painting.
+            release(guard);
+            return;
+        }
+        *it = backdrop;
+        // The mark changes what the parents leave out of their painting
+        // from the next paint on.
+        guard->setAttribute(Qt::WA_OpaquePaintEvent);
     }, Qt::QueuedConnection);
 }
 
@@ -92,17 +111,23 @@ bool ParentBackdrop::eventFilter(QObject *object, QEvent *event)
                     *b = QImage();
             break;
         }
+        if ((it->isNull() || it->size() != w->size()) && !w->testAttribute(Qt::WA_OpaquePaintEvent)) {
+            // Painted with its parents this time, so what is under it is the
+            // parent's painting already: the picture is taken once this
+            // paint is over, not in the way of it (at start-up that is the
+            // window's first picture).
+            takeBackdropLater(w);
+            break;
+        }
         if (it->isNull() || it->size() != w->size()) {
+            // Painted alone: the parent left this part out.
             const QImage backdrop = backdropOf(w);
             if (backdrop.isNull()) {
                 // Painted alone over what was there: the parent paints it.
-                const bool alone = w->testAttribute(Qt::WA_OpaquePaintEvent);
                 release(w);
-                return alone;
+                return true;
             }
             it = backdrops.insert(w, backdrop);
-            if (!w->testAttribute(Qt::WA_OpaquePaintEvent))
-                markOpaque(w);
         }
         QPainter painter(w);
         painter.setCompositionMode(QPainter::CompositionMode_Source);

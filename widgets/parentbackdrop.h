@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 
 class QWidget;
 
@@ -32,10 +33,13 @@ private:
     // The parent's painting under the widget; null where it is not opaque.
     QImage backdropOf(QWidget *widget);
     void release(QWidget *widget);
-    void markOpaque(QWidget *widget);
+    // Takes the backdrop and marks the widget opaque once the paint under
+    // way is over.
+    void takeBackdropLater(QWidget *widget);
 
     QHash<QWidget *, QImage> backdrops; // taken widgets; null: not drawn yet
     QHash<QWidget *, QWidget *> parents;
+    QSet<QWidget *> pending; // backdrops to take after the paint under way
     bool rendering = false; // the parent's paint events show nothing new
 };
 
