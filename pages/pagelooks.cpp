@@ -3,6 +3,7 @@
 #include <QString>
 #include <QToolButton>
 
+#include "alldata.h"
 #include "formkit.h"
 
 #define SLIDER_H_SHEET                                                                                           \
@@ -99,8 +100,7 @@ QFont PageLooks::comboFont()
 
 void PageLooks::setSheet(QWidget *widget, const QString &sheet)
 {
-    if (widget && widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+    AllData::SetSheet(widget, sheet);
 }
 
 void PageLooks::setOnOff(QToolButton *button, bool on)

@@ -48,8 +48,7 @@ public:
     static QFont comboFont();   // filter type combos: 10 pt
 
     // ---- state looks --------------------------------------------------------------
-    // Qt parses a sheet and polishes the widget and everything under it again
-    // on every set, even to the sheet it already has: only a different one is set.
+    // Sets a sheet only where it differs (AllData::SetSheet).
     static void setSheet(QWidget *widget, const QString &sheet);
     static void setOnOff(QToolButton *button, bool on);  // switch-on / switch-off sheet
     static void setRoute(QToolButton *button, bool on);  // route on / off sheet

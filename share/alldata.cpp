@@ -414,17 +414,23 @@ void AllData::SetLevelLabel(QLabel *label, int level)
     }
 }
 
+void AllData::SetSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 int AllData::SetEqSwitchStyle(int on, QToolButton *button)
 {
     if (on != 0) {
         if (button) {
-            button->setStyleSheet(QLatin1String(kSwitchOnSheet));
+            SetSheet(button, QLatin1String(kSwitchOnSheet));
             button->setText(QCoreApplication::translate("QLabel", "开"));
         }
         return 0;
     }
     if (button) {
-        button->setStyleSheet(QLatin1String(kSwitchOffSheet));
+        SetSheet(button, QLatin1String(kSwitchOffSheet));
         button->setText(QCoreApplication::translate("QLabel", "关"));
     }
     return 1;
@@ -440,10 +446,10 @@ void AllData::SetPrePostStyle(int pre, QToolButton *button)
     if (!button)
         return;
     if (pre != 0) {
-        button->setStyleSheet(QLatin1String(kPreSheet));
+        SetSheet(button, QLatin1String(kPreSheet));
         button->setText(QCoreApplication::translate("QLabel", "推子前"));
     } else {
-        button->setStyleSheet(QLatin1String(kPostSheet));
+        SetSheet(button, QLatin1String(kPostSheet));
         button->setText(QCoreApplication::translate("QLabel", "推子后"));
     }
 }

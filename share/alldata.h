@@ -77,6 +77,9 @@ public:
 
     // Labels and button looks.
     static void SetLevelLabel(QLabel *label, int level);
+    // Qt parses a sheet and polishes the widget and everything under it again
+    // on every set, even to the sheet it already has: only a different one is set.
+    static void SetSheet(QWidget *widget, const QString &sheet);
     static int SetEqSwitchStyle(int on, QToolButton *button);
     static int SetSwitchStyle(int on, QToolButton *button);
     static void SetPrePostStyle(int pre, QToolButton *button);

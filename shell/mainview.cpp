@@ -634,12 +634,12 @@ void MainView::fillOutputCombo()
 
 void MainView::setMuteStyle(QToolButton *button, int on)
 {
-    button->setStyleSheet(QString::fromLatin1(on ? kMuteOnLook : kSwitchOffLook));
+    AllData::SetSheet(button, QString::fromLatin1(on ? kMuteOnLook : kSwitchOffLook));
 }
 
 void MainView::setPflStyle(QToolButton *button, int on)
 {
-    button->setStyleSheet(QString::fromLatin1(on ? kPflOnLook : kSwitchOffLook));
+    AllData::SetSheet(button, QString::fromLatin1(on ? kPflOnLook : kSwitchOffLook));
 }
 
 void MainView::updateStereoMeters()

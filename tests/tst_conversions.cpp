@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(b.text(), QString::fromUtf8("推子后"));
         QVERIFY(b.styleSheet().contains("rgb(41, 83, 41)"));
     }
+    // A state look repolishes its button only when the look changes: setting
+    // a sheet, even the one it has, makes Qt parse and polish it again.
+    void looksRepolishOnlyOnChange()
+    {
+        struct StyleChanges : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::StyleChange)
+                    ++count;
+                return false;
+            }
+        } changes;
+        QToolButton b;
+        AllData::SetEqSwitchStyle(1, &b);
+        b.ensurePolished();
+        b.installEventFilter(&changes);
+        const QString onSheet = b.styleSheet();
+        AllData::SetEqSwitchStyle(1, &b);
+        AllData::SetSheet(&b, onSheet);
+        QCOMPARE(changes.count, 0);
+        AllData::SetEqSwitchStyle(0, &b);
+        QVERIFY(changes.count > 0);
+        QVERIFY(b.styleSheet() != onSheet);
+        const int afterOff = changes.count;
+        AllData::SetPrePostStyle(0, &b);
+        QVERIFY(changes.count > afterOff);
+        const int afterPost = changes.count;
+        AllData::SetPrePostStyle(0, &b);
+        QCOMPARE(changes.count, afterPost);
+        AllData::SetSheet(nullptr, onSheet); // no widget: nothing happens
+    }
 };
 
 QTEST_MAIN(TestConversions)
