@@ -141,13 +141,15 @@ private:
     QImage face;
     QWidget *barsChild = nullptr;
     // What a single bar shows at every level seen, shared by the meters
-    // whose bars look alike (see meterbase.cpp).
+    // whose bars look alike (see meterbase.cpp); for bars whose edges share
+    // columns, also what those columns show at every pair of levels.
     struct RowSet;
-    const QImage &levelPicture(int bar, double level);
+    static constexpr int kSharedColumns = 2; // the slot of those columns
+    const QImage &levelPicture(int slot, double left, double right);
     void joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh);
     static QImage &sharedCanvas(const QSize &atLeast);
     static QMultiHash<uint, QWeakPointer<RowSet>> &rowSetsInUse();
-    QSharedPointer<RowSet> barRows[2]; // bars in the meter's pixels
+    QSharedPointer<RowSet> barRows[3]; // bars in the meter's pixels, and their shared columns
     // The parents up to the window and the widgets under the meter, whose
     // changes outdate the face.
     QVector<QPointer<QWidget>> watched;
