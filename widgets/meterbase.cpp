@@ -12,6 +12,7 @@
 
 #include "meterbars.h"
 #include "meterpaint.h"
+#include "meterrow.h"
 
 namespace {
 
@@ -112,7 +113,17 @@ MeterBase::MeterBase(const QColor &background, const QString &caption, double pa
 {
 }
 
-MeterBase::~MeterBase() = default;
+MeterBase::~MeterBase()
+{
+    // The row shows this meter's bars no longer.
+    if (row)
+        row->memberChanged();
+}
+
+MeterRow *MeterBase::meterRow() const
+{
+    return row;
+}
 
 QSize MeterBase::sizeHint() const
 {
@@ -231,7 +242,10 @@ void MeterBase::repaintBar(int bar)
     // and the new edge of the cover change: the meters of a row then all
     // repaint the same rows, which the window joins into one band of
     // rectangles, where bands of differing heights would cost it far more
-    // than the rows they spare.
+    // than the rows they spare. Where a row painter lies over the meters
+    // of a row, it repaints them all as one widget.
+    if (row && row->repaintFor(this))
+        return;
     barsChild->update();
 }
 
@@ -275,6 +289,8 @@ void MeterBase::dropFace()
     unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
+    if (row)
+        row->memberChanged();
 }
 
 bool MeterBase::faceFits() const
@@ -366,7 +382,8 @@ bool MeterBase::coveredFromAbove(const QRect &windowRect) const
         const QObjectList &siblings = parent->children();
         for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
-            if (s && s->isVisible() && !s->isWindow()
+            // The row painter over this meter paints what the meter would.
+            if (s && s != row && s->isVisible() && !s->isWindow()
                 && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
                 return true;
         }
@@ -636,6 +653,23 @@ const QImage &MeterBase::levelPicture(int slot, double left, double right)
     return *set.levels.insert(key, canvas.copy(columns));
 }
 
+void MeterBase::paintPictures(QPainter &painter, const QPoint &origin, const QRegion &region)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!barRows[slot])
+            continue;
+        const QImage &picture = slot == kSharedColumns ? levelPicture(slot, leftValue, rightValue)
+                                                       : slot == 0 ? levelPicture(slot, leftValue, leftValue)
+                                                                   : levelPicture(slot, rightValue, rightValue);
+        const QRect columns = barRows[slot]->bars.translated(origin);
+        for (const QRect &part : region) {
+            const QRect shown = part & columns;
+            if (!shown.isEmpty())
+                painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
+        }
+    }
+}
+
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
 {
     if (renderingBackdrop)
@@ -644,19 +678,7 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
     if (faceFits() && barRows[0]) {
         // Each bar as it shows at its level, kept from the first time.
         QPainter painter(child);
-        for (int slot = 0; slot < 3; ++slot) {
-            if (!barRows[slot])
-                continue;
-            const QImage &picture = slot == kSharedColumns ? levelPicture(slot, leftValue, rightValue)
-                                                           : slot == 0 ? levelPicture(slot, leftValue, leftValue)
-                                                                       : levelPicture(slot, rightValue, rightValue);
-            const QRect columns = barRows[slot]->bars.translated(-r.topLeft());
-            for (const QRect &part : region) {
-                const QRect shown = part & columns;
-                if (!shown.isEmpty())
-                    painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
-            }
-        }
+        paintPictures(painter, -r.topLeft(), region);
         return;
     }
     QPainter painter(child);

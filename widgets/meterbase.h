@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+class MeterRow;
 class QImage;
 class QPainter;
 class QRegion;
@@ -55,6 +56,8 @@ public:
 
     // Paints the bars' rectangle onto its child (MeterBars).
     void paintBarOn(QWidget *child, const QRegion &region);
+    // The row painter over the meter's bars, if one is set up.
+    MeterRow *meterRow() const;
 
 signals:
     void valueLChanged(double value);
@@ -108,6 +111,7 @@ protected:
     QString text;
 
 private:
+    friend class MeterRow;
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
     void lookChanged();
@@ -124,6 +128,9 @@ private:
     void unwatchSurroundings();
     void faceOutdated(bool whilePainting);
     void beginLogical(QPainter &painter, const QRect &viewport) const;
+    // The bars from their level pictures, the meter's corner at origin in
+    // the painter's pixels, where they meet region (the painter's pixels).
+    void paintPictures(QPainter &painter, const QPoint &origin, const QRegion &region);
 
     const double roundness;
     bool captionPending = false;
@@ -140,6 +147,7 @@ private:
     QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
+    QPointer<MeterRow> row; // paints the bars of a row of meters as one widget
     // What a single bar shows at every level seen, shared by the meters
     // whose bars look alike (see meterbase.cpp); for bars whose edges share
     // columns, also what those columns show at every pair of levels.
