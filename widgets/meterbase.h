@@ -30,7 +30,9 @@ class QRegion;
 // hides, and when the window repaints next to the bars. No face is taken
 // where a widget above covers the bars. What a bar shows at a level is kept
 // too, for all meters whose bars look alike, so that a level seen before is
-// copied, not drawn again. The subclasses say what they draw.
+// copied, not drawn again. Where a row painter (MeterRow) lies over a row of
+// meters, it paints those pictures for all of them as one widget. The
+// subclasses say what they draw.
 class MeterBase : public QWidget
 {
     Q_OBJECT
