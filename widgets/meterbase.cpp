@@ -12,6 +12,7 @@
 
 #include "meterbars.h"
 #include "meterpaint.h"
+#include "meterrow.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ struct MeterBase::RowSet {
     QRgb pen = 0;
     QImage under; // the face where the bars are
     QImage low, high; // the bars at the ends of the range
-    QHash<quint64, QImage> levels; // by the level's bits
+    QHash<QPair<quint64, quint64>, QImage> levels; // by the levels' bits
     uint hash = 0; // its key in rowSetsInUse()
 
     // Out of the list with the last meter that held it: faces taken at
@@ -112,7 +113,17 @@ MeterBase::MeterBase(const QColor &background, const QString &caption, double pa
 {
 }
 
-MeterBase::~MeterBase() = default;
+MeterBase::~MeterBase()
+{
+    // The row shows this meter's bars no longer.
+    if (row)
+        row->memberChanged();
+}
+
+MeterRow *MeterBase::meterRow() const
+{
+    return row;
+}
 
 QSize MeterBase::sizeHint() const
 {
@@ -231,7 +242,10 @@ void MeterBase::repaintBar(int bar)
     // and the new edge of the cover change: the meters of a row then all
     // repaint the same rows, which the window joins into one band of
     // rectangles, where bands of differing heights would cost it far more
-    // than the rows they spare.
+    // than the rows they spare. Where a row painter lies over the meters
+    // of a row, it repaints them all as one widget.
+    if (row && row->repaintFor(this))
+        return;
     barsChild->update();
 }
 
@@ -275,6 +289,8 @@ void MeterBase::dropFace()
     unwatchSurroundings();
     if (barsChild)
         barsChild->hide();
+    if (row)
+        row->memberChanged();
 }
 
 bool MeterBase::faceFits() const
@@ -366,7 +382,8 @@ bool MeterBase::coveredFromAbove(const QRect &windowRect) const
         const QObjectList &siblings = parent->children();
         for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
-            if (s && s->isVisible() && !s->isWindow()
+            // The row painter over this meter paints what the meter would.
+            if (s && s != row && s->isVisible() && !s->isWindow()
                 && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
                 return true;
         }
@@ -411,7 +428,7 @@ void MeterBase::buildFace()
     // The columns each bar's level changes. Where the bars of a two-bar
     // meter keep apart, each one's rows are kept for its own columns, the
     // part between the bars going with the left one.
-    QRect columns[2] = {r, QRect()};
+    QRect columns[3] = {r, QRect(), QRect()};
     if (barCount() == 2) {
         QRect left, right;
         for (double v : {high, high - span / 100, low + span / 2, low + span / 100}) {
@@ -423,6 +440,12 @@ void MeterBase::buildFace()
         if (!left.isEmpty() && !right.isEmpty() && left.right() < right.left()) {
             columns[0] = QRect(QPoint(r.left(), r.top()), QPoint(right.left() - 1, r.bottom()));
             columns[1] = QRect(QPoint(right.left(), r.top()), r.bottomRight());
+        } else if (!left.isEmpty() && !right.isEmpty() && left.left() < right.left() && left.right() < right.right()) {
+            // Bars so narrow that their edges share a column or two: those
+            // columns show both levels and are kept for each pair of them.
+            columns[0] = QRect(QPoint(r.left(), r.top()), QPoint(right.left() - 1, r.bottom()));
+            columns[2] = QRect(QPoint(right.left(), r.top()), QPoint(left.right(), r.bottom()));
+            columns[1] = QRect(QPoint(left.right() + 1, r.top()), r.bottomRight());
         } else {
             columns[0] = QRect();
         }
@@ -432,8 +455,9 @@ void MeterBase::buildFace()
         // any level repeat.
         const double full[2] = {high, high};
         const QImage atHigh = renderFace(canvas, backdrop, faceOffset, full);
-        for (int bar = 0; bar < barCount(); ++bar)
-            joinRowSet(bar, columns[bar], atLow.copy(columns[bar]), atHigh.copy(columns[bar]));
+        for (int slot = 0; slot < 3; ++slot)
+            if (!columns[slot].isEmpty())
+                joinRowSet(slot, columns[slot], atLow.copy(columns[slot]), atHigh.copy(columns[slot]));
     }
     faceValid = true;
     faceRefused = false;
@@ -594,21 +618,24 @@ void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, cons
     barRows[bar] = set;
 }
 
-const QImage &MeterBase::levelPicture(int bar, double level)
+const QImage &MeterBase::levelPicture(int slot, double left, double right)
 {
-    quint64 key; // every double its own key
-    static_assert(sizeof key == sizeof level, "a level's bits make its key");
-    std::memcpy(&key, &level, sizeof key);
-    RowSet &set = *barRows[bar];
+    // Every pair of doubles its own key.
+    QPair<quint64, quint64> key;
+    static_assert(sizeof key.first == sizeof left, "a level's bits make its key");
+    std::memcpy(&key.first, &left, sizeof left);
+    std::memcpy(&key.second, &right, sizeof right);
+    RowSet &set = *barRows[slot];
     auto it = set.levels.constFind(key);
     if (it != set.levels.constEnd())
         return *it;
     // A bounded cache: the levels of a link are whole numbers, but a host
-    // may set any.
-    if (set.levels.size() >= 512)
+    // may set any. The columns both bars share are a few pixels wide, and
+    // keep more of the pairs they are drawn for.
+    if (set.levels.size() >= (slot == kSharedColumns ? 4096 : 512))
         set.levels.clear();
-    // Drawn where the meter lies in its window, as its face was; the other
-    // bar's cover stays outside these columns.
+    // Drawn where the meter lies in its window, as its face was; the cover
+    // of a bar that does not reach these columns stays outside them.
     const QRect columns = set.bars.translated(faceOffset);
     const QRect area(faceOffset, size());
     QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
@@ -621,9 +648,26 @@ const QImage &MeterBase::levelPicture(int bar, double level)
         QPainter painter(&canvas);
         painter.setClipRect(columns);
         beginLogical(painter, area);
-        paintCovers(painter, level, level);
+        paintCovers(painter, left, right);
     }
     return *set.levels.insert(key, canvas.copy(columns));
+}
+
+void MeterBase::paintPictures(QPainter &painter, const QPoint &origin, const QRegion &region)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!barRows[slot])
+            continue;
+        const QImage &picture = slot == kSharedColumns ? levelPicture(slot, leftValue, rightValue)
+                                                       : slot == 0 ? levelPicture(slot, leftValue, leftValue)
+                                                                   : levelPicture(slot, rightValue, rightValue);
+        const QRect columns = barRows[slot]->bars.translated(origin);
+        for (const QRect &part : region) {
+            const QRect shown = part & columns;
+            if (!shown.isEmpty())
+                painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
+        }
+    }
 }
 
 void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
@@ -634,15 +678,7 @@ void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
     if (faceFits() && barRows[0]) {
         // Each bar as it shows at its level, kept from the first time.
         QPainter painter(child);
-        for (int bar = 0; bar < barCount(); ++bar) {
-            const QImage &picture = levelPicture(bar, bar == 0 ? leftValue : rightValue);
-            const QRect columns = barRows[bar]->bars.translated(-r.topLeft());
-            for (const QRect &part : region) {
-                const QRect shown = part & columns;
-                if (!shown.isEmpty())
-                    painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
-            }
-        }
+        paintPictures(painter, -r.topLeft(), region);
         return;
     }
     QPainter painter(child);

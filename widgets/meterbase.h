@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+class MeterRow;
 class QImage;
 class QPainter;
 class QRegion;
@@ -29,7 +30,9 @@ class QRegion;
 // hides, and when the window repaints next to the bars. No face is taken
 // where a widget above covers the bars. What a bar shows at a level is kept
 // too, for all meters whose bars look alike, so that a level seen before is
-// copied, not drawn again. The subclasses say what they draw.
+// copied, not drawn again. Where a row painter (MeterRow) lies over a row of
+// meters, it paints those pictures for all of them as one widget. The
+// subclasses say what they draw.
 class MeterBase : public QWidget
 {
     Q_OBJECT
@@ -55,6 +58,8 @@ public:
 
     // Paints the bars' rectangle onto its child (MeterBars).
     void paintBarOn(QWidget *child, const QRegion &region);
+    // The row painter over the meter's bars, if one is set up.
+    MeterRow *meterRow() const;
 
 signals:
     void valueLChanged(double value);
@@ -108,6 +113,7 @@ protected:
     QString text;
 
 private:
+    friend class MeterRow;
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
     void lookChanged();
@@ -124,6 +130,9 @@ private:
     void unwatchSurroundings();
     void faceOutdated(bool whilePainting);
     void beginLogical(QPainter &painter, const QRect &viewport) const;
+    // The bars from their level pictures, the meter's corner at origin in
+    // the painter's pixels, where they meet region (the painter's pixels).
+    void paintPictures(QPainter &painter, const QPoint &origin, const QRegion &region);
 
     const double roundness;
     bool captionPending = false;
@@ -140,14 +149,17 @@ private:
     QRect faceWindowRect; // the bars' child in window pixels
     QImage face;
     QWidget *barsChild = nullptr;
+    QPointer<MeterRow> row; // paints the bars of a row of meters as one widget
     // What a single bar shows at every level seen, shared by the meters
-    // whose bars look alike (see meterbase.cpp).
+    // whose bars look alike (see meterbase.cpp); for bars whose edges share
+    // columns, also what those columns show at every pair of levels.
     struct RowSet;
-    const QImage &levelPicture(int bar, double level);
+    static constexpr int kSharedColumns = 2; // the slot of those columns
+    const QImage &levelPicture(int slot, double left, double right);
     void joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh);
     static QImage &sharedCanvas(const QSize &atLeast);
     static QMultiHash<uint, QWeakPointer<RowSet>> &rowSetsInUse();
-    QSharedPointer<RowSet> barRows[2]; // bars in the meter's pixels
+    QSharedPointer<RowSet> barRows[3]; // bars in the meter's pixels, and their shared columns
     // The parents up to the window and the widgets under the meter, whose
     // changes outdate the face.
     QVector<QPointer<QWidget>> watched;

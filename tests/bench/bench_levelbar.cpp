@@ -25,6 +25,28 @@ private slots:
         }
     }
 
+    // As a status block comes in while the program runs: the levels change
+    // and the window repaints what changed, no more.
+    void setLevelValueAndUpdate()
+    {
+        TitelAllLevel bar;
+        bar.resize(1306, 135);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        int phase = 0;
+        // The first blocks take the meters' cached pictures.
+        for (int i = 0; i < 200; ++i) {
+            fillMeterLevels(phase++);
+            bar.setLevelValue();
+            QCoreApplication::processEvents();
+        }
+        QBENCHMARK {
+            fillMeterLevels(phase++);
+            bar.setLevelValue();
+            QCoreApplication::processEvents();
+        }
+    }
+
     void setLevelValueOnly()
     {
         TitelAllLevel bar;
