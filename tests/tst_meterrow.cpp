@@ -9,6 +9,7 @@
 #include "meterrow.h"
 #include "newvumeter1.h"
 #include "newvumeter2.h"
+#include "pixeldifference.h"
 
 namespace {
 
@@ -107,16 +108,6 @@ protected:
 private:
     QWidget *top;
 };
-
-QString describeDifference(const QImage &a, const QImage &b)
-{
-    QRect d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                d |= QRect(x, y, 1, 1);
-    return QString("x %1..%2, y %3..%4").arg(d.left()).arg(d.right()).arg(d.top()).arg(d.bottom());
-}
 
 // Changes the row as a host might, on the shown row and on its reference.
 void applyChange(ShownRow &shown, const QString &change)

@@ -11,6 +11,7 @@
 #include "meterpaint.h"
 #include "newvumeter1.h"
 #include "newvumeter2.h"
+#include "pixeldifference.h"
 #include "vumeter2.h"
 
 namespace {
@@ -147,17 +148,6 @@ struct ShownMeter
     }
     QImage repainted() { return host.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
-
-// Where two pictures of one size differ, for a failure message.
-QString describeDifference(const QImage &a, const QImage &b)
-{
-    QRect d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                d |= QRect(x, y, 1, 1);
-    return QString("x %1..%2, y %3..%4").arg(d.left()).arg(d.right()).arg(d.top()).arg(d.bottom());
-}
 
 // Changes what a meter's own face depends on; false for other changes.
 bool applyLook(MeterBase &m, const QString &change)

@@ -102,17 +102,8 @@ class TestParentBackdrop : public QObject
 {
     Q_OBJECT
 private slots:
-    // The screen shows what Qt's own painting of the same widgets shows, as
-    // values and the holder's look change; a bar in a holder of one opaque
-    // colour repaints alone, one in any other holder (a border, a gradient,
-    // what is below showing through) with its parents, as before.
-    void firstPaintTakesNoPicture_data()
-    {
-        QTest::addColumn<QString>("holderSheet");
-        QTest::addColumn<bool>("alone");
-        QTest::newRow("opaque sheet") << "QFrame#holder { background-color: rgb(40, 40, 40); border: 0px; }" << true;
-        QTest::newRow("sheet with a border") << "QFrame#holder { background-color: rgb(50, 30, 30); border: 2px solid rgb(90, 90, 0); }" << false;
-    }
+    // The holders of paintsAsQtDoes.
+    void firstPaintTakesNoPicture_data() { paintsAsQtDoes_data(); }
     void firstPaintTakesNoPicture()
     {
         // The first paint draws the holder under the bar anyway: the
@@ -153,6 +144,10 @@ private slots:
         QCOMPARE(nested.count, 0);
     }
 
+    // The screen shows what Qt's own painting of the same widgets shows, as
+    // values and the holder's look change; a bar in a holder of one opaque
+    // colour repaints alone, one in any other holder (a border, a gradient,
+    // what is below showing through) with its parents, as before.
     void paintsAsQtDoes_data()
     {
         QTest::addColumn<QString>("holderSheet");

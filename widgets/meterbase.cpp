@@ -370,20 +370,18 @@ QRect MeterBase::shownPart() const
     return shown;
 }
 
-bool MeterBase::coveredFromAbove(const QRect &windowRect) const
+bool MeterBase::coveredFromAbove(const QWidget *from, const QRect &windowRect, const QWidget *except)
 {
-    // Widgets above the meter paint over it; a picture of the meter alone
-    // would hide them.
-    const QWidget *top = window();
-    for (const QWidget *w = this; w && w != top; w = w->parentWidget()) {
+    // Widgets above paint over it; a picture of it alone would hide them.
+    const QWidget *top = from->window();
+    for (const QWidget *w = from; w && w != top; w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         if (!parent)
             break;
         const QObjectList &siblings = parent->children();
         for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
-            // The row painter over this meter paints what the meter would.
-            if (s && s != row && s->isVisible() && !s->isWindow()
+            if (s && s != except && s->isVisible() && !s->isWindow()
                 && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
                 return true;
         }
@@ -422,7 +420,8 @@ void MeterBase::buildFace()
     // Only the part its parents leave visible is ever shown: the bars'
     // child keeps inside it, clear of widgets beside a scrolled strip.
     r &= shownPart();
-    if (r.isEmpty() || coveredFromAbove(r.translated(faceOffset)))
+    // The row painter over this meter paints what the meter would.
+    if (r.isEmpty() || coveredFromAbove(this, r.translated(faceOffset), row))
         return;
     face = renderFace(canvas, backdrop, faceOffset);
     // The columns each bar's level changes. Where the bars of a two-bar

@@ -124,7 +124,10 @@ private:
     QImage renderBackdrop(const QPoint &offset);
     QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
     QRect shownPart() const;
-    bool coveredFromAbove(const QRect &windowRect) const;
+    // Whether a widget painted after from (a later sibling of it or of one
+    // of its parents, except the one named) overlaps windowRect (window
+    // pixels): a picture of from alone would hide it.
+    static bool coveredFromAbove(const QWidget *from, const QRect &windowRect, const QWidget *except = nullptr);
     void watchSurroundings();
     void watchWidgetsBelow(const QRect &windowRect);
     void unwatchSurroundings();

@@ -107,18 +107,8 @@ bool MeterRow::takeUp()
     // Nor may any widget above the parent cover the row.
     const QWidget *top = window();
     const QRect windowRect(parent->mapTo(top, rowRect.topLeft()), rowRect.size());
-    for (const QWidget *w = parent; w && w != top; w = w->parentWidget()) {
-        const QWidget *above = w->parentWidget();
-        if (!above)
-            break;
-        const QObjectList &siblings = above->children();
-        for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
-            const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
-            if (s && s->isVisible() && !s->isWindow()
-                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
-                return false;
-        }
-    }
+    if (MeterBase::coveredFromAbove(parent, windowRect))
+        return false;
     // Only the part the parents leave visible is shown.
     QRect shown(windowRect);
     for (const QWidget *w = parent; w && !w->isWindow(); w = w->parentWidget())
