@@ -140,6 +140,8 @@ private slots:
     void infoText_data();
     void infoText();
     void plainHandleStaysInItsArea();
+    void overlappingHandlesKeepTheirOrder_data();
+    void overlappingHandlesKeepTheirOrder();
     void redrawMatchesFreshGraph_data();
     void redrawMatchesFreshGraph();
     void randomDragsMatchFreshGraph();
@@ -1037,6 +1039,53 @@ EqCurveBlock spreadBands(int bands, float gain)
 }
 
 } // namespace
+
+// Handles that overlap, directly or through others, are drawn in band order
+// and the cuts last, as one painter would, whichever handles are drawn
+// together. Offsets are in pixels from the first handle, at 0 dB unless a
+// gain is given.
+void TestChartview::overlappingHandlesKeepTheirOrder_data()
+{
+    QTest::addColumn<QVector<double>>("offsets");
+    QTest::addColumn<QVector<double>>("gains");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("chain") << QVector<double>{0, 6, 12, 18, 24, 30, 36, 42} << QVector<double>{} << -1;
+    // The third joins the first two, which did not meet.
+    QTest::newRow("bridge") << QVector<double>{0, 30, 15, 200, 230, 215} << QVector<double>{} << -1;
+    QTest::newRow("bridge, its middle selected")
+        << QVector<double>{0, 30, 15, 200, 230, 215} << QVector<double>{} << 2;
+    QTest::newRow("later band under earlier")
+        << QVector<double>{12, 0, 6} << QVector<double>{0, 1, -1} << -1;
+    // Band 0 sits where the low cut's handle is, on the top line.
+    QTest::newRow("band under the cut") << QVector<double>{0, 8} << QVector<double>{12, 11} << -1;
+}
+
+void TestChartview::overlappingHandlesKeepTheirOrder()
+{
+    QFETCH(QVector<double>, offsets);
+    QFETCH(QVector<double>, gains);
+    QFETCH(int, selected);
+    Chartview w;
+    w.resize(1900, 300);
+    w.show();
+    w.setCutHandlesEnabled(true);
+    const int bands = offsets.size();
+    EqCurveBlock b = emptyBlock(bands);
+    const double first = 400;
+    for (int i = 0; i < bands; ++i) {
+        b.freq[i] = float(first * std::exp(offsets[i] / w.xScale));
+        b.gain[i] = i < gains.size() ? float(gains[i]) : 0.0f;
+        b.q[i] = 2;
+    }
+    b.lowCutFreq = float(first);
+    b.lowCutType = 3;
+    w.setCurveBlock(b);
+    QCOMPARE(view(w), reference(w, false));
+    if (selected < 0)
+        return;
+    w.selectItem(selected);
+    QCOMPARE(view(w), reference(w, true));
+}
 
 void TestChartview::redrawMatchesFreshGraph_data()
 {

@@ -1,6 +1,7 @@
 #include "chartview.h"
 
 #include "alldata.h"
+#include "parallelfor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -335,14 +336,21 @@ const float *Chartview::cutResponses()
 
 void Chartview::buildBandCurve(int band)
 {
-    bandPoints.clear();
+    bandCurve(band, bandPoints);
+}
+
+// Touches only this band's own responses and the points given, so that the
+// bands of one redraw can be built at the same time.
+void Chartview::bandCurve(int band, QVector<QPointF> &points)
+{
+    points.clear();
     const float *db = bandResponses(band);
     const double *logs = sampleLogs();
     for (int i = 8; i <= 252; ++i) {
         const double y = yOfDb(db[3 * i - kFirstSample]);
         if (!drawable(y))
             continue;
-        bandPoints.append(QPointF(float(xOfLog(logs[3 * i])), y));
+        points.append(QPointF(float(xOfLog(logs[3 * i])), y));
     }
 }
 
@@ -507,7 +515,18 @@ void Chartview::copyLayer(QImage &layer, const QImage &below)
 {
     if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
         && layer.bytesPerLine() == below.bytesPerLine()) {
-        std::memcpy(layer.bits(), below.constBits(), size_t(below.sizeInBytes()));
+        // In row bands at the same time: one thread does not reach the
+        // memory's speed.
+        uchar *to = layer.bits();
+        const uchar *from = below.constBits();
+        const int bands = 8;
+        const int rows = below.height();
+        const qsizetype line = below.bytesPerLine();
+        parallelFor(bands, [&](int band) {
+            const int first = rows * band / bands;
+            const int last = rows * (band + 1) / bands;
+            std::memcpy(to + first * line, from + first * line, size_t((last - first) * line));
+        });
         return;
     }
     layer = below;
@@ -527,22 +546,16 @@ void Chartview::redrawAll()
     const int bands = std::min(eqBlock.bandCount, 31);
 
     areas.clear();
-    for (int b = 0; b < bands; ++b) {
-        addBandArea(b);
-    }
-    areas.paint(viewImage, kAreaStripWidth);
+    addBandAreas(bands, -1);
     buildSumCurve();
-    paintSumCurve(viewImage);
+    paintAreasAndSumCurve(viewImage);
 
-    QPainter p(&viewImage);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    for (int b = 0; b < bands; ++b)
-        drawPlainBandHandle(p, viewImage, b);
-    drawPlainCutHandle(p, viewImage, 0);
-    drawPlainCutHandle(p, viewImage, 1);
-    if (bypass)
+    drawPlainHandles(viewImage, bands, -1);
+    if (bypass) {
+        QPainter p(&viewImage);
+        p.setRenderHint(QPainter::Antialiasing, true);
         drawBypass(p);
-    p.end();
+    }
     update();
 }
 
@@ -553,11 +566,7 @@ void Chartview::rebuildBaseLayer(int excluded)
         return;
     const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
     areas.clear();
-    for (int b = 0; b < bands; ++b) {
-        if (b == excluded)
-            continue;
-        addBandArea(b);
-    }
+    addBandAreas(bands, excluded);
     areas.paint(baseImage, kAreaStripWidth);
 }
 
@@ -582,27 +591,17 @@ void Chartview::redrawSelection()
     if (isBand) {
         addBandArea(s);
     }
-    areas.paint(viewImage, kAreaStripWidth);
     buildSumCurve();
-    paintSumCurve(viewImage);
+    paintAreasAndSumCurve(viewImage);
 
+    drawPlainHandles(viewImage, bands, s);
     QPainter p(&viewImage);
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (int b = 0; b < bands; ++b) {
-        if (!(isBand && b == s))
-            drawPlainBandHandle(p, viewImage, b);
-    }
-    if (s == 100) {
-        drawPlainCutHandle(p, viewImage, 1);
+    if (s == 100)
         drawCutHandle(p, 0, true, 2);
-    } else if (s == 200) {
-        drawPlainCutHandle(p, viewImage, 0);
+    else if (s == 200)
         drawCutHandle(p, 1, true, 2);
-    } else {
-        drawPlainCutHandle(p, viewImage, 0);
-        drawPlainCutHandle(p, viewImage, 1);
-    }
-    if (isBand)
+    else if (isBand)
         drawBandHandle(p, s, true, 2);
     drawInfo(p);
     if (bypass)
@@ -617,16 +616,41 @@ void Chartview::addBandArea(int band)
     areas.addFill(bandAreaPath(), areaBrush);
 }
 
+// The areas of bands 0 to count - 1 but excluded, in order; their curves
+// are built at the same time.
+void Chartview::addBandAreas(int count, int excluded)
+{
+    // Made before the bands share them out.
+    if (responseDb.isEmpty())
+        responseDb.resize(31 * kSampleCount);
+    QPainterPath paths[31];
+    count = std::min(count, 31);
+    parallelFor(count, [&](int band) {
+        if (band == excluded)
+            return;
+        QVector<QPointF> points;
+        bandCurve(band, points);
+        paths[band] = areaPath(points);
+    });
+    for (int band = 0; band < count; ++band)
+        areas.addFill(paths[band], areaBrush);
+}
+
 QPainterPath Chartview::bandAreaPath() const
+{
+    return areaPath(bandPoints);
+}
+
+QPainterPath Chartview::areaPath(const QVector<QPointF> &points) const
 {
     QPainterPath path;
     // Room for every point and the two ends at the 0 dB line at once, rather
     // than growing step by step.
-    path.reserve(bandPoints.size() + 2);
+    path.reserve(points.size() + 2);
     double px = -1;
     double lastY = zeroDbY;
     const double zero = zeroDbY;
-    for (const QPointF &pt : qAsConst(bandPoints)) {
+    for (const QPointF &pt : qAsConst(points)) {
         const double x = pt.x();
         const double y = pt.y();
         lastY = y;
@@ -645,7 +669,7 @@ QPainterPath Chartview::bandAreaPath() const
             px = x;
         }
     }
-    if (!bandPoints.isEmpty() && lastY != zero)
+    if (!points.isEmpty() && lastY != zero)
         path.lineTo(plotRight, zero);
     return path;
 }
@@ -718,17 +742,25 @@ void Chartview::buildSumPolylines()
         endSegment();
 }
 
-// The polylines over the areas, each filled as the outline its pen fills.
-void Chartview::paintSumCurve(QImage &image)
+// The areas added, then the total curve's polylines over them, each filled
+// as the outline its pen fills. The outlines are made while the areas are
+// painted: they need nothing of the image.
+void Chartview::paintAreasAndSumCurve(QImage &image)
 {
-    buildSumPolylines();
-    curve.clear();
-    QPainterPathStroker stroker(QPen(curveColour, 2));
-    for (const QPolygonF &polyline : qAsConst(sumPolylines)) {
-        QPainterPath path;
-        path.addPolygon(polyline);
-        curve.addFill(stroker.createStroke(path), curveColour);
-    }
+    parallelFor(2, [&](int task) {
+        if (task == 0) {
+            areas.paint(image, kAreaStripWidth);
+            return;
+        }
+        buildSumPolylines();
+        curve.clear();
+        QPainterPathStroker stroker(QPen(curveColour, 2));
+        for (const QPolygonF &polyline : qAsConst(sumPolylines)) {
+            QPainterPath path;
+            path.addPolygon(polyline);
+            curve.addFill(stroker.createStroke(path), curveColour);
+        }
+    });
     curve.paint(image, kCurveStripWidth);
 }
 
@@ -811,6 +843,87 @@ void Chartview::drawPlainCutHandle(QPainter &p, QImage &image, int which)
     memo.begin(image, area, key);
     drawCutHandle(p, which, false, 2);
     memo.end(image);
+}
+
+// Every unselected handle, in the order bands 0 to count - 1, then the low
+// and the high cut; selected is the item drawn later as selected, or -1.
+// Handles whose areas overlap, directly or through others, are drawn by one
+// painter in that order; such groups touch pixels of their own, and are
+// drawn at the same time, each by a painter over the whole image.
+void Chartview::drawPlainHandles(QImage &image, int count, int selected)
+{
+    // Items 0 to 30 the bands, 31 and 32 the cuts.
+    struct Item
+    {
+        int item;
+        QRect area;
+    };
+    std::vector<Item> items;
+    items.reserve(33);
+    for (int b = 0; b < std::min(count, 31); ++b) {
+        if (b == selected)
+            continue;
+        float x;
+        double y;
+        items.push_back({b, bandHandleCentre(b, x, y) ? plainHandleArea(x, y) : QRect()});
+    }
+    for (int which = 0; which < 2; ++which) {
+        if (selected == 100 * (which + 1))
+            continue;
+        const bool visible = which == 0 ? lowCutVisible : highCutVisible;
+        float x;
+        double y;
+        const bool drawn = visible && eqBlock.bandCount >= which && cutHandleCentre(which, x, y);
+        items.push_back({31 + which, drawn ? plainHandleArea(x, y) : QRect()});
+    }
+    // Groups: each item joins the first group its area meets, and groups it
+    // meets later are merged into that one (keeping the item order).
+    const int n = int(items.size());
+    std::vector<int> group(items.size());
+    for (int i = 0; i < n; ++i) {
+        group[size_t(i)] = i;
+        if (items[size_t(i)].area.isEmpty())
+            continue;
+        for (int j = 0; j < i; ++j) {
+            if (items[size_t(j)].area.intersects(items[size_t(i)].area)) {
+                const int from = group[size_t(i)];
+                const int to = group[size_t(j)];
+                if (from == to)
+                    continue;
+                const int keep = std::min(from, to);
+                const int drop = std::max(from, to);
+                for (int k = 0; k <= i; ++k) {
+                    if (group[size_t(k)] == drop)
+                        group[size_t(k)] = keep;
+                }
+            }
+        }
+    }
+    std::vector<std::vector<int>> groups;
+    std::vector<int> slot(items.size(), -1);
+    for (int i = 0; i < n; ++i) {
+        int &g = slot[size_t(group[size_t(i)])];
+        if (g < 0) {
+            g = int(groups.size());
+            groups.emplace_back();
+        }
+        groups[size_t(g)].push_back(items[size_t(i)].item);
+    }
+    uchar *bits = image.bits();
+    parallelFor(int(groups.size()), [&](int g) {
+        QImage whole(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+        whole.setDotsPerMeterX(image.dotsPerMeterX());
+        whole.setDotsPerMeterY(image.dotsPerMeterY());
+        whole.setDevicePixelRatio(image.devicePixelRatio());
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (int item : groups[size_t(g)]) {
+            if (item < 31)
+                drawPlainBandHandle(p, whole, item);
+            else
+                drawPlainCutHandle(p, whole, item - 31);
+        }
+    });
 }
 
 void Chartview::drawBandHandle(QPainter &p, int band, bool selected, int ringWidth)

@@ -109,6 +109,7 @@ private:
     const float *bandResponses(int band);
     const float *cutResponses();
     void buildBandCurve(int band);
+    void bandCurve(int band, QVector<QPointF> &points);
     void buildSumCurve();
     double xOfFreq(double f) const;
     double xOfLog(double lnF) const;
@@ -123,9 +124,11 @@ private:
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
     void addBandArea(int band);
+    void addBandAreas(int count, int excluded);
     QPainterPath bandAreaPath() const;
+    QPainterPath areaPath(const QVector<QPointF> &points) const;
     void buildSumPolylines();
-    void paintSumCurve(QImage &image);
+    void paintAreasAndSumCurve(QImage &image);
     bool bandHandleCentre(int band, float &x, double &y) const;
     bool cutHandleCentre(int which, float &x, double &y) const;
     void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
@@ -133,6 +136,7 @@ private:
     static QRect plainHandleArea(float x, double y);
     void drawPlainBandHandle(QPainter &p, QImage &image, int band);
     void drawPlainCutHandle(QPainter &p, QImage &image, int which);
+    void drawPlainHandles(QImage &image, int count, int selected);
     QString infoText() const;
     void drawInfo(QPainter &p);
     void drawBypass(QPainter &p);

@@ -1,5 +1,7 @@
 #include "strippainter.h"
 
+#include "parallelfor.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -36,27 +38,30 @@ void StripPainter::addFill(const QPainterPath &path, const QBrush &brush)
 {
     if (path.isEmpty())
         return;
-    Fill fill;
-    fill.path = path;
-    fill.brush = brush;
+    fills.append(Fill{path, brush});
+}
+
+StripPainter::Outline StripPainter::outlineOf(const QPainterPath &path)
+{
+    Outline outline;
     const int n = path.elementCount();
-    fill.points.reserve(n);
+    outline.points.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element &e = path.elementAt(i);
         if (e.isCurveTo()) {
-            fill.curved = true;
+            outline.curved = true;
             break;
         }
         if (e.isMoveTo() && i > 0)
-            fill.ends.append(i);
-        fill.points.append(QPointF(e.x, e.y));
+            outline.ends.append(i);
+        outline.points.append(QPointF(e.x, e.y));
         if (!(std::fabs(e.x) <= kExact && std::fabs(e.y) <= kExact))
-            fill.exact = false;
+            outline.exact = false;
     }
-    if (fill.curved)
-        fill.exact = false;
-    fill.ends.append(n);
-    fills.append(fill);
+    if (outline.curved)
+        outline.exact = false;
+    outline.ends.append(n);
+    return outline;
 }
 
 // The painter fills a polygon of this shape as a rectangle, with other
@@ -76,14 +81,11 @@ bool StripPainter::isEmpty() const
     return fills.isEmpty();
 }
 
-QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int stripWidth, int strips)
+StripPainter::Reach StripPainter::reachOf(const Outline &outline, int stripWidth, int strips)
 {
-    QVector<Part> parts(strips);
-    if (fill.curved) {
-        for (Part &part : parts)
-            part.path = fill.path;
-        return parts;
-    }
+    Reach reach;
+    if (outline.curved)
+        return reach;
     // A part is painted as a polygon: the same outline, without the path's
     // bookkeeping. Its subpaths follow each other, each closed explicitly
     // and joined to the next by an edge between their first vertices; the
@@ -92,32 +94,18 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
     // vertical edge gives each row the exact opposite of its reverse, and
     // their sum around the loop is nothing) or along one row (a level edge
     // gives none).
-    const QPointF *points = fill.points.constData();
+    const QPointF *points = outline.points.constData();
     bool oneColumn = true;
     bool oneRow = true;
-    for (int i = 0; i + 1 < fill.ends.size(); ++i) {
-        const QPointF &next = points[fill.ends[i]];
+    for (int i = 0; i + 1 < outline.ends.size(); ++i) {
+        const QPointF &next = points[outline.ends[i]];
         oneColumn = oneColumn && next.x() == points[0].x();
         oneRow = oneRow && next.y() == points[0].y();
     }
-    const bool polygon = fill.ends.size() == 1 || (fill.exact && (oneColumn || oneRow));
-    for (Part &part : parts) {
-        part.polygon = polygon;
-        if (!polygon)
-            part.path.setFillRule(fill.path.fillRule());
-    }
-    const auto moveTo = [&](int k, const QPointF &point) {
-        if (polygon)
-            parts[k].points.append(point);
-        else
-            parts[k].path.moveTo(point);
-    };
-    const auto lineTo = [&](int k, const QPointF &point) {
-        if (polygon)
-            parts[k].points.append(point);
-        else
-            parts[k].path.lineTo(point);
-    };
+    reach.polygon = outline.ends.size() == 1 || (outline.exact && (oneColumn || oneRow));
+    // The rows of the rasterizer's grid are compared only where no clipping
+    // of far coordinates comes first; see stripPart.
+    reach.exact = outline.exact && double(strips) * stripWidth <= kExact;
     // Strip k spans [k w, (k + 1) w). A vertex matters to it (lies inside it
     // or next to a vertex inside it, or its edges cross it) when the span
     // from its previous to its next vertex reaches within the margin of the
@@ -146,128 +134,137 @@ QVector<StripPainter::Part> StripPainter::stripParts(const Fill &fill, int strip
             --k;
         return std::min(strips - 1, k);
     };
-    // The strips that vertex i matters to, from its neighbours p and n.
-    const auto reach = [&](int p, int i, int n, int &first, int &last) {
-        const double a = points[p].x();
-        const double b = points[i].x();
-        const double c = points[n].x();
-        if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) {
-            first = firstStrip(std::min(std::min(a, b), c));
-            last = lastStrip(std::max(std::max(a, b), c));
-        } else {
-            // A vertex that is not a number matters to every strip.
-            first = 0;
-            last = strips - 1;
-        }
-    };
-    // The rasterizer takes each coordinate rounded to 1/64 pixel. When every
-    // edge that comes near a strip lies on one row of that grid, those edges
-    // add no coverage to the strip, and all the edges beyond it come in runs
-    // that leave and return to that row: each run crosses every pixel row
-    // as far down as up. Such a strip gets nothing of the fill. The rows are
-    // compared only where no clipping of far coordinates comes first.
-    std::vector<qint32> gridRow(strips);
-    std::vector<char> rowSeen(strips, 0);
-    const bool exact = fill.exact && double(strips) * stripWidth <= kExact;
-    std::vector<char> rowFlat(strips, exact ? 1 : 0);
-    int flatStrips = exact ? strips : 0;
-    const auto note = [&](int k, int i) {
-        if (!rowFlat[k])
-            return;
-        const qint32 row = qRound(points[i].y() * 64);
-        if (!rowSeen[k]) {
-            rowSeen[k] = 1;
-            gridRow[k] = row;
-        } else if (row != gridRow[k]) {
-            rowFlat[k] = 0;
-            --flatStrips;
-        }
-    };
-    // First the strips each vertex matters to, which strips the fill leaves
-    // empty and how many vertices each of the others takes.
-    const int count = fill.points.size();
-    // Plain arrays: these loops run for every vertex.
-    std::vector<int> firstOf(count);
-    std::vector<int> lastOf(count);
-    std::vector<int> takes(strips, 0);
+    const int count = outline.points.size();
+    reach.firstOf.resize(size_t(count));
+    reach.lastOf.resize(size_t(count));
     int start = 0;
-    for (int end : fill.ends) {
+    for (int end : outline.ends) {
         for (int i = start; i < end; ++i) {
             // The closing edge joins the first vertex and the last.
-            const int previous = i > start ? i - 1 : end - 1;
-            const int next = i < end - 1 ? i + 1 : start;
-            reach(previous, i, next, firstOf[i], lastOf[i]);
-            for (int k = firstOf[i]; k <= lastOf[i] && flatStrips > 0; ++k)
-                note(k, i);
-        }
-        for (int i = start + 1; i < end - 1; ++i) {
-            for (int k = firstOf[i]; k <= lastOf[i]; ++k)
-                ++takes[k];
+            const double a = points[i > start ? i - 1 : end - 1].x();
+            const double b = points[i].x();
+            const double c = points[i < end - 1 ? i + 1 : start].x();
+            int &first = reach.firstOf[size_t(i)];
+            int &last = reach.lastOf[size_t(i)];
+            if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) {
+                first = firstStrip(std::min(std::min(a, b), c));
+                last = lastStrip(std::max(std::max(a, b), c));
+            } else {
+                // A vertex that is not a number matters to every strip.
+                first = 0;
+                last = strips - 1;
+            }
         }
         start = end;
     }
-    for (int k = 0; k < strips; ++k) {
-        parts[k].empty = rowFlat[k] != 0;
-        // Each vertex taken may bring a detour of two; each subpath adds its
-        // first and last vertex.
-        if (polygon && !parts[k].empty)
-            parts[k].points.reserve(3 * takes[k] + 4);
+    return reach;
+}
+
+StripPainter::Part StripPainter::stripPart(const Fill &fill, const Outline &outline, const Reach &reach,
+                                           int stripWidth, int k)
+{
+    Part part;
+    if (outline.curved) {
+        // A copy of its own: a path keeps caches that drawing it fills in,
+        // and the strips may be painted at the same time.
+        part.path.setFillRule(fill.path.fillRule());
+        part.path.addPath(fill.path);
+        return part;
     }
-    // The last vertex each part has taken.
-    std::vector<int> taken(strips);
-    // Vertex i joins part k. The vertices it skipped since the last one it
+    const bool polygon = reach.polygon;
+    part.polygon = polygon;
+    if (!polygon)
+        part.path.setFillRule(fill.path.fillRule());
+    const QPointF *points = outline.points.constData();
+    const auto matters = [&](int i) { return reach.firstOf[size_t(i)] <= k && k <= reach.lastOf[size_t(i)]; };
+    // The rasterizer takes each coordinate rounded to 1/64 pixel. When every
+    // edge that comes near the strip lies on one row of that grid, those
+    // edges add no coverage to the strip, and all the edges beyond it come in
+    // runs that leave and return to that row: each run crosses every pixel
+    // row as far down as up. Such a strip gets nothing of the fill.
+    // Meanwhile, how many vertices the strip takes.
+    bool flat = reach.exact;
+    bool rowSeen = false;
+    qint32 gridRow = 0;
+    int takes = 0;
+    int start = 0;
+    for (int end : outline.ends) {
+        for (int i = start; i < end; ++i) {
+            if (!matters(i))
+                continue;
+            if (flat) {
+                const qint32 row = qRound(points[i].y() * 64);
+                if (!rowSeen) {
+                    rowSeen = true;
+                    gridRow = row;
+                } else if (row != gridRow) {
+                    flat = false;
+                }
+            }
+            if (i > start && i < end - 1)
+                ++takes;
+        }
+        start = end;
+    }
+    part.empty = flat;
+    if (part.empty)
+        return part;
+    // Each vertex taken may bring a detour of two; each subpath adds its
+    // first and last vertex.
+    if (polygon)
+        part.points.reserve(3 * takes + 4);
+    const auto moveTo = [&](const QPointF &point) {
+        if (polygon)
+            part.points.append(point);
+        else
+            part.path.moveTo(point);
+    };
+    const auto lineTo = [&](const QPointF &point) {
+        if (polygon)
+            part.points.append(point);
+        else
+            part.path.lineTo(point);
+    };
+    // The last vertex taken.
+    int taken = 0;
+    // Vertex i joins the part. The vertices it skipped since the last one it
     // took all lie on one side of the strip, as do the two it keeps; a long
     // edge between these would cost the rasterizer a step per pixel, so they
     // are joined by a detour that runs straight to just outside the strip,
     // along it and back: the same signed height in every row.
-    const auto take = [&](int k, int i) {
-        const int last = taken[k];
-        if (last != i - 1) {
+    const auto take = [&](int i) {
+        if (taken != i - 1) {
             const double left = double(k) * stripWidth;
-            const double x = points[last].x() < left ? left - kDetour : left + stripWidth + kDetour;
-            lineTo(k, QPointF(x, points[last].y()));
-            lineTo(k, QPointF(x, points[i].y()));
+            const double x = points[taken].x() < left ? left - kDetour : left + stripWidth + kDetour;
+            lineTo(QPointF(x, points[taken].y()));
+            lineTo(QPointF(x, points[i].y()));
         }
-        lineTo(k, points[i]);
-        taken[k] = i;
+        lineTo(points[i]);
+        taken = i;
     };
     // The first vertex of the subpath before.
     int previous = -1;
     start = 0;
-    for (int end : fill.ends) {
+    for (int end : outline.ends) {
         // Each subpath keeps its first and last vertex in every strip, so
         // that its closing edge stays the same.
-        for (int k = 0; k < strips; ++k) {
-            if (parts[k].empty)
-                continue;
-            if (polygon && previous >= 0)
-                parts[k].points.append(points[previous]);
-            moveTo(k, points[start]);
-            taken[k] = start;
-        }
+        if (polygon && previous >= 0)
+            part.points.append(points[previous]);
+        moveTo(points[start]);
+        taken = start;
         for (int i = start + 1; i < end - 1; ++i) {
-            for (int k = firstOf[i]; k <= lastOf[i]; ++k) {
-                if (!parts[k].empty)
-                    take(k, i);
-            }
+            if (matters(i))
+                take(i);
         }
-        if (end - 1 > start) {
-            for (int k = 0; k < strips; ++k) {
-                if (!parts[k].empty)
-                    take(k, end - 1);
-            }
-        }
+        if (end - 1 > start)
+            take(end - 1);
         previous = start;
         start = end;
     }
-    if (polygon && fill.ends.size() > 1) {
-        // The last subpath is closed explicitly too.
-        for (Part &part : parts) {
-            if (!part.empty)
-                part.points.append(points[previous]);
-        }
-    }
-    return parts;
+    // The last subpath is closed explicitly too.
+    if (polygon && outline.ends.size() > 1)
+        part.points.append(points[previous]);
+    return part;
 }
 
 void StripPainter::paint(QImage &image, int stripWidth) const
@@ -288,13 +285,17 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         return;
     }
     const int strips = (image.width() + stripWidth - 1) / stripWidth;
-    QVector<QVector<Part>> parts;
-    parts.reserve(fills.size());
-    for (const Fill &fill : fills)
-        parts.append(stripParts(fill, stripWidth, strips));
+    // First, fill by fill, which strips each vertex matters to; then, strip
+    // by strip, the parts of the fills that matter to it, painted at once.
+    std::vector<Outline> outlines(size_t(fills.size()));
+    std::vector<Reach> reaches(size_t(fills.size()));
+    parallelFor(fills.size(), [&](int i) {
+        outlines[size_t(i)] = outlineOf(fills.at(i).path);
+        reaches[size_t(i)] = reachOf(outlines[size_t(i)], stripWidth, strips);
+    });
     const int bytesPerLine = image.bytesPerLine();
     uchar *bits = image.bits();
-    for (int k = 0; k < strips; ++k) {
+    parallelFor(strips, [&](int k) {
         const int left = k * stripWidth;
         const int width = std::min(stripWidth, image.width() - left);
         QImage strip(bits + left * bytesPerPixel, width, image.height(), bytesPerLine, image.format());
@@ -304,7 +305,7 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         p.setPen(Qt::NoPen);
         for (int i = 0; i < fills.size(); ++i) {
             const Fill &fill = fills.at(i);
-            const Part &part = parts.at(i).at(k);
+            const Part part = stripPart(fill, outlines[size_t(i)], reaches[size_t(i)], stripWidth, k);
             if (part.empty)
                 continue;
             p.setBrush(fill.brush);
@@ -319,5 +320,5 @@ void StripPainter::paint(QImage &image, int stripWidth) const
                 p.drawPath(part.path);
             }
         }
-    }
+    });
 }

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QVector>
 
+#include <vector>
+
 class QImage;
 
 // Anti-aliased fills of wide paths, painted strip by strip with the same
@@ -35,6 +37,10 @@ private:
     {
         QPainterPath path;
         QBrush brush;
+    };
+    // A fill's vertices, read when it is painted.
+    struct Outline
+    {
         // Without curves: the vertices, each subpath ending before the index
         // in ends. With curves the path is painted whole in every strip.
         bool curved = false;
@@ -45,17 +51,29 @@ private:
     };
     struct Part
     {
-        // Nothing of the fill reaches the strip: see stripParts.
+        // Nothing of the fill reaches the strip: see stripPart.
         bool empty = false;
         bool polygon = false;
         QVector<QPointF> points;
         QPainterPath path;
     };
-    // The parts of a fill that matter to each strip: runs of vertices all
-    // well left of a strip, or all well right of it, reduced to their ends.
-    // A part whose edges near the strip all lie on one row of the
-    // rasterizer's grid is empty.
-    static QVector<Part> stripParts(const Fill &fill, int stripWidth, int strips);
+    // Which strips each vertex of a fill matters to, and how its parts are
+    // painted.
+    struct Reach
+    {
+        bool polygon = false;
+        // The fill's grid rows may be compared; see stripPart.
+        bool exact = false;
+        std::vector<int> firstOf;
+        std::vector<int> lastOf;
+    };
+    static Outline outlineOf(const QPainterPath &path);
+    static Reach reachOf(const Outline &outline, int stripWidth, int strips);
+    // The part of a fill that matters to strip k: runs of vertices all well
+    // left of the strip, or all well right of it, reduced to their ends. A
+    // part whose edges near the strip all lie on one row of the rasterizer's
+    // grid is empty.
+    static Part stripPart(const Fill &fill, const Outline &outline, const Reach &reach, int stripWidth, int k);
     static bool isRectangle(const QVector<QPointF> &points);
 
     QVector<Fill> fills;
