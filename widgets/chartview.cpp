@@ -547,7 +547,6 @@ void Chartview::redrawAll()
 
     areas.clear();
     addBandAreas(bands, -1);
-    buildSumCurve();
     paintAreasAndSumCurve(viewImage);
 
     drawPlainHandles(viewImage, bands, -1);
@@ -591,7 +590,6 @@ void Chartview::redrawSelection()
     if (isBand) {
         addBandArea(s);
     }
-    buildSumCurve();
     paintAreasAndSumCurve(viewImage);
 
     drawPlainHandles(viewImage, bands, s);
@@ -743,8 +741,8 @@ void Chartview::buildSumPolylines()
 }
 
 // The areas added, then the total curve's polylines over them, each filled
-// as the outline its pen fills. The outlines are made while the areas are
-// painted: they need nothing of the image.
+// as the outline its pen fills. The total curve and its outlines are made
+// while the areas are painted: they touch neither the image nor the areas.
 void Chartview::paintAreasAndSumCurve(QImage &image)
 {
     parallelFor(2, [&](int task) {
@@ -752,6 +750,7 @@ void Chartview::paintAreasAndSumCurve(QImage &image)
             areas.paint(image, kAreaStripWidth);
             return;
         }
+        buildSumCurve();
         buildSumPolylines();
         curve.clear();
         QPainterPathStroker stroker(QPen(curveColour, 2));
