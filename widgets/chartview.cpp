@@ -778,6 +778,14 @@ bool Chartview::cutHandleCentre(int which, float &x, double &y) const
     return drawable(x) && drawable(y);
 }
 
+// Whether a cut's handle is drawn at all, and where: it is hidden, or has
+// no band to go with (the high cut needs one), or lies nowhere drawable.
+bool Chartview::cutHandleShown(int which, float &x, double &y) const
+{
+    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
+    return visible && eqBlock.bandCount >= which && cutHandleCentre(which, x, y);
+}
+
 // The pixels an unselected handle centred at x, y may touch: its disc of
 // radius 8 and the pen's half pixel reach the pixels from floor(x - 8.5) to
 // floor(x + 8.5), one more is kept on each side. The smaller the area, the
@@ -819,10 +827,9 @@ void Chartview::drawPlainBandHandle(QPainter &p, QImage &image, int band)
 
 void Chartview::drawPlainCutHandle(QPainter &p, QImage &image, int which)
 {
-    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
     float x;
     double y;
-    if (!visible || eqBlock.bandCount < which || !cutHandleCentre(which, x, y)) {
+    if (!cutHandleShown(which, x, y)) {
         cutHandleMemo[which].forget();
         drawCutHandle(p, which, false, 2);
         return;
@@ -869,44 +876,29 @@ void Chartview::drawPlainHandles(QImage &image, int count, int selected)
     for (int which = 0; which < 2; ++which) {
         if (selected == 100 * (which + 1))
             continue;
-        const bool visible = which == 0 ? lowCutVisible : highCutVisible;
         float x;
         double y;
-        const bool drawn = visible && eqBlock.bandCount >= which && cutHandleCentre(which, x, y);
-        items.push_back({31 + which, drawn ? plainHandleArea(x, y) : QRect()});
+        items.push_back({31 + which, cutHandleShown(which, x, y) ? plainHandleArea(x, y) : QRect()});
     }
-    // Groups: each item joins the first group its area meets, and groups it
-    // meets later are merged into that one (keeping the item order).
-    const int n = int(items.size());
-    std::vector<int> group(items.size());
-    for (int i = 0; i < n; ++i) {
-        group[size_t(i)] = i;
-        if (items[size_t(i)].area.isEmpty())
-            continue;
-        for (int j = 0; j < i; ++j) {
-            if (items[size_t(j)].area.intersects(items[size_t(i)].area)) {
-                const int from = group[size_t(i)];
-                const int to = group[size_t(j)];
-                if (from == to)
-                    continue;
-                const int keep = std::min(from, to);
-                const int drop = std::max(from, to);
-                for (int k = 0; k <= i; ++k) {
-                    if (group[size_t(k)] == drop)
-                        group[size_t(k)] = keep;
-                }
-            }
-        }
-    }
+    // Groups of the items whose areas meet, directly or through others,
+    // each in item order: an item takes in every group it meets.
     std::vector<std::vector<int>> groups;
-    std::vector<int> slot(items.size(), -1);
-    for (int i = 0; i < n; ++i) {
-        int &g = slot[size_t(group[size_t(i)])];
-        if (g < 0) {
-            g = int(groups.size());
-            groups.emplace_back();
+    for (int i = 0; i < int(items.size()); ++i) {
+        std::vector<int> group{i};
+        const QRect &area = items[size_t(i)].area;
+        for (auto g = groups.begin(); g != groups.end();) {
+            const bool meets = !area.isEmpty() && std::any_of(g->begin(), g->end(), [&](int j) {
+                return items[size_t(j)].area.intersects(area);
+            });
+            if (!meets) {
+                ++g;
+                continue;
+            }
+            group.insert(group.end(), g->begin(), g->end());
+            g = groups.erase(g);
         }
-        groups[size_t(g)].push_back(items[size_t(i)].item);
+        std::sort(group.begin(), group.end());
+        groups.push_back(group);
     }
     uchar *bits = image.bits();
     parallelFor(int(groups.size()), [&](int g) {
@@ -916,7 +908,8 @@ void Chartview::drawPlainHandles(QImage &image, int count, int selected)
         whole.setDevicePixelRatio(image.devicePixelRatio());
         QPainter p(&whole);
         p.setRenderHint(QPainter::Antialiasing, true);
-        for (int item : groups[size_t(g)]) {
+        for (int i : groups[size_t(g)]) {
+            const int item = items[size_t(i)].item;
             if (item < 31)
                 drawPlainBandHandle(p, whole, item);
             else
@@ -951,15 +944,10 @@ void Chartview::drawBandHandle(QPainter &p, int band, bool selected, int ringWid
 void Chartview::drawCutHandle(QPainter &p, int which, bool selected, int ringWidth)
 {
     QRectF &rect = which == 0 ? lowCutRect : highCutRect;
-    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
-    if (!visible || eqBlock.bandCount < which) {
-        // A handle that is not on screen must not be hit either.
-        rect = QRectF();
-        return;
-    }
     float x;
     double y;
-    if (!cutHandleCentre(which, x, y)) {
+    if (!cutHandleShown(which, x, y)) {
+        // A handle that is not on screen must not be hit either.
         rect = QRectF();
         return;
     }

@@ -131,6 +131,7 @@ private:
     void paintAreasAndSumCurve(QImage &image);
     bool bandHandleCentre(int band, float &x, double &y) const;
     bool cutHandleCentre(int which, float &x, double &y) const;
+    bool cutHandleShown(int which, float &x, double &y) const;
     void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
     void drawCutHandle(QPainter &p, int which, bool selected, int ringWidth);
     static QRect plainHandleArea(float x, double y);
