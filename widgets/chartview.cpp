@@ -538,8 +538,8 @@ void Chartview::redrawAll()
         return;
     setCutStages(eqBlock.lowCutType, 0);
     setCutStages(eqBlock.highCutType, 1);
-    copyLayer(viewImage, gridImage);
-    if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
+    if (eqBlock.bandCount == -1 || !hasPlot() || gridImage.isNull()) {
+        copyLayer(viewImage, gridImage);
         update();
         return;
     }
@@ -547,7 +547,7 @@ void Chartview::redrawAll()
 
     areas.clear();
     addBandAreas(bands, -1);
-    paintAreasAndSumCurve(viewImage);
+    paintAreasAndSumCurve(viewImage, [this] { copyLayer(viewImage, gridImage); });
 
     drawPlainHandles(viewImage, bands, -1);
     if (bypass) {
@@ -578,8 +578,8 @@ void Chartview::redrawSelection()
     // while drawing was off it may still have the old size (or none at all).
     if (baseImage.size() != gridImage.size())
         rebuildBaseLayer(s);
-    copyLayer(viewImage, baseImage);
-    if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
+    if (eqBlock.bandCount == -1 || !hasPlot() || baseImage.isNull()) {
+        copyLayer(viewImage, baseImage);
         update();
         return;
     }
@@ -587,10 +587,15 @@ void Chartview::redrawSelection()
     const bool isBand = bandSelected();
 
     areas.clear();
-    if (isBand) {
-        addBandArea(s);
-    }
-    paintAreasAndSumCurve(viewImage);
+    // The total curve reads the selected band's responses while its area
+    // is built from them: they are made first.
+    if (isBand)
+        bandResponses(s);
+    paintAreasAndSumCurve(viewImage, [this, s, isBand] {
+        copyLayer(viewImage, baseImage);
+        if (isBand)
+            addBandArea(s);
+    });
 
     drawPlainHandles(viewImage, bands, s);
     QPainter p(&viewImage);
@@ -740,13 +745,16 @@ void Chartview::buildSumPolylines()
         endSegment();
 }
 
-// The areas added, then the total curve's polylines over them, each filled
-// as the outline its pen fills. The total curve and its outlines are made
-// while the areas are painted: they touch neither the image nor the areas.
-void Chartview::paintAreasAndSumCurve(QImage &image)
+// The areas, then the total curve's polylines over them, each filled as the
+// outline its pen fills. The total curve and its outlines are made while
+// prepare (which may put the layer below into the image and add areas) runs
+// and the areas are painted: they touch neither the image nor the areas, and
+// only read the bands' responses, which must all be made before.
+void Chartview::paintAreasAndSumCurve(QImage &image, const std::function<void()> &prepare)
 {
     parallelFor(2, [&](int task) {
         if (task == 0) {
+            prepare();
             areas.paint(image, kAreaStripWidth);
             return;
         }

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "patchmemo.h"
 #include "strippainter.h"
 
@@ -128,7 +130,7 @@ private:
     QPainterPath bandAreaPath() const;
     QPainterPath areaPath(const QVector<QPointF> &points) const;
     void buildSumPolylines();
-    void paintAreasAndSumCurve(QImage &image);
+    void paintAreasAndSumCurve(QImage &image, const std::function<void()> &prepare);
     bool bandHandleCentre(int band, float &x, double &y) const;
     bool cutHandleCentre(int which, float &x, double &y) const;
     bool cutHandleShown(int which, float &x, double &y) const;
