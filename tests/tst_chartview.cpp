@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <memory>
 
 #include "chartview.h"
 #include "languageswitch.h"
@@ -75,17 +78,24 @@ class TestChartview : public QObject
 {
     Q_OBJECT
 
-    // Private members, for the tests only.
+    // Private members, for the tests only. A layer still being painted
+    // alongside is finished first, as every member of the graph does.
+    static const Chartview &settled(const Chartview &w)
+    {
+        const_cast<Chartview &>(w).settle();
+        return w;
+    }
     static float plotX(const Chartview &w) { return w.plotX; }
     static float plotY(const Chartview &w) { return w.plotY; }
     static float yScale(const Chartview &w) { return w.yScale; }
-    static QPoint bandCentre(const Chartview &w, int band) { return w.bandRect[band].center().toPoint(); }
-    static QPoint lowCutCentre(const Chartview &w) { return w.lowCutRect.center().toPoint(); }
-    static QPoint highCutCentre(const Chartview &w) { return w.highCutRect.center().toPoint(); }
-    static QImage view(const Chartview &w) { return w.viewImage; }
+    static QPoint bandCentre(const Chartview &w, int band) { return settled(w).bandRect[band].center().toPoint(); }
+    static QPoint lowCutCentre(const Chartview &w) { return settled(w).lowCutRect.center().toPoint(); }
+    static QPoint highCutCentre(const Chartview &w) { return settled(w).highCutRect.center().toPoint(); }
+    static QImage view(const Chartview &w) { return settled(w).viewImage; }
     // Every curve the graph draws for its first bands, in one list.
     static QVector<QPointF> allCurves(Chartview &w, int bands)
     {
+        w.settle();
         QVector<QPointF> all;
         for (int b = 0; b < bands; ++b) {
             w.buildBandCurve(b);
@@ -144,6 +154,9 @@ private slots:
     void overlappingHandlesKeepTheirOrder();
     void redrawMatchesFreshGraph_data();
     void redrawMatchesFreshGraph();
+    void drawingTurnedOnThenNextStep_data();
+    void drawingTurnedOnThenNextStep();
+    void destroyedRightAfterDrawingTurnedOn();
     void randomDragsMatchFreshGraph();
 
     // Interaction
@@ -685,6 +698,7 @@ void TestChartview::noBlockShowsOnlyGrid()
 // used: only the way its layers are painted is under test).
 QImage TestChartview::reference(Chartview &w, bool selectionDrawn)
 {
+    w.settle();
     QImage image = w.gridImage.copy();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -1003,6 +1017,7 @@ void TestChartview::plainHandleStaysInItsArea()
 // earlier drawings, it must show the same pixels.
 QImage TestChartview::freshView(const Chartview &w, bool selectionDrawn)
 {
+    settled(w);
     Chartview fresh;
     fresh.resize(w.size());
     fresh.show();
@@ -1085,6 +1100,122 @@ void TestChartview::overlappingHandlesKeepTheirOrder()
         return;
     w.selectItem(selected);
     QCOMPARE(view(w), reference(w, true));
+}
+
+namespace {
+
+// Every thread of the global pool waits until this is gone, so that nothing
+// can start on the pool beside the caller.
+class BusyPool
+{
+public:
+    BusyPool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        for (int i = 0; i < pool->maxThreadCount(); ++i) {
+            pool->start([this] {
+                started.release();
+                leave.acquire();
+            });
+        }
+        started.acquire(pool->maxThreadCount());
+    }
+    ~BusyPool()
+    {
+        leave.release(QThreadPool::globalInstance()->maxThreadCount());
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    QSemaphore started;
+    QSemaphore leave;
+};
+
+} // namespace
+
+void TestChartview::drawingTurnedOnThenNextStep_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("poolBusy");
+    for (bool busy : {false, true}) {
+        for (const char *next : {"painted", "gain of the selected band", "press on a handle", "resized", "bypass",
+                                 "drawing off and on"})
+            QTest::addRow("%s%s", next, busy ? ", pool busy" : "") << QString::fromLatin1(next) << busy;
+    }
+}
+
+// A page turns drawing back on once it has loaded a channel, and the rest
+// of its switch goes on while the graph paints: whatever comes next sees
+// the finished graph, as if it had been drawn at once.
+void TestChartview::drawingTurnedOnThenNextStep()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, poolBusy);
+    Chartview w;
+    w.resize(1900, 300);
+    w.show();
+    w.setCutHandlesEnabled(true);
+    w.setCurveBlock(spreadBands(31, 6));
+    EqCurveBlock b = spreadBands(31, -9);
+    b.q[4] = 0.3f;
+    w.setDrawEnabled(false);
+    w.setCurveBlock(b);
+    // Where band 20's handle will be, from a graph drawn at once: w's own
+    // would be asked of w, which finishes it first.
+    Chartview same;
+    same.resize(w.size());
+    same.show();
+    same.setCutHandlesEnabled(true);
+    same.setCurveBlock(b);
+    const QPoint handle = bandCentre(same, 20);
+    std::unique_ptr<BusyPool> busy(poolBusy ? new BusyPool : nullptr);
+    w.setDrawEnabled(true);
+
+    if (next == "painted") {
+        // Taken before anything else can finish the graph.
+        const QImage shown = w.grab().toImage();
+        busy.reset();
+        const QImage fresh = freshView(w, false);
+        QCOMPARE(shown, fresh.convertToFormat(shown.format()));
+        return;
+    }
+    bool selection = false;
+    if (next == "gain of the selected band") {
+        w.selectItem(4);
+        w.setSelectedGain(7);
+        selection = true;
+    } else if (next == "press on a handle") {
+        press(w, handle);
+        QCOMPARE(w.selectedItem(), 20);
+        release(w, handle);
+        selection = true;
+    } else if (next == "resized") {
+        w.resize(1937, 311);
+    } else if (next == "bypass") {
+        w.setBypass(true);
+    } else if (next == "drawing off and on") {
+        w.setDrawEnabled(false);
+        b.gain[3] = 10;
+        w.setCurveBlock(b);
+        w.setDrawEnabled(true);
+    }
+    busy.reset();
+    QCOMPARE(view(w), freshView(w, selection));
+}
+
+// The graph's last layer may still be painted beside the caller when the
+// graph goes away (a page closed during its switch).
+void TestChartview::destroyedRightAfterDrawingTurnedOn()
+{
+    for (int i = 0; i < 20; ++i) {
+        Chartview w;
+        w.resize(1900, 300);
+        w.setCurveBlock(spreadBands(31, 6));
+        w.setDrawEnabled(false);
+        w.setCurveBlock(spreadBands(31, -6));
+        w.setDrawEnabled(true);
+    }
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void TestChartview::redrawMatchesFreshGraph_data()

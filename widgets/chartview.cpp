@@ -9,6 +9,8 @@
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QResizeEvent>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -106,11 +108,18 @@ Chartview::Chartview(QWidget *parent)
     resize(670, 210);
 }
 
+Chartview::~Chartview()
+{
+    // A layer still being painted alongside writes into this object.
+    settle();
+}
+
 // ---------------------------------------------------------------------------
 // Block and filter types
 
 void Chartview::setCurveBlock(EqCurveBlock block)
 {
+    settle();
     eqBlock = block;
     eqBlock.bandCount = std::min(std::max(eqBlock.bandCount, -1), 31);
     for (int b = 0; b < eqBlock.bandCount; ++b)
@@ -129,6 +138,7 @@ EqCurveBlock Chartview::curveBlock() const
 
 void Chartview::setLowCutType(int type)
 {
+    settle();
     eqBlock.lowCutType = type;
     setCutStages(type, 0);
     if (chartSelection != -1)
@@ -139,6 +149,7 @@ void Chartview::setLowCutType(int type)
 
 void Chartview::setHighCutType(int type)
 {
+    settle();
     eqBlock.highCutType = type;
     setCutStages(type, 1);
     if (chartSelection != -1)
@@ -149,6 +160,7 @@ void Chartview::setHighCutType(int type)
 
 void Chartview::setBandShape(int band, int shape)
 {
+    settle();
     if (band < 0 || band > 4)
         return;
     eqBlock.shape[band] = shape;
@@ -532,8 +544,9 @@ void Chartview::copyLayer(QImage &layer, const QImage &below)
     layer = below;
 }
 
-void Chartview::redrawAll()
+void Chartview::redrawAll(bool alongside)
 {
+    settle();
     if (!drawEnabled)
         return;
     setCutStages(eqBlock.lowCutType, 0);
@@ -544,22 +557,56 @@ void Chartview::redrawAll()
         return;
     }
     const int bands = std::min(eqBlock.bandCount, 31);
+    // Touches only the layer, the areas and the curve caches: while it runs
+    // alongside, the caller touches none of them (see settle()).
+    const auto paintAreas = [this, bands] {
+        areas.clear();
+        addBandAreas(bands, -1);
+        paintAreasAndSumCurve(viewImage, [this] { copyLayer(viewImage, gridImage); });
+    };
+    if (alongside) {
+        const auto done = std::make_shared<QSemaphore>();
+        // A busy pool paints here, at once.
+        if (QThreadPool::globalInstance()->tryStart([paintAreas, done] {
+                paintAreas();
+                done->release();
+            })) {
+            alongsideDone = done;
+            alongsideBands = bands;
+            update();
+            return;
+        }
+    }
+    paintAreas();
+    drawOverAreas(bands);
+    update();
+}
 
-    areas.clear();
-    addBandAreas(bands, -1);
-    paintAreasAndSumCurve(viewImage, [this] { copyLayer(viewImage, gridImage); });
-
+// The handles and the bypass text over the areas of a full redraw, on the
+// GUI thread: text is drawn here only.
+void Chartview::drawOverAreas(int bands)
+{
     drawPlainHandles(viewImage, bands, -1);
     if (bypass) {
         QPainter p(&viewImage);
         p.setRenderHint(QPainter::Antialiasing, true);
         drawBypass(p);
     }
-    update();
+}
+
+void Chartview::settle()
+{
+    if (!alongsideDone)
+        return;
+    // Acquiring also makes the pool thread's writes visible here.
+    alongsideDone->acquire();
+    alongsideDone.reset();
+    drawOverAreas(alongsideBands);
 }
 
 void Chartview::rebuildBaseLayer(int excluded)
 {
+    settle();
     copyLayer(baseImage, gridImage);
     if (!hasPlot() || baseImage.isNull())
         return;
@@ -571,6 +618,7 @@ void Chartview::rebuildBaseLayer(int excluded)
 
 void Chartview::redrawSelection()
 {
+    settle();
     if (!drawEnabled)
         return;
     const int s = chartSelection;
@@ -1012,6 +1060,7 @@ void Chartview::drawBypass(QPainter &p)
 
 void Chartview::paintEvent(QPaintEvent *)
 {
+    settle();
     if (viewImage.isNull())
         return;
     QPainter p(this);
@@ -1020,6 +1069,7 @@ void Chartview::paintEvent(QPaintEvent *)
 
 void Chartview::resizeEvent(QResizeEvent *event)
 {
+    settle();
     QWidget::resizeEvent(event);
     widgetWidth = event->size().width();
     widgetHeight = event->size().height();
@@ -1048,6 +1098,7 @@ int Chartview::selectedItem() const
 
 void Chartview::selectItem(int item)
 {
+    settle();
     chartSelection = item;
     if (!drawEnabled)
         return;
@@ -1061,6 +1112,7 @@ void Chartview::selectItem(int item)
 
 void Chartview::setSelectedFreq(float hz)
 {
+    settle();
     if (!bandSelected())
         return;
     // Limit before truncating: the conversion of a huge or NaN value to int is undefined.
@@ -1070,6 +1122,7 @@ void Chartview::setSelectedFreq(float hz)
 
 void Chartview::setSelectedGain(float db)
 {
+    settle();
     if (!bandSelected())
         return;
     eqBlock.gain[chartSelection] = db;
@@ -1078,6 +1131,7 @@ void Chartview::setSelectedGain(float db)
 
 void Chartview::setSelectedQ(float value)
 {
+    settle();
     if (!bandSelected())
         return;
     eqBlock.q[chartSelection] = value;
@@ -1086,21 +1140,25 @@ void Chartview::setSelectedQ(float value)
 
 void Chartview::setCutHandlesEnabled(bool on)
 {
+    settle();
     cutHandlesEnabled = on;
 }
 
 void Chartview::setLowCutVisible(bool on)
 {
+    settle();
     lowCutVisible = on;
 }
 
 void Chartview::setHighCutVisible(bool on)
 {
+    settle();
     highCutVisible = on;
 }
 
 void Chartview::setDrawEnabled(bool on)
 {
+    settle();
     if (!on) {
         drawEnabled = false;
         return;
@@ -1108,12 +1166,15 @@ void Chartview::setDrawEnabled(bool on)
     drawEnabled = true;
     chartSelection = -1;
     clearHits();
+    // Drawing is turned back on when a page has loaded a channel: the page
+    // switch lays out and paints the rest meanwhile.
     if (widgetWidth != -1)
-        redrawAll();
+        redrawAll(true);
 }
 
 void Chartview::setBypass(bool on)
 {
+    settle();
     bypass = on;
     if (chartSelection != -1)
         redrawSelection();
@@ -1123,6 +1184,7 @@ void Chartview::setBypass(bool on)
 
 int Chartview::setCutFromSlider(int which, int pos)
 {
+    settle();
     if (chartSelection < 100 || chartSelection > 200)
         return 0;
     if (which != 0 && which != 1)
@@ -1223,6 +1285,7 @@ void Chartview::growHitRect(const QRectF &r)
 
 void Chartview::mousePressEvent(QMouseEvent *event)
 {
+    settle();
     // Without a plot there is nothing to hit or to drag.
     if (!hasPlot())
         return;
@@ -1249,11 +1312,13 @@ void Chartview::mousePressEvent(QMouseEvent *event)
 
 void Chartview::mouseReleaseEvent(QMouseEvent *)
 {
+    settle();
     pressed = false;
 }
 
 void Chartview::mouseMoveEvent(QMouseEvent *event)
 {
+    settle();
     const int s = chartSelection;
     if (!pressed || !handleGrabbed || s == -1 || !hasPlot())
         return;

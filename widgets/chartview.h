@@ -14,11 +14,13 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 #include "patchmemo.h"
 #include "strippainter.h"
 
 class QPainter;
+class QSemaphore;
 
 // The parameters the EQ graph draws: one channel's bands and cut filters.
 // Passed and returned by value; 129 fields of 32 bits in this order.
@@ -56,6 +58,7 @@ class Chartview : public QWidget
 
 public:
     explicit Chartview(QWidget *parent = nullptr);
+    ~Chartview() override;
 
     void setCurveBlock(EqCurveBlock block);
     EqCurveBlock curveBlock() const;
@@ -122,7 +125,15 @@ private:
     void initBandColours();
     void drawGrid();
     static void copyLayer(QImage &layer, const QImage &below);
-    void redrawAll();
+    // With alongside, the areas and the total curve may be painted on a
+    // pool thread while the caller goes on (a page switch lays out and
+    // paints its other widgets meanwhile); see settle().
+    void redrawAll(bool alongside = false);
+    void drawOverAreas(int bands);
+    // Waits for a layer still being painted alongside and draws the rest
+    // of it. Everything that reads or changes the graph calls it first, so
+    // nothing else ever runs beside that painting.
+    void settle();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
     void addBandArea(int band);
@@ -224,6 +235,10 @@ private:
     bool highCutVisible = true;
     int labelFontSize = 8;
     int labelWidth = 20;
+
+    // Released when the layer painted alongside is done; null when none is.
+    std::shared_ptr<QSemaphore> alongsideDone;
+    int alongsideBands = 0;
 
     bool pressed = false;
     bool handleGrabbed = false;
