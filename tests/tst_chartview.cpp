@@ -1138,7 +1138,7 @@ void TestChartview::drawingTurnedOnThenNextStep_data()
     QTest::addColumn<QString>("next");
     QTest::addColumn<bool>("poolBusy");
     for (bool busy : {false, true}) {
-        for (const char *next : {"painted", "gain of the selected band", "press on a handle", "resized", "bypass",
+        for (const char *next : {"painted", "gain of the selected band", "press on a handle", "resized", "bypass off",
                                  "drawing off and on"})
             QTest::addRow("%s%s", next, busy ? ", pool busy" : "") << QString::fromLatin1(next) << busy;
     }
@@ -1155,6 +1155,8 @@ void TestChartview::drawingTurnedOnThenNextStep()
     w.resize(1900, 300);
     w.show();
     w.setCutHandlesEnabled(true);
+    // The bypass text is drawn last, on the GUI thread.
+    w.setBypass(true);
     w.setCurveBlock(spreadBands(31, 6));
     EqCurveBlock b = spreadBands(31, -9);
     b.q[4] = 0.3f;
@@ -1166,6 +1168,7 @@ void TestChartview::drawingTurnedOnThenNextStep()
     same.resize(w.size());
     same.show();
     same.setCutHandlesEnabled(true);
+    same.setBypass(true);
     same.setCurveBlock(b);
     const QPoint handle = bandCentre(same, 20);
     std::unique_ptr<BusyPool> busy(poolBusy ? new BusyPool : nullptr);
@@ -1191,8 +1194,8 @@ void TestChartview::drawingTurnedOnThenNextStep()
         selection = true;
     } else if (next == "resized") {
         w.resize(1937, 311);
-    } else if (next == "bypass") {
-        w.setBypass(true);
+    } else if (next == "bypass off") {
+        w.setBypass(false);
     } else if (next == "drawing off and on") {
         w.setDrawEnabled(false);
         b.gain[3] = 10;

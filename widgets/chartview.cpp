@@ -557,12 +557,14 @@ void Chartview::redrawAll(bool alongside)
         return;
     }
     const int bands = std::min(eqBlock.bandCount, 31);
-    // Touches only the layer, the areas and the curve caches: while it runs
-    // alongside, the caller touches none of them (see settle()).
+    // Touches only the layer, the areas, the curve caches and the handles'
+    // memos and hit rectangles: while it runs alongside, the caller touches
+    // none of them (see settle()).
     const auto paintAreas = [this, bands] {
         areas.clear();
         addBandAreas(bands, -1);
         paintAreasAndSumCurve(viewImage, [this] { copyLayer(viewImage, gridImage); });
+        drawPlainHandles(viewImage, bands, -1);
     };
     if (alongside) {
         const auto done = std::make_shared<QSemaphore>();
@@ -572,26 +574,25 @@ void Chartview::redrawAll(bool alongside)
                 done->release();
             })) {
             alongsideDone = done;
-            alongsideBands = bands;
             update();
             return;
         }
     }
     paintAreas();
-    drawOverAreas(bands);
+    drawBypassOver();
     update();
 }
 
-// The handles and the bypass text over the areas of a full redraw, on the
-// GUI thread: text is drawn here only.
-void Chartview::drawOverAreas(int bands)
+// The bypass text over the rest of a full redraw, always on the GUI thread:
+// Qt draws text that large as outlines, through the font caches of the
+// thread that draws it.
+void Chartview::drawBypassOver()
 {
-    drawPlainHandles(viewImage, bands, -1);
-    if (bypass) {
-        QPainter p(&viewImage);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        drawBypass(p);
-    }
+    if (!bypass)
+        return;
+    QPainter p(&viewImage);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    drawBypass(p);
 }
 
 void Chartview::settle()
@@ -601,7 +602,7 @@ void Chartview::settle()
     // Acquiring also makes the pool thread's writes visible here.
     alongsideDone->acquire();
     alongsideDone.reset();
-    drawOverAreas(alongsideBands);
+    drawBypassOver();
 }
 
 void Chartview::rebuildBaseLayer(int excluded)

@@ -129,7 +129,7 @@ private:
     // pool thread while the caller goes on (a page switch lays out and
     // paints its other widgets meanwhile); see settle().
     void redrawAll(bool alongside = false);
-    void drawOverAreas(int bands);
+    void drawBypassOver();
     // Waits for a layer still being painted alongside and draws the rest
     // of it. Everything that reads or changes the graph calls it first, so
     // nothing else ever runs beside that painting.
@@ -238,7 +238,6 @@ private:
 
     // Released when the layer painted alongside is done; null when none is.
     std::shared_ptr<QSemaphore> alongsideDone;
-    int alongsideBands = 0;
 
     bool pressed = false;
     bool handleGrabbed = false;
