@@ -1213,6 +1213,8 @@ void TestChartview::destroyedRightAfterDrawingTurnedOn()
     for (int i = 0; i < 20; ++i) {
         Chartview w;
         w.resize(1900, 300);
+        // Shown: a hidden graph is laid out, and draws, only when it is shown.
+        w.show();
         w.setCurveBlock(spreadBands(31, 6));
         w.setDrawEnabled(false);
         w.setCurveBlock(spreadBands(31, -6));
