@@ -560,7 +560,7 @@ void Chartview::redrawAll(bool alongside)
     // Touches only the layer, the areas, the curve caches and the handles'
     // memos and hit rectangles: while it runs alongside, the caller touches
     // none of them (see settle()).
-    const auto paintAreas = [this, bands] {
+    const auto paintLayer = [this, bands] {
         areas.clear();
         addBandAreas(bands, -1);
         paintAreasAndSumCurve(viewImage, [this] { copyLayer(viewImage, gridImage); });
@@ -569,8 +569,8 @@ void Chartview::redrawAll(bool alongside)
     if (alongside) {
         const auto done = std::make_shared<QSemaphore>();
         // A busy pool paints here, at once.
-        if (QThreadPool::globalInstance()->tryStart([paintAreas, done] {
-                paintAreas();
+        if (QThreadPool::globalInstance()->tryStart([paintLayer, done] {
+                paintLayer();
                 done->release();
             })) {
             alongsideDone = done;
@@ -578,7 +578,7 @@ void Chartview::redrawAll(bool alongside)
             return;
         }
     }
-    paintAreas();
+    paintLayer();
     drawBypassOver();
     update();
 }

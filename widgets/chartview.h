@@ -125,9 +125,9 @@ private:
     void initBandColours();
     void drawGrid();
     static void copyLayer(QImage &layer, const QImage &below);
-    // With alongside, the areas and the total curve may be painted on a
-    // pool thread while the caller goes on (a page switch lays out and
-    // paints its other widgets meanwhile); see settle().
+    // With alongside, the areas, the total curve and the handles may be
+    // painted on a pool thread while the caller goes on (a page switch lays
+    // out and paints its other widgets meanwhile); see settle().
     void redrawAll(bool alongside = false);
     void drawBypassOver();
     // Waits for a layer still being painted alongside and draws the rest
