@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -15,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "busypool.h"
 #include "chartview.h"
 #include "languageswitch.h"
 #include "resources.h"
@@ -1101,37 +1101,6 @@ void TestChartview::overlappingHandlesKeepTheirOrder()
     w.selectItem(selected);
     QCOMPARE(view(w), reference(w, true));
 }
-
-namespace {
-
-// Every thread of the global pool waits until this is gone, so that nothing
-// can start on the pool beside the caller.
-class BusyPool
-{
-public:
-    BusyPool()
-    {
-        QThreadPool *pool = QThreadPool::globalInstance();
-        for (int i = 0; i < pool->maxThreadCount(); ++i) {
-            pool->start([this] {
-                started.release();
-                leave.acquire();
-            });
-        }
-        started.acquire(pool->maxThreadCount());
-    }
-    ~BusyPool()
-    {
-        leave.release(QThreadPool::globalInstance()->maxThreadCount());
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
-private:
-    QSemaphore started;
-    QSemaphore leave;
-};
-
-} // namespace
 
 void TestChartview::drawingTurnedOnThenNextStep_data()
 {

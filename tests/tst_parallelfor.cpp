@@ -4,11 +4,12 @@
 #include <QtTest>
 
 #include <QAtomicInt>
-#include <QSemaphore>
 #include <QThreadPool>
 
+#include <memory>
 #include <vector>
 
+#include "busypool.h"
 #include "parallelfor.h"
 
 class TestParallelFor : public QObject
@@ -71,15 +72,7 @@ void TestParallelFor::busyPoolLeavesItToTheCaller()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(2);
-    QSemaphore started;
-    QSemaphore hold;
-    for (int i = 0; i < 2; ++i) {
-        pool->start([&] {
-            started.release();
-            hold.acquire();
-        });
-    }
-    started.acquire(2);
+    auto busy = std::make_unique<BusyPool>();
     const Qt::HANDLE caller = QThread::currentThreadId();
     QAtomicInt elsewhere(0);
     QAtomicInt runs(0);
@@ -88,8 +81,7 @@ void TestParallelFor::busyPoolLeavesItToTheCaller()
         if (QThread::currentThreadId() != caller)
             elsewhere.fetchAndAddRelaxed(1);
     });
-    hold.release(2);
-    pool->waitForDone();
+    busy.reset();
     QCOMPARE(runs.loadRelaxed(), 10);
     QCOMPARE(elsewhere.loadRelaxed(), 0);
 }
