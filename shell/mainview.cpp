@@ -1,6 +1,7 @@
 #include "mainview.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -113,7 +114,50 @@ void MainView::showPage(int ch)
         page = mainOutputView;
     }
     if (page)
+        turnToPage(page);
+}
+
+void MainView::turnToPage(QWidget *page)
+{
+    QWidget *shown = pageLayout->currentWidget();
+    if (!shown || shown == page || !shown->isVisible() || !ui->widget_control->updatesEnabled()) {
         pageLayout->setCurrentWidget(page);
+        return;
+    }
+    // The stack turns updates off while it swaps the pages and back on after,
+    // which marks each widget of the new page dirty on its own, parents
+    // first. Qt then paints an opaque widget among them (a scroll area's
+    // viewport) once by itself and once more with its dirty children, so
+    // much of a page would be painted twice. The page on show is hidden here
+    // first, with updates on: that marks the whole page area dirty at once,
+    // and every widget of the new page is painted once.
+    const QPointer<QWidget> focus = window()->focusWidget();
+    const bool focusWasOnShown = focus && shown->isAncestorOf(focus);
+    shown->clearFocus();
+    shown->hide();
+    pageLayout->setCurrentWidget(page);
+    // The focus goes where the stack would have moved it, had the page on
+    // show still been there when it looked.
+    if (!focusWasOnShown)
+        return;
+    const QWidget *now = window()->focusWidget();
+    if (now && page->isAncestorOf(now))
+        return; // the stack saw the focus still on the hidden page
+    if (QWidget *last = page->focusWidget()) {
+        last->setFocus();
+        return;
+    }
+    QWidget *start = focus;
+    if (!start)
+        return;
+    for (QWidget *next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !next->focusProxy()
+            && next->isVisibleTo(page) && next->isEnabled() && page->isAncestorOf(next)) {
+            next->setFocus();
+            return;
+        }
+    }
+    page->setFocus();
 }
 
 void MainView::showChannel(int ch)

@@ -77,6 +77,8 @@ private:
     void updateStereoMeters();
     // Calls showChannel on the page of ch and makes it current.
     void showPage(int ch);
+    // Makes page the stack's current page, each of its widgets painted once.
+    void turnToPage(QWidget *page);
     void loadInputStrip();
     void loadOutputStrip();
     void sendStripCommand(int type, int ch);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -139,6 +140,19 @@ void comparePopups(const QVector<DComboBox *> &early, const QVector<DComboBox *>
         late[i]->hidePopup();
     }
 }
+
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject
+{
+public:
+    QHash<QObject *, int> count;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count[watched];
+        return false;
+    }
+};
 
 } // namespace
 
@@ -399,6 +413,114 @@ private slots:
         QCOMPARE(shownChannelOf(currentPage()), ch);
         QCOMPARE(child<QWidget>("vumeter_in_R")->isVisible(), inRight);
         QCOMPARE(child<QWidget>("vumeter_out_R")->isVisible(), outRight);
+    }
+
+    void pageSwitchPaintsEachWidgetOnce_data()
+    {
+        QTest::addColumn<int>("ch");
+        for (int ch : {0, 32, 33, 34, 38, 42, 47})
+            QTest::addRow("%s", qPrintable(pageNameFor(ch))) << ch;
+    }
+
+    void pageSwitchPaintsEachWidgetOnce()
+    {
+        QFETCH(int, ch);
+        view->showChannel(ch);
+        view->showChannel(ch == 0 ? 47 : 0);
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        qApp->installEventFilter(&paints);
+        view->showChannel(ch);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&paints);
+        QWidget *page = currentPage();
+        QList<QWidget *> onScreen{page};
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (w->isVisible() && !w->visibleRegion().isEmpty())
+                onScreen.append(w);
+        }
+        for (QWidget *w : onScreen)
+            QVERIFY2(paints.count.value(w) == 1, qPrintable(QStringLiteral("%1 %2 painted %3 times")
+                                                                 .arg(QLatin1String(w->metaObject()->className()),
+                                                                      w->objectName())
+                                                                 .arg(paints.count.value(w))));
+    }
+
+    // The page switch moves the focus just as the page stack does by itself,
+    // in a twin view that lets the stack swap the pages alone.
+    void pageSwitchMovesFocusAsTheStack_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("focus");
+        for (const char *focus : {"page", "field", "selector", "none", "remembered"}) {
+            QTest::addRow("input to main, %s", focus) << 0 << 47 << QString::fromLatin1(focus);
+            QTest::addRow("effect to stereo, %s", focus) << 34 << 33 << QString::fromLatin1(focus);
+        }
+    }
+
+    void pageSwitchMovesFocusAsTheStack()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, focus);
+        std::unique_ptr<MainView> twin(new MainView(nullptr));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(twin.get(), &change);
+        twin->resize(view->size());
+        twin->show();
+        const auto firstField = [](QWidget *page) -> QWidget * {
+            for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+                if (edit->isVisible() && edit->isEnabled() && (edit->focusPolicy() & Qt::TabFocus))
+                    return edit;
+            }
+            return nullptr;
+        };
+        QStringList where;
+        for (MainView *v : {view.get(), twin.get()}) {
+            v->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            v->showChannel(to);
+            if (focus == QLatin1String("remembered")) {
+                QWidget *field = firstField(pageStackOf(v)->currentWidget());
+                QVERIFY(field);
+                field->setFocus();
+            }
+            v->showChannel(from);
+            QWidget *shown = pageStackOf(v)->currentWidget();
+            if (focus == QLatin1String("page")) {
+                shown->setFocus();
+            } else if (focus == QLatin1String("field") || focus == QLatin1String("remembered")) {
+                QWidget *field = firstField(shown);
+                QVERIFY(field);
+                field->setFocus();
+            } else if (focus == QLatin1String("selector")) {
+                v->findChild<QComboBox *>(QStringLiteral("comboBox_INCH"))->setFocus();
+            } else if (QWidget *w = QApplication::focusWidget()) {
+                w->clearFocus();
+            }
+            if (v == view.get()) {
+                v->showChannel(to);
+            } else {
+                // With updates off around it, the stack swaps the pages by
+                // itself, from start to end.
+                QWidget *control = v->findChild<QWidget *>(QStringLiteral("widget_control"));
+                control->setUpdatesEnabled(false);
+                v->showChannel(to);
+                control->setUpdatesEnabled(true);
+            }
+            QCOMPARE(pageStackOf(v)->currentWidget()->objectName(), pageNameFor(to));
+            QStringList path;
+            for (QWidget *w = v->focusWidget(); w && w != v; w = w->parentWidget())
+                path.prepend(QStringLiteral("%1:%2").arg(QLatin1String(w->metaObject()->className()), w->objectName()));
+            where.append(path.join(QLatin1Char('/')));
+        }
+        QCOMPARE(where.at(0), where.at(1));
+        if (focus != QLatin1String("selector") && focus != QLatin1String("none"))
+            QVERIFY2(where.at(0).contains(pageNameFor(to)), qPrintable(where.at(0)));
+        twin.reset();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
     }
 
     void selectorChoiceSendsNothing_data()
