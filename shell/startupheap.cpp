@@ -59,6 +59,7 @@ std::size_t reserveStartupHeap(std::size_t bytes)
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
     mallopt(M_TOP_PAD, int(bytes));
+    const auto breakBefore = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // A block larger than all free space makes the heap grow by the block
     // and the pad; freed again, it leaves that much spare at the heap's top,
     // and trimming keeps the pad. (Held in a volatile, or the compiler drops
@@ -66,14 +67,15 @@ std::size_t reserveStartupHeap(std::size_t bytes)
     void *volatile block = malloc(mallinfo2().fordblks + 64 * 1024);
     free(block);
     const std::size_t spare = mallinfo2().keepcost;
-    if (spare < bytes) {
-        // The heap could not grow where it lies.
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (spare < bytes || end <= breakBefore) {
+        // The heap did not grow at the program break (it could not, or glibc
+        // moved it into a mapping), so its top is not known to end there.
         releaseStartupHeap();
         return 0;
     }
     // The top of the main heap ends at the program break.
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const std::uintptr_t start = (end - spare + page - 1) & ~(page - 1);
     void *const range = reinterpret_cast<void *>(start);
     const std::size_t length = end - start;
