@@ -12,8 +12,10 @@
 // it at once, in 2 MB pages where the system allows them, so that the
 // window's construction finds its memory already in place. It returns the
 // bytes now spare at the heap's top, 0 where nothing was done: on systems
-// other than Linux with glibc, under a sanitizer's allocator, or when the heap
-// could not grow.
+// other than Linux with glibc, without transparent huge pages, under a
+// sanitizer's allocator, or when the heap could not grow at the program
+// break. A reservation also fixes glibc's mmap threshold at 4 MB for the rest
+// of the run, where glibc would have slid it.
 //
 // releaseStartupHeap() lets the heap give its spare top back to the system
 // again once that top is used up or freed; call it when the window is built.
