@@ -3,7 +3,7 @@
 #include <QEvent>
 
 #include "globals.h"
-#include "ui_auxoutputview.h"
+#include "auxoutputviewform.h"
 
 namespace {
 

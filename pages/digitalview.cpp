@@ -7,7 +7,7 @@
 
 #include "alldata.h"
 #include "globals.h"
-#include "ui_digitalview.h"
+#include "digitalviewform.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "eff_view.h"
-#include "ui_eff_view.h"
+#include "eff_viewform.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -70,6 +70,45 @@ class QVBoxLayout;
 
 #define KIT_SLOT(member) FormKit::slotOf(&(member), #member)
 
+// Look and Box live outside FormKit so that their member initialisers are
+// complete where FormKit's own declarations use them as default arguments.
+
+// What a form sets on one widget. Chain the setters:
+//     FormKit::Look().fixedSize(60, 20).centred().sheet("")
+// -1 in a size leaves that bound as Qt has it; kOpen is no limit.
+struct FormLook {
+    int minW = -1, minH = -1, maxW = -1, maxH = -1;
+    const char *styleSheet = nullptr; // null: not set; "": the empty sheet
+    bool hasFont = false;
+    QFont fontValue;
+    Qt::Alignment align;
+    bool hasAlign = false;
+    int focus = -1;                   // Qt::FocusPolicy, -1: default
+    int incW = -1, incH = -1;         // size increment and base size
+
+    FormLook &minSize(int w, int h) { minW = w; minH = h; return *this; }
+    FormLook &maxSize(int w, int h) { maxW = w; maxH = h; return *this; }
+    FormLook &fixedSize(int w, int h) { return minSize(w, h).maxSize(w, h); }
+    FormLook &fixedWidth(int w) { minW = maxW = w; return *this; }
+    FormLook &fixedHeight(int h) { minH = maxH = h; return *this; }
+    FormLook &sheet(const char *s) { styleSheet = s; return *this; }
+    FormLook &font(const QFont &f) { fontValue = f; hasFont = true; return *this; }
+    FormLook &alignment(Qt::Alignment a) { align = a; hasAlign = true; return *this; }
+    FormLook &centred() { return alignment(Qt::AlignCenter); }
+    FormLook &focusPolicy(Qt::FocusPolicy p) { focus = int(p); return *this; }
+    // Size increment and base size, both w x h.
+    FormLook &baseSize(int w, int h) { incW = w; incH = h; return *this; }
+};
+
+// Layout spacing and margins; -1 leaves them to the style.
+struct FormBox {
+    int spacing = -1;
+    int left = -1, top = -1, right = -1, bottom = -1;
+    FormBox &spaced(int s) { spacing = s; return *this; }
+    FormBox &margins(int all) { left = top = right = bottom = all; return *this; }
+    FormBox &margins(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; return *this; }
+};
+
 class FormKit
 {
 public:
@@ -90,44 +129,12 @@ public:
         return Slot<T>{member, name};
     }
 
-    // What a form sets on one widget. Chain the setters:
-    //     FormKit::Look().fixedSize(60, 20).centred().sheet("")
-    // -1 in a size leaves that bound as Qt has it; kOpen is no limit.
-    struct Look {
-        int minW = -1, minH = -1, maxW = -1, maxH = -1;
-        const char *styleSheet = nullptr; // null: not set; "": the empty sheet
-        bool hasFont = false;
-        QFont fontValue;
-        Qt::Alignment align;
-        bool hasAlign = false;
-        int focus = -1;                   // Qt::FocusPolicy, -1: default
-        int incW = -1, incH = -1;         // size increment and base size
-
-        Look &minSize(int w, int h) { minW = w; minH = h; return *this; }
-        Look &maxSize(int w, int h) { maxW = w; maxH = h; return *this; }
-        Look &fixedSize(int w, int h) { return minSize(w, h).maxSize(w, h); }
-        Look &fixedWidth(int w) { minW = maxW = w; return *this; }
-        Look &fixedHeight(int h) { minH = maxH = h; return *this; }
-        Look &sheet(const char *s) { styleSheet = s; return *this; }
-        Look &font(const QFont &f) { fontValue = f; hasFont = true; return *this; }
-        Look &alignment(Qt::Alignment a) { align = a; hasAlign = true; return *this; }
-        Look &centred() { return alignment(Qt::AlignCenter); }
-        Look &focusPolicy(Qt::FocusPolicy p) { focus = int(p); return *this; }
-        // Size increment and base size, both w x h.
-        Look &baseSize(int w, int h) { incW = w; incH = h; return *this; }
-    };
+    using Look = FormLook;
 
     // A font by family (null: inherited), point size and boldness (weight 75).
     static QFont font(const char *family, int pointSize, bool bold);
 
-    // Layout spacing and margins; -1 leaves them to the style.
-    struct Box {
-        int spacing = -1;
-        int left = -1, top = -1, right = -1, bottom = -1;
-        Box &spaced(int s) { spacing = s; return *this; }
-        Box &margins(int all) { left = top = right = bottom = all; return *this; }
-        Box &margins(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; return *this; }
-    };
+    using Box = FormBox;
 
     // The texts a form sets, for retranslateUi.
     class Texts

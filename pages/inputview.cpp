@@ -14,7 +14,7 @@
 #include "alldata.h"
 #include "globals.h"
 #include "pagelooks.h"
-#include "ui_inputview.h"
+#include "inputviewform.h"
 
 // Off unless asked for (QT_LOGGING_RULES="mixer.pages.debug=true").
 Q_LOGGING_CATEGORY(lcInputPage, "mixer.pages", QtInfoMsg)

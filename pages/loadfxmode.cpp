@@ -1,5 +1,5 @@
 #include "loadfxmode.h"
-#include "ui_loadfxmode.h"
+#include "loadfxmodeform.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "alldata.h"
 #include "globals.h"
 #include "pagelooks.h"
-#include "ui_mainoutputview.h"
+#include "mainoutputviewform.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "alldata.h"
 #include "globals.h"
-#include "ui_outputview.h"
+#include "outputviewform.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "pagelooks.h"
 #include "paramtype.h"
 #include "parentbackdrop.h"
-#include "ui_selectview.h"
+#include "selectviewform.h"
 #include "vumeter2.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "alldata.h"
 #include "globals.h"
-#include "ui_stereoview.h"
+#include "stereoviewform.h"
 
 namespace {
 

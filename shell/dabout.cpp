@@ -4,7 +4,7 @@
 #include <QtMath>
 
 #include "globals.h"
-#include "ui_dabout.h"
+#include "daboutform.h"
 
 DAbout::DAbout(QWidget *parent)
     : QDialog(parent)

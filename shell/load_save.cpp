@@ -1,5 +1,5 @@
 #include "load_save.h"
-#include "ui_load_save.h"
+#include "load_saveform.h"
 
 #include <QFile>
 #include <QFileDialog>

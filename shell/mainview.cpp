@@ -18,7 +18,7 @@
 #include "mainoutputview.h"
 #include "outputview.h"
 #include "stereoview.h"
-#include "ui_mainview.h"
+#include "mainviewform.h"
 
 namespace {
 int outputIndexToChannel(int index)

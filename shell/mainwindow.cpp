@@ -28,7 +28,7 @@
 #include "networkdialog.h"
 #include "resources.h"
 #include "selectview.h"
-#include "ui_mainwindow.h"
+#include "mainwindowform.h"
 
 namespace {
 const char *const kSettingsFile = "./translations/user.ini";

@@ -18,7 +18,7 @@
 #include "mainview.h"
 #include "mainwindow.h"
 #include "selectview.h"
-#include "ui_mainwindow.h"
+#include "mainwindowform.h"
 
 namespace {
 QString tl(const char *text)

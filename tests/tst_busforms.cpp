@@ -15,8 +15,8 @@
 #include <QTranslator>
 
 #include "resources.h"
-#include "ui_auxoutputview.h"
-#include "ui_outputview.h"
+#include "auxoutputviewform.h"
+#include "outputviewform.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "digitalview.h"
 #include "resources.h"
 #include "stereoview.h"
-#include "ui_stereoview.h"
+#include "stereoviewform.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "chartview.h"
 #include "ddoublespinbox.h"
 #include "inputview.h"
-#include "ui_inputview.h"
+#include "inputviewform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QStackedLayout>
 #include <QtTest>
 
-#include "ui_selectview.h"
+#include "selectviewform.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QTextStream>
 #include <QWidget>
 
-#include "ui_selectview.h"
+#include "selectviewform.h"
 
 namespace {
 

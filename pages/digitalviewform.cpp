@@ -1,4 +1,4 @@
-#include "ui_digitalview.h"
+#include "digitalviewform.h"
 
 #include <QtCore/QMetaObject>
 

@@ -1,10 +1,10 @@
-#ifndef UI_SELECTVIEW_H
-#define UI_SELECTVIEW_H
+#ifndef SELECTVIEWFORM_H
+#define SELECTVIEWFORM_H
 
 // Widget tree of the mixer overview page. Written by hand rather than from a
 // designer file: the page holds close to a thousand widgets of a handful of
 // designs, so each design is built by one routine from a small per-strip
-// table (ui_selectview.cpp). The members are what the page code uses to reach
+// table (selectviewform.cpp). The members are what the page code uses to reach
 // its widgets; each one points to the object of the same name. Nothing here
 // owns anything: every widget belongs to the page through its parent chain.
 
@@ -668,4 +668,4 @@ namespace Ui {
 class SelectView : public Ui_SelectView {};
 } // namespace Ui
 
-#endif // UI_SELECTVIEW_H
+#endif // SELECTVIEWFORM_H

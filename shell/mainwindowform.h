@@ -1,5 +1,5 @@
-#ifndef UI_MAINWINDOW_H
-#define UI_MAINWINDOW_H
+#ifndef MAINWINDOWFORM_H
+#define MAINWINDOWFORM_H
 
 // The main window's form: menu bar, the 48-meter level bar above the page
 // host, and the status bar. Written by hand in the shape of a generated form.
@@ -276,4 +276,4 @@ namespace Ui {
 class MainWindow : public Ui_MainWindow {};
 } // namespace Ui
 
-#endif // UI_MAINWINDOW_H
+#endif // MAINWINDOWFORM_H

@@ -1,9 +1,9 @@
-#ifndef UI_DIGITALVIEW_H
-#define UI_DIGITALVIEW_H
+#ifndef DIGITALVIEWFORM_H
+#define DIGITALVIEWFORM_H
 
 // Widget tree of the digital input page. Written by hand: the sections it
 // shares with the other input forms are built by InputFormParts from tables
-// of this form's names (ui_digitalview.cpp). Each member points to the object
+// of this form's names (digitalviewform.cpp). Each member points to the object
 // of the same name; nothing here owns anything.
 
 #include <QtWidgets/QFrame>
@@ -63,4 +63,4 @@ class DigitalView : public Ui_DigitalView
 };
 } // namespace Ui
 
-#endif // UI_DIGITALVIEW_H
+#endif // DIGITALVIEWFORM_H

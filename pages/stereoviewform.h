@@ -1,9 +1,9 @@
-#ifndef UI_STEREOVIEW_H
-#define UI_STEREOVIEW_H
+#ifndef STEREOVIEWFORM_H
+#define STEREOVIEWFORM_H
 
 // Widget tree of the stereo input page. Written by hand: the sections it
 // shares with the other input forms are built by InputFormParts from tables
-// of this form's names (ui_stereoview.cpp). Each member points to the object
+// of this form's names (stereoviewform.cpp). Each member points to the object
 // of the same name; nothing here owns anything.
 
 #include <QtWidgets/QFrame>
@@ -82,4 +82,4 @@ class StereoView : public Ui_StereoView
 };
 } // namespace Ui
 
-#endif // UI_STEREOVIEW_H
+#endif // STEREOVIEWFORM_H

@@ -1,4 +1,4 @@
-#include "ui_eff_view.h"
+#include "eff_viewform.h"
 
 #include "pagelooks.h"
 

@@ -1,11 +1,11 @@
-#ifndef UI_AUXOUTPUTVIEW_H
-#define UI_AUXOUTPUTVIEW_H
+#ifndef AUXOUTPUTVIEWFORM_H
+#define AUXOUTPUTVIEWFORM_H
 
 // Widget tree of the aux output page: the tree both bus forms share
 // (Ui_BusEqForm), the EQ frame followed by a spacer, and no channel or
 // compressor frame.
 
-#include "ui_buseqform.h"
+#include "buseqform.h"
 
 class Ui_AuxOutputView : public Ui_BusEqForm
 {
@@ -16,4 +16,4 @@ public:
     void retranslateUi(QWidget *AuxOutputView);
 };
 
-#endif // UI_AUXOUTPUTVIEW_H
+#endif // AUXOUTPUTVIEWFORM_H

@@ -1,4 +1,4 @@
-#include "ui_auxoutputview.h"
+#include "auxoutputviewform.h"
 
 #include <QtCore/QMetaObject>
 

@@ -1,5 +1,5 @@
-#ifndef UI_OUTPUTVIEW_H
-#define UI_OUTPUTVIEW_H
+#ifndef OUTPUTVIEWFORM_H
+#define OUTPUTVIEWFORM_H
 
 // Widget tree of the sub group page: the tree both bus forms share
 // (Ui_BusEqForm), with the channel frame (delay and MF) before the EQ frame
@@ -7,7 +7,7 @@
 
 #include <QtWidgets/QSlider>
 
-#include "ui_buseqform.h"
+#include "buseqform.h"
 
 class Ui_OutputView : public Ui_BusEqForm
 {
@@ -68,4 +68,4 @@ private:
     void setupCompressorFrame();
 };
 
-#endif // UI_OUTPUTVIEW_H
+#endif // OUTPUTVIEWFORM_H

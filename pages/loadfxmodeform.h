@@ -1,10 +1,10 @@
-#ifndef UI_LOADFXMODE_H
-#define UI_LOADFXMODE_H
+#ifndef LOADFXMODEFORM_H
+#define LOADFXMODEFORM_H
 
 // Widget tree of the effect preset dialog: two framed groups of 4 x 5 preset
 // buttons (factory presets above, user presets below) and the import button.
 // Written by hand: the forty buttons are alike, so one routine builds them
-// from a table (ui_loadfxmode.cpp). Each member points to the object of the
+// from a table (loadfxmodeform.cpp). Each member points to the object of the
 // same name; nothing here owns anything.
 
 #include <QtWidgets/QDialog>
@@ -52,4 +52,4 @@ class LoadFxMode : public Ui_LoadFxMode
 };
 } // namespace Ui
 
-#endif // UI_LOADFXMODE_H
+#endif // LOADFXMODEFORM_H

@@ -1,4 +1,4 @@
-#include "ui_load_save.h"
+#include "load_saveform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

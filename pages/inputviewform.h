@@ -1,10 +1,10 @@
-#ifndef UI_INPUTVIEW_H
-#define UI_INPUTVIEW_H
+#ifndef INPUTVIEWFORM_H
+#define INPUTVIEWFORM_H
 
 // Widget tree of the mono input page. Written by hand from the form kit
 // (formkit.h) rather than from a designer file: the band columns and the
 // slider rows are each one design built from a small table
-// (ui_inputview.cpp). Each member points to the object of the same name;
+// (inputviewform.cpp). Each member points to the object of the same name;
 // nothing here owns anything, every object belongs to the page through its
 // parent chain.
 
@@ -225,4 +225,4 @@ class InputView : public Ui_InputView
 };
 } // namespace Ui
 
-#endif // UI_INPUTVIEW_H
+#endif // INPUTVIEWFORM_H

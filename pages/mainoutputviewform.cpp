@@ -1,4 +1,4 @@
-#include "ui_mainoutputview.h"
+#include "mainoutputviewform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

@@ -1,11 +1,11 @@
-#ifndef UI_EFF_VIEW_H
-#define UI_EFF_VIEW_H
+#ifndef EFF_VIEWFORM_H
+#define EFF_VIEWFORM_H
 
 // Widget tree of the effect page: a title row, the save bar and a scrolling
 // band with three fixed panels (equaliser with the cut filters, sends, effect
 // blocks in five tabs). Written by hand: the band columns, the send rows and
 // the 32 effect parameter rows are built by the form kit from tables
-// (ui_eff_view.cpp). Each member points to the object of the same name;
+// (eff_viewform.cpp). Each member points to the object of the same name;
 // nothing here owns anything.
 
 #include <QtWidgets/QFrame>
@@ -203,4 +203,4 @@ class EFF_View : public Ui_EFF_View
 };
 } // namespace Ui
 
-#endif // UI_EFF_VIEW_H
+#endif // EFF_VIEWFORM_H

@@ -1,9 +1,9 @@
-#ifndef UI_MAINOUTPUTVIEW_H
-#define UI_MAINOUTPUTVIEW_H
+#ifndef MAINOUTPUTVIEWFORM_H
+#define MAINOUTPUTVIEWFORM_H
 
 // Widget tree of the main output page. Written by hand rather than from a
 // designer file: 31 band columns of one design, built with the form kit from
-// a table of their names (ui_mainoutputview.cpp). Each member points to the
+// a table of their names (mainoutputviewform.cpp). Each member points to the
 // object of the same name, declared in the order the objects are made.
 // Nothing here owns anything: every widget belongs to the page through its
 // parent chain.
@@ -179,4 +179,4 @@ namespace Ui {
 class MainOutputView : public Ui_MainOutputView {};
 } // namespace Ui
 
-#endif // UI_MAINOUTPUTVIEW_H
+#endif // MAINOUTPUTVIEWFORM_H

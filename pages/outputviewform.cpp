@@ -1,4 +1,4 @@
-#include "ui_outputview.h"
+#include "outputviewform.h"
 
 #include <QtCore/QMetaObject>
 

@@ -1,12 +1,12 @@
-#ifndef UI_BUSEQFORM_H
-#define UI_BUSEQFORM_H
+#ifndef BUSEQFORM_H
+#define BUSEQFORM_H
 
 // What the sub group form (Ui_OutputView) and the aux output form
 // (Ui_AuxOutputView) have in common: the title row, the tool row, the
 // scrolling strip and in it the 15-band EQ frame with its cut filters. The
 // two forms are this tree plus the frames of their own, so the common part
 // is declared and built once, here. Written by hand: the 15 band columns
-// come from one routine and a table (ui_buseqform.cpp).
+// come from one routine and a table (buseqform.cpp).
 //
 // Each member points to the object of the same name; nothing here owns
 // anything (every widget belongs to the page through its parent chain).
@@ -141,4 +141,4 @@ private:
     DDoubleSpinBox *bandQSpinBoxes[BandCount] = {};
 };
 
-#endif // UI_BUSEQFORM_H
+#endif // BUSEQFORM_H

@@ -1,4 +1,4 @@
-#include "ui_selectview.h"
+#include "selectviewform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

@@ -1,4 +1,4 @@
-#include "ui_stereoview.h"
+#include "stereoviewform.h"
 
 #include <QtCore/QMetaObject>
 

@@ -1,5 +1,5 @@
-#ifndef UI_MAINVIEW_H
-#define UI_MAINVIEW_H
+#ifndef MAINVIEWFORM_H
+#define MAINVIEWFORM_H
 
 #include <QApplication>
 #include <QFrame>
@@ -511,4 +511,4 @@ namespace Ui {
 class MainView : public Ui_MainView {};
 } // namespace Ui
 
-#endif // UI_MAINVIEW_H
+#endif // MAINVIEWFORM_H

@@ -1,4 +1,4 @@
-#include "ui_loadfxmode.h"
+#include "loadfxmodeform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

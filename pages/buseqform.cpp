@@ -1,4 +1,4 @@
-#include "ui_buseqform.h"
+#include "buseqform.h"
 
 #include <QtCore/QRect>
 

@@ -1,4 +1,4 @@
-#include "ui_inputview.h"
+#include "inputviewform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

@@ -1,5 +1,5 @@
-#ifndef UI_DABOUT_H
-#define UI_DABOUT_H
+#ifndef DABOUTFORM_H
+#define DABOUTFORM_H
 
 #include <QApplication>
 #include <QDialog>
@@ -47,4 +47,4 @@ namespace Ui {
 class DAbout : public Ui_DAbout {};
 } // namespace Ui
 
-#endif // UI_DABOUT_H
+#endif // DABOUTFORM_H

@@ -1,10 +1,10 @@
-#ifndef UI_LOAD_SAVE_H
-#define UI_LOAD_SAVE_H
+#ifndef LOAD_SAVEFORM_H
+#define LOAD_SAVEFORM_H
 
 // Widget tree of the scene dialog: the 100 scene buttons in 20 rows of five
 // inside a scroll area, and the PC button in a strip below it. Written by
 // hand rather than from a designer file: the rows are all of one design, so
-// one routine builds them from a small table (ui_load_save.cpp), and the
+// one routine builds them from a small table (load_saveform.cpp), and the
 // arrays below say what the form is. Nothing here owns anything: every
 // widget belongs to the dialog through its parent chain.
 
@@ -46,4 +46,4 @@ namespace Ui {
 class Load_Save : public Ui_Load_Save {};
 } // namespace Ui
 
-#endif // UI_LOAD_SAVE_H
+#endif // LOAD_SAVEFORM_H
