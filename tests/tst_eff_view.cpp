@@ -31,7 +31,9 @@
 #include "dslider.h"
 #include "eff_view.h"
 #include "effpagehost.h"
+#include "fxblocksection.h"
 #include "globals.h"
+#include "languageswitch.h"
 #include "loadfxmode.h"
 #include "lockedfolder.h"
 #include "modaldriver.h"
@@ -638,6 +640,26 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(shown, expected);
+    }
+
+    // The five block switches follow a language change at once, together
+    // with the EQ switch, without the module being shown again.
+    void blockSwitchTexts()
+    {
+        for (int b = 0; b < FxBlockSection::BlockCount; ++b)
+            fxRecords[1].block(b)[0] = b % 2 ? 0 : 127;
+        page->showChannel(35);
+        const auto switchTexts = [this] {
+            QStringList texts;
+            for (const char *name : FxBlockSection::kSwitchButtons)
+                texts << child<QToolButton>(name)->text();
+            return texts;
+        };
+        LanguageSwitch language;
+        QVERIFY(language.setEnglish(true));
+        QCOMPARE(switchTexts(), (QStringList{"ON", "OFF", "ON", "OFF", "ON"}));
+        language.setEnglish(false);
+        QCOMPARE(switchTexts(), (QStringList{"开", "关", "开", "关", "开"}));
     }
 
     // The form's own texts follow the form's context until the page's
