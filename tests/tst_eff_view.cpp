@@ -319,8 +319,16 @@ private slots:
         QCOMPARE(tabs->count(), 5);
         const QStringList pages = {"tab_2", "tab", "tab_3", "tab_4", "tab_5"};
         const QStringList titles = {"Distortion", "Wah-Wah", "Pitch-shift", "Reverb/Delay", "Mod-Fx"};
+        // Each page in a scroll area of its own, asking for the room of its
+        // groups: what the pane cannot hold scrolls.
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
+            auto *area = qobject_cast<QScrollArea *>(tabs->widget(i));
+            QVERIFY(area);
+            QCOMPARE(area->widget()->objectName(), pages[i]);
+            QVERIFY(area->widgetResizable());
+            const QRect held(QPoint(0, 0), area->widget()->minimumSize());
+            for (QGroupBox *box : area->widget()->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(held.contains(box->geometry()), qPrintable(box->objectName()));
             QCOMPARE(tabs->tabText(i), titles[i]);
         }
         QCOMPARE(tabs->currentIndex(), 0);
