@@ -347,6 +347,7 @@ void EFF_View::retranslateView()
 {
     if (const FxRecord *r = record()) {
         AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+        blocks.showSwitches();
         SetFxIDText();
     }
     buildSaveMenu();

@@ -156,6 +156,29 @@ QGroupBox *tabGroup(QGroupBox *box, const QRect &geometry, const Look &limits)
     return box;
 }
 
+// A tab page in a scroll area of its own: the tab bar takes more or less of
+// the pane with the font, and what the rest cannot hold scrolls instead of
+// being cut. The page keeps the pane's background.
+QScrollArea *tabArea(QWidget *page, const char *name)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(QString::fromLatin1(name));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(page);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+// Once a tab page is built: it asks for the room its placed groups take, so
+// that its area scrolls when the pane is smaller.
+void holdContents(QWidget *page)
+{
+    const QRect used = page->childrenRect();
+    page->setMinimumSize(used.right() + 1, used.bottom() + 1);
+}
+
 QGridLayout *grid(QGridLayout *layout, const char *name)
 {
     layout->setObjectName(QString::fromLatin1(name));
@@ -539,7 +562,8 @@ void Ui_EFF_View::buildTabs()
     // a pixel differently when built in place, so they join once built.
     // Distortion: four rows left, the type group and one row right.
     tab_2 = FormKit::make(KIT_SLOT(tab_2), nullptr);
-    tabWidget->addTab(tab_2, QString());
+    scrollArea_tab_2 = tabArea(tab_2, "scrollArea_tab_2");
+    tabWidget->addTab(scrollArea_tab_2, QString());
     tabGroup(FormKit::make(KIT_SLOT(groupBox_8), tab_2), QRect(10, 5, 401, 230), Look().minSize(50, 230).maxSize(650, 230));
     layoutWidget = placed(FormKit::make(KIT_SLOT(layoutWidget), groupBox_8), 10, 20, 380, 202);
     horizontalLayout_9 = FormKit::box(KIT_SLOT(horizontalLayout_9), layoutWidget, Box().margins(0));
@@ -579,10 +603,12 @@ void Ui_EFF_View::buildTabs()
     radioButton_Parabolic2->setStyleSheet(QString());
     verticalLayout_20->addWidget(groupBox_7);
     FormKit::sliderRow(distortion[4], design, layoutWidget, verticalLayout_20, texts);
+    holdContents(tab_2);
 
     // Wah-Wah: the type group above three rows.
     tab = FormKit::make(KIT_SLOT(tab), nullptr);
-    tabWidget->addTab(tab, QString());
+    scrollArea_tab = tabArea(tab, "scrollArea_tab");
+    tabWidget->addTab(scrollArea_tab, QString());
     tabGroup(FormKit::make(KIT_SLOT(groupBox_5), tab), QRect(10, 5, 251, 230), Look().minSize(200, 230).maxSize(650, 230));
     layoutWidget1 = placed(FormKit::make(KIT_SLOT(layoutWidget1), groupBox_5), 20, 20, 211, 205);
     verticalLayout_6 = FormKit::box(KIT_SLOT(verticalLayout_6), layoutWidget1, Box().margins(0));
@@ -602,10 +628,12 @@ void Ui_EFF_View::buildTabs()
     };
     for (const FormKit::SliderRow &r : wah)
         FormKit::sliderRow(r, design, layoutWidget1, verticalLayout_6, texts);
+    holdContents(tab);
 
     // Pitch-shift: four rows left, a spacer and the mix row right.
     tab_3 = FormKit::make(KIT_SLOT(tab_3), nullptr);
-    tabWidget->addTab(tab_3, QString());
+    scrollArea_tab_3 = tabArea(tab_3, "scrollArea_tab_3");
+    tabWidget->addTab(scrollArea_tab_3, QString());
     tabGroup(FormKit::make(KIT_SLOT(groupBox_9), tab_3), QRect(10, 5, 461, 230), Look().minSize(200, 230).maxSize(650, 230));
     layoutWidget2 = placed(FormKit::make(KIT_SLOT(layoutWidget2), groupBox_9), 10, 20, 441, 202);
     horizontalLayout_11 = FormKit::box(KIT_SLOT(horizontalLayout_11), layoutWidget2, Box().margins(0));
@@ -627,6 +655,7 @@ void Ui_EFF_View::buildTabs()
     verticalLayout_12 = FormKit::box(KIT_SLOT(verticalLayout_12), nullptr, Box(), horizontalLayout_11);
     FormKit::vSpacer(verticalLayout_12, 20, 40);
     FormKit::sliderRow(pitch[4], design, layoutWidget2, verticalLayout_12, texts);
+    holdContents(tab_3);
 
     // Reverb/Delay: a grid of seven rows (cell 0,1 empty) and a column of four.
     tab_4 = FormKit::make(KIT_SLOT(tab_4), nullptr);
@@ -662,7 +691,9 @@ void Ui_EFF_View::buildTabs()
     };
     for (const FormKit::SliderRow &r : delay)
         FormKit::sliderRow(r, design, groupBox_2, verticalLayout_4, texts);
-    tabWidget->addTab(tab_4, QString());
+    holdContents(tab_4);
+    scrollArea_tab_4 = tabArea(tab_4, "scrollArea_tab_4");
+    tabWidget->addTab(scrollArea_tab_4, QString());
 
     // Mod-Fx: a grid of seven rows (cell 0,1 empty) and the level row.
     tab_5 = FormKit::make(KIT_SLOT(tab_5), nullptr);
@@ -690,7 +721,9 @@ void Ui_EFF_View::buildTabs()
     FormKit::sliderRow(ROW(verticalLayout_80, horizontalLayout_81, label_Mode_Level_T, "Level：", label_Mode_Level_V,
                            horizontalSlider_Mod_Level, kParamRange, plain),
                        design, groupBox_11, verticalLayout_5, texts);
-    tabWidget->addTab(tab_5, QString());
+    holdContents(tab_5);
+    scrollArea_tab_5 = tabArea(tab_5, "scrollArea_tab_5");
+    tabWidget->addTab(scrollArea_tab_5, QString());
 #undef ROW
 }
 
@@ -729,8 +762,8 @@ void Ui_EFF_View::retranslateUi(QWidget *EFF_View)
         const char *text;
     };
     const TabText tabs[] = {
-        {tab_2, TR("Distortion")}, {tab, TR("Wah-Wah")}, {tab_3, TR("Pitch-shift")},
-        {tab_4, TR("Reverb/Delay")}, {tab_5, TR("Mod-Fx")},
+        {scrollArea_tab_2, TR("Distortion")}, {scrollArea_tab, TR("Wah-Wah")}, {scrollArea_tab_3, TR("Pitch-shift")},
+        {scrollArea_tab_4, TR("Reverb/Delay")}, {scrollArea_tab_5, TR("Mod-Fx")},
     };
     for (const TabText &t : tabs)
         tabWidget->setTabText(tabWidget->indexOf(t.page), QCoreApplication::translate("EFF_View", t.text, nullptr));

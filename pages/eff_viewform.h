@@ -99,6 +99,9 @@ public:
     QLabel *label_5, *label_3, *label_4;
     DComboBox *comboBox_Reverb, *comboBox_Mode;
 
+    // The tabs' pages, each in the scroll area that the tab widget holds.
+    QScrollArea *scrollArea_tab_2, *scrollArea_tab, *scrollArea_tab_3, *scrollArea_tab_4, *scrollArea_tab_5;
+
     // Distortion tab.
     QWidget *tab_2, *layoutWidget;
     QGroupBox *groupBox_8, *groupBox_7;

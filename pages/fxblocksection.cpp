@@ -298,8 +298,7 @@ void FxBlockSection::refresh()
     }
     for (int row = 0; row < ParamCount; ++row)
         showParam(row);
-    for (int b = 0; b < BlockCount; ++b)
-        AllData::SetSwitchStyle(r->block(b)[0], switches[b]);
+    showSwitches();
     checkType(WahWah, *paramByte(*r, WahWah, typeParam(WahWah)));
     checkType(Distortion, *paramByte(*r, Distortion, typeParam(Distortion)));
     if (QComboBox *combo = combos[0])
@@ -308,6 +307,15 @@ void FxBlockSection::refresh()
         combo->setCurrentIndex(r->blockType[ModFx]);
     updateLabels(ReverbDelay, r->blockType[ReverbDelay]);
     updateLabels(ModFx, r->blockType[ModFx]);
+}
+
+void FxBlockSection::showSwitches()
+{
+    FxRecord *r = record();
+    if (!r)
+        return;
+    for (int b = 0; b < BlockCount; ++b)
+        AllData::SetSwitchStyle(r->block(b)[0], switches[b]);
 }
 
 void FxBlockSection::updateLabels(int block, int algorithm)

@@ -141,6 +141,9 @@ public:
     // looks, type radios, algorithm combos, then the labels and enabling of
     // blocks 3 and 4.
     void refresh();
+    // The five block switches' looks and texts from the record, in the
+    // current language.
+    void showSwitches();
     // Block 3 or 4: labels and sliders from the record, then the algorithm's
     // slider enabling (an unknown algorithm leaves the enabling alone).
     void updateLabels(int block, int algorithm);

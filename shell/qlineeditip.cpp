@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QResizeEvent>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <climits>
 
@@ -61,11 +64,61 @@ void QLineEditIP::setIPFont(const QFont &font)
             const int n = a > 0 ? ((r / 4) - 3 * a) / a / 2 : 0;
             if (n > 0)
                 dotMargin += QString(n, QLatin1Char(' '));
+            settledFont = f;
+            fitted = true;
             return;
         }
         f.setPointSize(f.pointSize() - 1);
         setFont(f);
     }
+}
+
+void QLineEditIP::fitFontToWidth()
+{
+    if (!fitted)
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // The line edit keeps 2 pixels on either side of its text, and the
+    // cursor takes one more.
+    const int room = contents.width() - margins.left() - margins.right() - 5;
+    QFont f = settledFont;
+    for (;;) {
+        const QFontMetrics metrics(f, this);
+        QChar widest = QLatin1Char('0');
+        for (char c = '1'; c <= '9'; ++c) {
+            if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(widest))
+                widest = QLatin1Char(c);
+        }
+        const QString octet(3, widest);
+        const QString address = formatAddress(QStringList{octet, octet, octet, octet}.join(QLatin1Char('.')));
+        if (metrics.horizontalAdvance(address) <= room || f.pointSize() <= 7)
+            break;
+        f.setPointSize(f.pointSize() - 1);
+    }
+    if (f != font())
+        setFont(f);
+}
+
+QSize QLineEditIP::sizeHint() const
+{
+    QSize size = QLineEdit::sizeHint();
+    if (!fitted || settledFont == font())
+        return size;
+    // The line edit's own hint is 17 'x' wide and a line high in its font.
+    const QFontMetrics settled(settledFont, this);
+    const QFontMetrics shown = fontMetrics();
+    size.rwidth() += 17 * (settled.horizontalAdvance(QLatin1Char('x')) - shown.horizontalAdvance(QLatin1Char('x')));
+    size.rheight() += qMax(settled.height(), 14) - qMax(shown.height(), 14);
+    return size;
+}
+
+void QLineEditIP::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitFontToWidth();
 }
 
 void QLineEditIP::setIP(const QString &address)
@@ -238,9 +291,22 @@ void QLineEditIP::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // Every key is handled here: Return and Escape included, so that they do
-    // not reach the dialog while the address is being typed.
+    // Return, Enter and Escape belong to the dialog (OK and Cancel).
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    // Every other key is handled here.
     event->accept();
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
 
     const QString shown = text();
     const int len = shown.length();

@@ -31,7 +31,9 @@
 #include "dslider.h"
 #include "eff_view.h"
 #include "effpagehost.h"
+#include "fxblocksection.h"
 #include "globals.h"
+#include "languageswitch.h"
 #include "loadfxmode.h"
 #include "lockedfolder.h"
 #include "modaldriver.h"
@@ -317,8 +319,16 @@ private slots:
         QCOMPARE(tabs->count(), 5);
         const QStringList pages = {"tab_2", "tab", "tab_3", "tab_4", "tab_5"};
         const QStringList titles = {"Distortion", "Wah-Wah", "Pitch-shift", "Reverb/Delay", "Mod-Fx"};
+        // Each page in a scroll area of its own, asking for the room of its
+        // groups: what the pane cannot hold scrolls.
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
+            auto *area = qobject_cast<QScrollArea *>(tabs->widget(i));
+            QVERIFY(area);
+            QCOMPARE(area->widget()->objectName(), pages[i]);
+            QVERIFY(area->widgetResizable());
+            const QRect held(QPoint(0, 0), area->widget()->minimumSize());
+            for (QGroupBox *box : area->widget()->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(held.contains(box->geometry()), qPrintable(box->objectName()));
             QCOMPARE(tabs->tabText(i), titles[i]);
         }
         QCOMPARE(tabs->currentIndex(), 0);
@@ -638,6 +648,26 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(shown, expected);
+    }
+
+    // The five block switches follow a language change at once, together
+    // with the EQ switch, without the module being shown again.
+    void blockSwitchTexts()
+    {
+        for (int b = 0; b < FxBlockSection::BlockCount; ++b)
+            fxRecords[1].block(b)[0] = b % 2 ? 0 : 127;
+        page->showChannel(35);
+        const auto switchTexts = [this] {
+            QStringList texts;
+            for (const char *name : FxBlockSection::kSwitchButtons)
+                texts << child<QToolButton>(name)->text();
+            return texts;
+        };
+        LanguageSwitch language;
+        QVERIFY(language.setEnglish(true));
+        QCOMPARE(switchTexts(), (QStringList{"ON", "OFF", "ON", "OFF", "ON"}));
+        language.setEnglish(false);
+        QCOMPARE(switchTexts(), (QStringList{"开", "关", "开", "关", "开"}));
     }
 
     // The form's own texts follow the form's context until the page's

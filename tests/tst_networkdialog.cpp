@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 
 #include "globals.h"
+#include "languageswitch.h"
 #include "networkdialog.h"
 #include "qlineeditip.h"
 #include "tabletranslator.h"
@@ -103,22 +106,88 @@ private slots:
         QVERIFY(!QFile::exists(iniPath()));
     }
 
-    void returnAndEscapeInTheAddressDoNotClose()
+    // Return and Enter mean OK and Escape Cancel, in the address field as
+    // in the port field.
+    void returnIsOkEscapeIsCancel_data()
     {
+        QTest::addColumn<bool>("inAddress");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        for (bool inAddress : {true, false}) {
+            const char *field = inAddress ? "address" : "port";
+            QTest::addRow("%s Return", field) << inAddress << int(Qt::Key_Return) << int(QDialog::Accepted);
+            QTest::addRow("%s Enter", field) << inAddress << int(Qt::Key_Enter) << int(QDialog::Accepted);
+            QTest::addRow("%s Escape", field) << inAddress << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        }
+    }
+    void returnIsOkEscapeIsCancel()
+    {
+        QFETCH(bool, inAddress);
+        QFETCH(int, key);
+        QFETCH(int, result);
         NetWorkDialog d;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        address(d)->setFocus();
-        QTest::keyClick(address(d), Qt::Key_Return);
-        QTest::keyClick(address(d), Qt::Key_Enter, Qt::KeypadModifier);
-        QTest::keyClick(address(d), Qt::Key_Escape);
-        QVERIFY(d.isVisible());
-        QVERIFY(!QFile::exists(iniPath()));
-        // The port field is an ordinary line edit: Return there is OK.
-        port(d)->setFocus();
-        QTest::keyClick(port(d), Qt::Key_Return);
+        address(d)->setIP("10.0.0.2");
+        QWidget *field = inAddress ? static_cast<QWidget *>(address(d)) : port(d);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), result);
+        const bool accepted = result == QDialog::Accepted;
+        QCOMPARE(networkIp, accepted ? QString("10.0.0.2") : QString("192.168.1.100"));
+        QCOMPARE(QFile::exists(iniPath()), accepted);
+    }
+
+    // The address replaced as a user does it: select all, erase, type, Return.
+    void retypedAddressIsStored()
+    {
+        networkIp = "127.0.0.1";
+        NetWorkDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEditIP *edit = address(d);
+        edit->setFocus();
+        edit->setCursorPosition(edit->text().length());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, "192.168.100.200");
+        QCOMPARE(edit->text(), QString("192.168.100.200"));
+        QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(networkIp, QString("192.168.100.200"));
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("config/IP").toString(), QString("192.168.100.200"));
+    }
+
+    // The widest address shows whole in the laid-out dialog, in both
+    // languages: its text, in the editor's font, fits the editor's text room.
+    void wholeAddressShows_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("chinese") << false;
+        QTest::newRow("english") << true;
+    }
+    void wholeAddressShows()
+    {
+        QFETCH(bool, english);
+        LanguageSwitch language;
+        QVERIFY(language.setEnglish(english));
+        networkIp = "255.255.255.255";
+        NetWorkDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        QLineEditIP *edit = address(d);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        // The line edit keeps 2 pixels on either side of its text.
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+        const int used = edit->fontMetrics().horizontalAdvance(edit->text());
+        QVERIFY2(used <= room, qPrintable(QString("%1 px of text in %2 px").arg(used).arg(room)));
+        QVERIFY(edit->font().pointSize() >= 7);
+        QCOMPARE(d.size(), QSize(255, 120));
     }
 
     void textsGoThroughTheTranslator()

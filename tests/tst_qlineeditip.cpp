@@ -2,12 +2,14 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "qlineeditip.h"
 
 // Keys of a sequence, one character each: digits and "." type themselves,
 // B Backspace, D Delete, < Left, > Right, a a letter, H Home, E End,
-// R Return, N keypad Enter, X Escape.
+// R Return, N keypad Enter, X Escape, A Ctrl+A.
 static void typeKeys(QWidget *w, const QString &keys)
 {
     for (const QChar c : keys) {
@@ -17,6 +19,7 @@ static void typeKeys(QWidget *w, const QString &keys)
         case '<': QTest::keyClick(w, Qt::Key_Left); break;
         case '>': QTest::keyClick(w, Qt::Key_Right); break;
         case 'a': QTest::keyClick(w, Qt::Key_A); break;
+        case 'A': QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); break;
         case 'H': QTest::keyClick(w, Qt::Key_Home); break;
         case 'E': QTest::keyClick(w, Qt::Key_End); break;
         case 'R': QTest::keyClick(w, Qt::Key_Return); break;
@@ -42,6 +45,7 @@ private slots:
     void copyStillWorks();
     void marginAroundDots();
     void fontShrinksToFit();
+    void fontFitsTheWidth();
 };
 
 void TestQLineEditIP::formatOctet_data()
@@ -128,6 +132,13 @@ void TestQLineEditIP::keys_data()
     QTest::newRow("dot not at end") << "12.3" << 0 << -1 << 0 << "." << "12 . 3" << 0;
     // Keys with no effect.
     QTest::newRow("letters and movement keys") << "10.20" << 2 << -1 << 0 << "aHERNX" << "10 .20" << 2;
+    // Select-all, then typing replaces the address field by field.
+    QTest::newRow("select all, digit") << "127.0.0.1" << 3 << -1 << 0 << "A1" << "1" << 1;
+    QTest::newRow("select all, backspace, address")
+        << "127.0.0.1" << 3 << -1 << 0 << "AB192.168.100.200" << "192.168.100.200" << 15;
+    QTest::newRow("select all, address without dots")
+        << "127.0.0.1" << -1 << -1 << 0 << "A192168100200" << "192.168.100.200" << 15;
+    QTest::newRow("select all, delete") << "10.20" << 0 << -1 << 0 << "AD" << "" << 0;
     // Typing inside the text.
     QTest::newRow("digit inside a field") << "10.20" << 1 << -1 << 0 << "5" << "150.20" << 2;
     QTest::newRow("digit fills a field") << "10.20" << 2 << -1 << 0 << "5" << "105.20" << 4;
@@ -237,6 +248,37 @@ void TestQLineEditIP::fontShrinksToFit()
     QVERIFY(size >= 7);
     const int a = QFontMetrics(edit->font()).horizontalAdvance('.');
     QVERIFY2(12 * a < w - 3 * a || size == 7, qPrintable(QString("w %1 size %2 a %3").arg(w).arg(size).arg(a)));
+}
+
+// Whatever width the layout gives, an address of four three-digit octets
+// fits (down to 7 points), and the room the editor asks for stays that of
+// the font it was given.
+void TestQLineEditIP::fontFitsTheWidth()
+{
+    QWidget parent;
+    auto *edit = new QLineEditIP(&parent);
+    QFont font;
+    font.setPointSize(12);
+    edit->setIPFont(font);
+    const QSize hint = edit->sizeHint();
+    edit->setIP("888.888.888.888");
+    parent.show();
+    const auto room = [edit] {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+    };
+    for (int width : {300, 110, 90, 300}) {
+        edit->resize(width, 30);
+        const int used = edit->fontMetrics().horizontalAdvance(edit->text());
+        QVERIFY2(used <= room() || edit->font().pointSize() == 7,
+                 qPrintable(QString("width %1: %2 px in %3, %4 pt").arg(width).arg(used).arg(room()).arg(edit->font().pointSize())));
+        QCOMPARE(edit->sizeHint(), hint);
+    }
+    QCOMPARE(edit->font().pointSize(), 12);
+    edit->resize(20, 30);
+    QCOMPARE(edit->font().pointSize(), 7);
 }
 
 QTEST_MAIN(TestQLineEditIP)

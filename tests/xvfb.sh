@@ -1,12 +1,27 @@
 # Shared by the screenshot and measurement scripts: sourced, not run.
 # start_xvfb starts a virtual X server on a free display (its arguments go
 # to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
+# XVFB_SCREEN sets the screen (default 1600x900x24); XVFB_DISPLAY, a display
+# number, takes that display instead of a free one.
 start_xvfb() {
+  local screen="${XVFB_SCREEN:-1600x900x24}"
+  if [ -n "${XVFB_DISPLAY:-}" ]; then
+    Xvfb ":$XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
+    xpid=$!
+    export DISPLAY=":$XVFB_DISPLAY"
+    for _ in $(seq 200); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$xpid" 2>/dev/null || break
+      sleep 0.05
+    done
+    echo "the virtual X server did not start on :$XVFB_DISPLAY" >&2
+    exit 1
+  fi
   # The server picks a free display itself and names it once it is ready,
   # so that runs of other users starting at the same moment cannot take it.
   local named
   named="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset "$@" 3>"$named" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$named" >/dev/null 2>&1 &
   xpid=$!
   local display=""
   for _ in $(seq 200); do
