@@ -390,11 +390,7 @@ void TestLoadSave::importsReadOnlyFile()
     const QByteArray scene = AllData::PackScene();
     writeFile("data/readonly.wx", scene);
     const QString name = path("data/readonly.wx");
-    const auto enter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                       | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(dir.path(), enter | QFile::WriteOwner));
-    QVERIFY(QFile::setPermissions(path("data"), enter | QFile::WriteOwner));
-    QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(OrdinaryUser::shareReadOnly({dir.path(), path("data")}, name));
     AllData::InitRecords();
 
     OrdinaryUser user;

@@ -336,11 +336,7 @@ private slots:
         const QByteArray content = presetFile();
         writeFile("Data/readonly.fx", content);
         const QString name = path("Data/readonly.fx");
-        const auto enter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                           | QFile::ReadOther | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(work.root(), enter | QFile::WriteOwner));
-        QVERIFY(QFile::setPermissions(path("Data"), enter | QFile::WriteOwner));
-        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(OrdinaryUser::shareReadOnly({work.root(), path("Data")}, name));
 
         OrdinaryUser user;
         if (!user.take())
