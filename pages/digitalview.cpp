@@ -48,9 +48,9 @@ DigitalView::DigitalView(Chartview *chartView, QWidget *parent)
     ui->setupUi(this);
     InputStrip::Hooks hooks;
     hooks.write = [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); };
+    hooks.hasChannel = [this] { return shown; };
     strip.reset(new InputStrip(this, &eq, InputStrip::commonWidgets(*ui), &channel, &ready, false, hooks));
     strip->setUpPage(switchGroup, sendMapper, ui->scrollArea);
-    eq.bind(AllData::InputRecordOf(channel));
     ready = true;
 }
 
@@ -71,10 +71,15 @@ void DigitalView::showChannel(int ch)
 {
     ready = false;
     setFocus(Qt::OtherFocusReason);
-    // Any other channel leaves the page inert until it is shown with 32.
-    if (ch != kDigitalChannel)
+    // Any other channel leaves the page inert until it is shown with 32:
+    // no record, so neither the EQ operations nor the slots act.
+    if (ch != kDigitalChannel) {
+        shown = false;
+        eq.bind(static_cast<InputRecord *>(nullptr));
         return;
+    }
     channel = kDigitalChannel;
+    shown = true;
     eq.bind(AllData::InputRecordOf(channel));
     eq.takeChart();
     ui->label_title->setText(QLabel::tr("数字通道"));

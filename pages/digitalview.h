@@ -89,6 +89,8 @@ private:
     QSignalMapper *sendMapper;
     int channel = 32;
     bool ready = false; // true once constructed
+    // The channel's record is in use: shown with 32, until shown with another.
+    bool shown = false;
     EqPage eq;
     std::unique_ptr<InputStrip> strip;
 };

@@ -127,12 +127,7 @@ InputRecord *InputStrip::record() const
 
 InputRecord *InputStrip::linkPartnerOf(int ch)
 {
-    if (ch < 0 || ch > 31)
-        return nullptr;
-    const int partner = inputRecords[ch].linkPartner;
-    if (partner < 0 || partner > 31 || partner == ch)
-        return nullptr;
-    return &inputRecords[partner];
+    return AllData::InputRecordOf(AllData::LinkPartner(ch));
 }
 
 void InputStrip::send(int ch, int type, int kind)

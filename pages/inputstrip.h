@@ -163,8 +163,7 @@ public:
     // pair for ch.
     void setLinked(int ch, bool link);
 
-    // The partner of channel ch when it is linked to another mono input;
-    // anything else in its partner field means not linked.
+    // The record of channel ch's link partner, or null when not linked.
     static InputRecord *linkPartnerOf(int ch);
 
 private:

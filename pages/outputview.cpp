@@ -172,10 +172,11 @@ void OutputView::CopyMenu_slot(QAction *action)
         if (action && copyActions[i] == action)
             target = i;
     }
-    if (target < 0 || !bus.isShown() || target == busIndex)
+    // The frame takes its source from currentChannel: it must be the group
+    // on show. A frame the mixer would never confirm must not disable the
+    // interface.
+    if (target < 0 || !bus.isShown() || target == busIndex || currentChannel != kFirstOutputChannel + busIndex)
         return;
-    // The source is the channel on show (currentChannel); a frame the mixer
-    // would never confirm must not disable the interface.
     const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
     if (frame.isEmpty())
         return;

@@ -354,19 +354,6 @@ QLabel *SelectView::getLinkLabelObj(int pair) const
 
 // ---------------------------------------------------------------- records
 
-// A channel counts as linked only when its partner field names another
-// input channel; anything else (100, a stray value from a dump, itself) is
-// treated as not linked, so the field is never used as an index unchecked.
-int SelectView::linkPartner(int ch)
-{
-    if (!isInput(ch))
-        return -1;
-    const int p = inputRecords[ch].linkPartner;
-    if (p < 0 || p >= kInputChannels || p == ch)
-        return -1;
-    return p;
-}
-
 int32_t *SelectView::faderFieldPtr(int ch)
 {
     if (isInput(ch))
@@ -485,7 +472,7 @@ void SelectView::setSwitchTo(int ch, int field, int type, int target)
         return;
     *value = target;
     setSwitchStyle(ch, field, *value);
-    const int p = linkPartner(ch);
+    const int p = AllData::LinkPartner(ch);
     if (p >= 0 && switchFieldPtr(p, field)) {
         *switchFieldPtr(p, field) = *value;
         setSwitchStyle(p, field, *value);
@@ -553,7 +540,7 @@ void SelectView::all_Slider_Fader_slot(int num)
     if (!ready || !getVolumeSliderObj(num))
         return;
     storeFaderValue(num);
-    const int p = linkPartner(num);
+    const int p = AllData::LinkPartner(num);
     if (p >= 0)
         setFaderFromRecord(p, inputRecords[num].fader);
     sendPair(ParamType::Fader, num, -1);
@@ -636,7 +623,7 @@ void SelectView::subSendSlot(int m, int ch)
     const int kind = m + 1;
     toggleSend(kind, ch);
     setSendStyle(kind, ch);
-    const int p = linkPartner(ch);
+    const int p = AllData::LinkPartner(ch);
     if (p >= 0) {
         inputRecords[p].fields()[58 + m] = inputRecords[ch].fields()[58 + m];
         setSendStyle(kind, p);
@@ -702,7 +689,7 @@ void SelectView::refreshFromData()
     for (int k = 0; k < 16; ++k) {
         QFrame *frame = getLinkFrameObj(k);
         QLabel *label = getLinkLabelObj(k);
-        const bool linked = linkPartner(2 * k) >= 0;
+        const bool linked = AllData::LinkPartner(2 * k) >= 0;
         if (frame) {
             PageLooks::setSheet(frame, QLatin1Char('#') + frame->objectName()
                                  + QString::fromUtf8(linked ? kLinkedFrameLook : kUnlinkedFrameLook));
@@ -774,7 +761,7 @@ void SelectView::applySyncFader(int ch, int value)
     if (QSlider *s = getVolumeSliderObj(ch))
         s->setValue(value);
     storeFaderValue(ch);
-    const int p = linkPartner(ch);
+    const int p = AllData::LinkPartner(ch);
     if (p >= 0)
         setFaderFromRecord(p, inputRecords[ch].fader);
 }
@@ -786,7 +773,7 @@ void SelectView::applySyncSwitch(int ch, int field, int value)
         return;
     *f = value;
     setSwitchStyle(ch, field, value);
-    const int p = linkPartner(ch);
+    const int p = AllData::LinkPartner(ch);
     if (p >= 0) {
         if (int32_t *pf = switchFieldPtr(p, field)) {
             *pf = value;
@@ -831,7 +818,7 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
             break;
         inputRecords[ch].fields()[59 + d0] = d1;
         setSendStyle(d0 + 2, ch);
-        if (const int p = linkPartner(ch); p >= 0) {
+        if (const int p = AllData::LinkPartner(ch); p >= 0) {
             inputRecords[p].fields()[59 + d0] = d1;
             setSendStyle(d0 + 2, p);
         }

@@ -104,7 +104,6 @@ private:
     int faderField(int ch) const;
     int *faderFieldPtr(int ch);
     int *switchFieldPtr(int ch, int field);
-    static int linkPartner(int ch);
     void toggleSwitch(int ch, int field, int type);
     void setSwitchTo(int ch, int field, int type, int target);
 

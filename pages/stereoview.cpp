@@ -71,9 +71,9 @@ StereoView::StereoView(Chartview *chartView, QWidget *parent)
     ui->setupUi(this);
     InputStrip::Hooks hooks;
     hooks.write = [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); };
+    hooks.hasChannel = [this] { return shown; };
     strip.reset(new InputStrip(this, &eq, stripWidgets(ui), &channel, &ready, false, hooks));
     strip->setUpPage(switchGroup, sendMapper, ui->scrollArea);
-    eq.bind(AllData::InputRecordOf(channel));
     ready = true;
 }
 
@@ -96,6 +96,7 @@ void StereoView::showChannel(int ch)
     setFocus(Qt::OtherFocusReason);
     if (ch == kStereoChannel)
         channel = kStereoChannel;
+    shown = true;
     eq.bind(AllData::InputRecordOf(channel));
     eq.takeChart();
     // Phantom power is never offered for the stereo input.

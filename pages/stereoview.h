@@ -95,6 +95,8 @@ private:
     QSignalMapper *sendMapper;
     int channel = 33;
     bool ready = false; // true once constructed
+    // The channel's record is in use: from the first showChannel on.
+    bool shown = false;
     EqPage eq;
     std::unique_ptr<InputStrip> strip;
 };

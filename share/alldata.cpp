@@ -28,6 +28,14 @@ InputRecord *AllData::InputRecordOf(int ch)
     return (ch >= 0 && ch < kInputChannels) ? &inputRecords[ch] : nullptr;
 }
 
+int AllData::LinkPartner(int ch)
+{
+    if (ch < 0 || ch > 31)
+        return -1;
+    const int partner = ch ^ 1;
+    return inputRecords[ch].linkPartner == partner ? partner : -1;
+}
+
 FxRecord *AllData::FxRecordOf(int ch)
 {
     return (ch >= kFirstFxChannel && ch < kFirstOutputChannel) ? &fxRecords[ch - kFirstFxChannel] : nullptr;

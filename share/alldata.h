@@ -40,6 +40,10 @@ public:
     static InputRecord *InputRecordOf(int ch);   // 0-33
     static FxRecord *FxRecordOf(int ch);         // 34-37
     static OutputRecord *OutputRecordOf(int ch); // 38-47
+    // The link partner of mono input ch (0-31), or -1 when it is not linked.
+    // Only the pair neighbour (0 with 1, 2 with 3, ...) counts; whatever
+    // else the partner field holds means not linked.
+    static int LinkPartner(int ch);
     // EQ bands a channel uses: 5 (0-37), 15 (38-46), 31 (47), else 0.
     static int EqBandCount(int ch);
     // Writes the start-up values into every record and clears mixToMain.

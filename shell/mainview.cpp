@@ -409,15 +409,10 @@ StripFields stripFields(int ch)
     return f;
 }
 
-// The stereo-link partner of an input channel, or null. The partner number
-// comes from the mixer's dump: anything but another input channel counts as
-// no partner.
+// The record of an input channel's link partner, or null.
 InputRecord *linkPartnerOf(int ch)
 {
-    const InputRecord *in = AllData::InputRecordOf(ch);
-    if (!in || in->linkPartner == 100 || in->linkPartner == ch)
-        return nullptr;
-    return AllData::InputRecordOf(in->linkPartner);
+    return AllData::InputRecordOf(AllData::LinkPartner(ch));
 }
 
 enum class StripField { Mute, Pfl, Fader };

@@ -339,7 +339,7 @@ void ReceiveParser::eqReset(int c)
 {
     if (InputRecord *in = AllData::InputRecordOf(c)) {
         AllData::ResetEqBands(in->eqGain, in->eqFreq, in->eqQ, 5);
-        if (InputRecord *partner = in->linkPartner != 100 ? AllData::InputRecordOf(in->linkPartner) : nullptr)
+        if (InputRecord *partner = AllData::InputRecordOf(AllData::LinkPartner(c)))
             AllData::ResetEqBands(partner->eqGain, partner->eqFreq, partner->eqQ, 5);
     } else if (FxRecord *fx = AllData::FxRecordOf(c)) {
         AllData::ResetEqBands(fx->eqGain, fx->eqFreq, fx->eqQ, 5);

@@ -851,16 +851,34 @@ private slots:
         QCOMPARE(copyTarget, -1);
     }
 
-    // A copy whose source is no bus (currentChannel elsewhere) builds no
-    // frame: the interface must not be disabled waiting for a reply that
-    // never comes.
-    void copyWithoutFrameKeepsTheInterface()
+    // The copy frame takes its source from currentChannel: a copy is sent
+    // only while that is the group on show, so another bus is never copied
+    // (nor a group onto itself), and the interface is not disabled waiting
+    // for a reply that never comes.
+    void copyOnlyFromTheGroupOnShow_data()
     {
+        QTest::addColumn<int>("current");
+        QTest::newRow("the main output") << int(kMainChannel);
+        QTest::newRow("another group") << 40;
+        QTest::newRow("the copy target") << 39;
+        QTest::newRow("an aux bus") << 43;
+        QTest::newRow("an input") << 3;
+        QTest::newRow("no channel") << -1;
+    }
+
+    void copyOnlyFromTheGroupOnShow()
+    {
+        QFETCH(int, current);
         show(QStringLiteral("sub"), 38);
-        currentChannel = kMainChannel;
+        currentChannel = current;
         act(sub, QStringLiteral("copy 1"));
         QVERIFY(log.isEmpty());
         QCOMPARE(copyTarget, -1);
+        // Back on the group shown, the same entry copies from it.
+        currentChannel = 38;
+        act(sub, QStringLiteral("copy 1"));
+        QCOMPARE(sentPairs(), (Pairs{StandInMixer::reply(0x41), StandInMixer::paramFrame(0x41, 38, bytes({39}))}));
+        QCOMPARE(copyTarget, 1);
     }
 
     // A cut type combo without a current item stores and sends nothing.

@@ -31,6 +31,7 @@
 #include "dslider.h"
 #include "eff_view.h"
 #include "effpagehost.h"
+#include "fifofile.h"
 #include "fxblocksection.h"
 #include "globals.h"
 #include "languageswitch.h"
@@ -1000,6 +1001,32 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("the old preset"));
         QCOMPARE(QDir(locked.folderPath()).entryList(QDir::Files), QStringList{"old.fx"});
+    }
+
+    // A name that is a pipe is no file to replace: the export reports the
+    // error and leaves the pipe as it was.
+    void exportRefusesPipe()
+    {
+        setLink(true);
+        currentChannel = 34;
+        page->showChannel(34);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &change);
+        FifoFile pipe(path("Data/pipe.fx"));
+        QVERIFY(pipe.isValid());
+        const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList entries = QDir(path("Data")).entryList(all);
+        ModalDriver driver;
+        driver.chooseFile(pipe.path());
+        driver.answerYes(); // the file dialog's question whether to replace it
+        driver.answerMessage();
+        page->saveMenu()->actions().at(20)->trigger();
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.seen.last().text, QString("数据保存中，出现未知错误!"));
+        QCOMPARE(driver.seen.last().parent, page);
+        QVERIFY(pipe.isPipe());
+        QCOMPARE(QDir(path("Data")).entryList(all), entries);
     }
 };
 

@@ -191,6 +191,59 @@ private slots:
             QCOMPARE(int(uchar(pair.at(1).toByteArray().at(7))), 4);
     }
 
+    // A partner field that names any channel but the pair neighbour is no
+    // link: edits stay on the shown channel, the Link button is dark, and
+    // pressing it links the true neighbour (a copy and a Link frame) instead
+    // of "unlinking" a pair that does not exist.
+    void strayPartnerField_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("stray");
+        QTest::newRow("channel 5 names channel 11") << 4 << 10;
+        QTest::newRow("channel 5 names channel 4, of another pair") << 4 << 3;
+        QTest::newRow("channel 10 names channel 11, of another pair") << 9 << 10;
+        QTest::newRow("channel 5 names itself") << 4 << 4;
+        QTest::newRow("channel 5 names the digital input") << 4 << 32;
+        QTest::newRow("channel 5 names a negative channel") << 4 << -1;
+    }
+
+    void strayPartnerField()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, stray);
+        const int neighbour = ch ^ 1;
+        for (int c = 0; c < 34; ++c)
+            fill(inputRecords[c], 7 * c);
+        inputRecords[ch].linkPartner = stray;
+        inputRecords[neighbour].linkPartner = 100;
+        if (stray >= 0 && stray < 34 && stray != ch)
+            inputRecords[stray].linkPartner = 100;
+        inputRecords[ch].gain = 0;
+        const InputRecord neighbourBefore = inputRecords[neighbour];
+        const InputRecord strayBefore = stray >= 0 && stray < 34 ? inputRecords[stray] : InputRecord{};
+        page->showChannel(ch);
+        QVERIFY(!w<QToolButton>("toolButton_Link")->styleSheet().contains("rgb(41, 83, 41)"));
+
+        w<QSlider>("horizontalSlider_Gain")->setValue(40);
+        QCOMPARE(inputRecords[ch].gain, 40);
+        QCOMPARE(std::memcmp(&neighbourBefore, &inputRecords[neighbour], sizeof neighbourBefore), 0);
+        if (stray >= 0 && stray < 34 && stray != ch)
+            QCOMPARE(std::memcmp(&strayBefore, &inputRecords[stray], sizeof strayBefore), 0);
+
+        QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        answerNextMessageBox(QMessageBox::Yes);
+        w<QToolButton>("toolButton_Link")->click();
+        QCOMPARE(inputRecords[ch].linkPartner, neighbour);
+        QCOMPARE(inputRecords[neighbour].linkPartner, ch);
+        QCOMPARE(inputRecords[neighbour].gain, 40);
+        QCOMPARE(inputRecords[neighbour].delay, neighbourBefore.delay);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 67, byteList({neighbour})));
+        QVERIFY(w<QToolButton>("toolButton_Link")->styleSheet().contains("rgb(41, 83, 41)"));
+        if (stray >= 0 && stray < 34 && stray != ch && stray != neighbour)
+            QCOMPARE(std::memcmp(&strayBefore, &inputRecords[stray], sizeof strayBefore), 0);
+    }
+
     // The copy menu: one entry per mono input, the shown one disabled; an
     // entry asks the mixer to copy the shown channel there and the window
     // to wait.

@@ -146,6 +146,27 @@ class TestInputStrip : public QObject
     {
         return page->findChild<T *>(name);
     }
+    // The EQ operations MainView calls on the page on show: a band drag, a
+    // cut handle drag, the cut labels after a resize, a refresh after a data
+    // read.
+    void callEqOperations()
+    {
+        const GEQ_Param band{6.0f, 2.0f, 1000, 1};
+        const GEQ_Param cut{0.0f, 0.0f, 400, 100};
+        for (const GEQ_Param &p : {band, cut}) {
+            if (auto *s = qobject_cast<StereoView *>(page))
+                s->applyEqParam(p);
+            else if (auto *d = qobject_cast<DigitalView *>(page))
+                d->applyEqParam(p);
+        }
+        if (auto *s = qobject_cast<StereoView *>(page)) {
+            s->updateCutLabels();
+            s->refreshFromData();
+        } else if (auto *d = qobject_cast<DigitalView *>(page)) {
+            d->updateCutLabels();
+            d->refreshFromData();
+        }
+    }
     QAbstractSlider *slider(const QString &name) const { return child<QAbstractSlider>(name); }
     QLabel *label(const QString &name) const { return child<QLabel>(name); }
     QToolButton *button(const QString &name) const { return child<QToolButton>(name); }
@@ -611,12 +632,54 @@ private slots:
         slider("horizontalSlider_ratio")->setValue(9);
         QCOMPARE(sent.count(), 0);
         QCOMPARE(recordsSnapshot(), before);
+        // What MainView calls on the page does not wake it either.
+        callEqOperations();
+        QVERIFY(!digital->isReady());
+        slider("horizontalSlider_Pan")->setValue(130);
+        slider("horizontalSlider_DB2")->setValue(200);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(recordsSnapshot(), before);
         digital->showChannel(32);
         QVERIFY(digital->isReady());
         QCOMPARE(slider("horizontalSlider_Pan")->value(), 150);
         slider("horizontalSlider_Pan")->setValue(151);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(32, 0x15, byteList({151})));
+    }
+
+    // Before its first showChannel a page has no channel on show: the EQ
+    // operations MainView forwards, and every control, change no record and
+    // send nothing; the first showChannel loads and wakes the page.
+    void inertBeforeFirstShow_data()
+    {
+        QTest::addColumn<QString>("pageKind");
+        QTest::newRow("stereo") << "stereo";
+        QTest::newRow("digital") << "digital";
+    }
+
+    void inertBeforeFirstShow()
+    {
+        QFETCH(QString, pageKind);
+        MAKE_PAGE(pageKind, false);
+        const int ch = channelOf(pageKind);
+        inputRecords[ch].pan = 150;
+        QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        const QByteArray before = recordsSnapshot();
+        callEqOperations();
+        slider("horizontalSlider_Pan")->setValue(120);
+        slider("horizontalSlider_DB2")->setValue(200);
+        slider("horizontalSlider_LCut")->setValue(300);
+        button("toolButton_to_L")->click();
+        button("toolButton_eq_sw")->click();
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(recordsSnapshot(), before);
+
+        showChannel(ch);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(slider("horizontalSlider_Pan")->value(), 150);
+        slider("horizontalSlider_Pan")->setValue(151);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(1).toByteArray(), StandInMixer::paramFrame(ch, 0x15, byteList({151})));
     }
 
     // The stereo and digital pages leave synchronisation entries to the

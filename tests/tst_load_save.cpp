@@ -11,10 +11,12 @@
 #include <cstring>
 
 #include "alldata.h"
+#include "fifofile.h"
 #include "globals.h"
 #include "load_save.h"
 #include "lockedfolder.h"
 #include "modaldriver.h"
+#include "ordinaryuser.h"
 #include "recordsnapshot.h"
 #include "tabletranslator.h"
 
@@ -95,6 +97,9 @@ private slots:
     void cancelledFileDialog();
     void exportImportRoundTrip();
     void failedExportKeepsOldFile();
+    void exportRefusesSpecialFile_data();
+    void exportRefusesSpecialFile();
+    void importsReadOnlyFile();
     void highlightsLastScene();
     void titlesFollowMode();
     void retranslateRenamesButtons();
@@ -329,6 +334,85 @@ void TestLoadSave::failedExportKeepsOldFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the old scene"));
     QCOMPARE(QDir(locked.folderPath()).entryList(QDir::Files), QStringList {"old.wx"});
+}
+
+// A name that is a pipe (or a link to one) is no file to replace: the
+// export reports the error and leaves the pipe as it was.
+void TestLoadSave::exportRefusesSpecialFile_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a link to a pipe") << true;
+}
+
+void TestLoadSave::exportRefusesSpecialFile()
+{
+    QFETCH(bool, throughLink);
+    FifoFile pipe(path("data/pipe.wx"));
+    QVERIFY(pipe.isValid());
+    const QString name = throughLink ? path("data/link.wx") : pipe.path();
+    if (throughLink)
+        QVERIFY(QFile::link(pipe.path(), name));
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    const QStringList entries = QDir(path("data")).entryList(all);
+
+    Load_Save d;
+    d.setMode(200);
+    d.show();
+    ModalDriver driver;
+    driver.chooseFile(name);
+    driver.answerYes(); // the file dialog's question whether to replace it
+    driver.answerMessage();
+    d.modeButton(100)->click();
+    if (throughLink)
+        QFile::remove(name);
+
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY(driver.done());
+    const ModalDriver::Seen error = driver.seen.last();
+    QCOMPARE(error.kind, QString("message"));
+    QCOMPARE(error.text, QString("数据保存中，出现未知错误!"));
+    QCOMPARE(error.parent, &d);
+    QVERIFY(pipe.isPipe());
+    QStringList after = QDir(path("data")).entryList(all);
+    if (throughLink)
+        after << QStringLiteral("link.wx");
+    after.sort();
+    QCOMPARE(after, entries);
+}
+
+// A scene file the user may read but not write is imported: the file is
+// only ever opened for reading. Run with an ordinary user's rights, since
+// root may write any file.
+void TestLoadSave::importsReadOnlyFile()
+{
+    scrambleRecords(77);
+    const QByteArray scene = AllData::PackScene();
+    writeFile("data/readonly.wx", scene);
+    const QString name = path("data/readonly.wx");
+    QVERIFY(OrdinaryUser::shareReadOnly({dir.path(), path("data")}, name));
+    AllData::InitRecords();
+
+    OrdinaryUser user;
+    if (!user.take())
+        QSKIP("cannot take the rights of an ordinary user");
+    QFile probe(name);
+    QVERIFY(!probe.open(QIODevice::ReadWrite)); // the user may not write it
+    Load_Save d;
+    d.setMode(100);
+    d.show();
+    QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    ModalDriver driver;
+    driver.chooseFile(name);
+    d.modeButton(100)->click();
+    user.release();
+    QFile::remove(name);
+
+    QCOMPARE(driver.unexpected, 0);
+    QCOMPARE(driver.seen.size(), 1); // the file dialog, no error box
+    QCOMPARE(sceneBuffer, scene);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toByteArray(), sceneHeader() + scene);
 }
 
 void TestLoadSave::highlightsLastScene()

@@ -14,6 +14,7 @@
 #include "globals.h"
 #include "loadfxmode.h"
 #include "modaldriver.h"
+#include "ordinaryuser.h"
 #include "presetworkdir.h"
 #include "recordsnapshot.h"
 #include "resources.h"
@@ -324,6 +325,39 @@ private slots:
         QCOMPARE(frame.size(), 9 + 76);
         // Another module's record is untouched.
         QCOMPARE(memcmp(&fxRecords[0], before.constData() + 34 * sizeof(InputRecord), sizeof(FxRecord)), 0);
+    }
+
+    // A preset file the user may read but not write is imported: the file
+    // is only ever opened for reading. Run with an ordinary user's rights,
+    // since root may write any file.
+    void importsReadOnlyFile()
+    {
+        currentChannel = 36;
+        const QByteArray content = presetFile();
+        writeFile("Data/readonly.fx", content);
+        const QString name = path("Data/readonly.fx");
+        QVERIFY(OrdinaryUser::shareReadOnly({work.root(), path("Data")}, name));
+
+        OrdinaryUser user;
+        if (!user.take())
+            QSKIP("cannot take the rights of an ordinary user");
+        QFile probe(name);
+        QVERIFY(!probe.open(QIODevice::ReadWrite)); // the user may not write it
+        LoadFxMode d;
+        d.show();
+        QSignalSpy pairs(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        ModalDriver driver;
+        driver.chooseFile(name);
+        driver.answerMessage();
+        d.findChild<QPushButton *>("Mode_PC")->click();
+        user.release();
+        QFile::remove(name);
+
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.seen.last().text, QString("数据调用完成!"));
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(AllData::PackFxPreset(), content);
     }
 
     void cancelledImportClosesDialog()

@@ -908,6 +908,14 @@ private slots:
         view->showChannel(4);
         child<QToolButton>("toolButton_Mute_Input")->click();
         QCOMPARE(inputRecords[4].mute, 127);
+        // Another mono input than the pair neighbour is no partner either.
+        inputRecords[4].linkPartner = 10;
+        inputRecords[10].mute = 55;
+        inputRecords[5].mute = 55;
+        child<QToolButton>("toolButton_Mute_Input")->click();
+        QCOMPARE(inputRecords[4].mute, 0);
+        QCOMPARE(inputRecords[10].mute, 55);
+        QCOMPARE(inputRecords[5].mute, 55);
         inputRecords[4].linkPartner = -7;
         view->setSynchronized(4, 1, 33, 0, 0, 0, 0);
         QCOMPARE(inputRecords[4].fader, 33);

@@ -283,14 +283,28 @@ private slots:
         QCOMPARE(inputRecords[4].eqGain[0], inputRecords[5].eqGain[0]);
         QCOMPARE(inputRecords[3].eqGain[0], 7);
 
-        // A partner outside the inputs is not followed.
+        // A partner outside the inputs, or any input but the pair
+        // neighbour, is not followed.
         inputRecords[6].linkPartner = 90;
         parser.parse(hex("65824306"));
+        inputRecords[8].linkPartner = 12;
+        inputRecords[9].linkPartner = 10;
+        inputRecords[33].linkPartner = 32;
+        for (int ch : {8, 10, 12, 32}) {
+            for (int b = 0; b < 5; ++b)
+                inputRecords[ch].eqGain[b] = 7;
+        }
+        parser.parse(hex("65824308"));
+        parser.parse(hex("65824309"));
+        parser.parse(hex("65824321"));
+        for (int ch : {10, 12, 32})
+            QCOMPARE(inputRecords[ch].eqGain[0], 7);
+        QVERIFY(inputRecords[8].eqGain[0] != 7);
         outputRecords[9].eqGain[30] = 7;
         parser.parse(hex("6582432f"));
         QVERIFY(outputRecords[9].eqGain[30] != 7);
         parser.parse(hex("65824330")); // no such channel: nothing changes
-        QCOMPARE(host.log.size(), 4);
+        QCOMPARE(host.log.size(), 7);
     }
 
     void copyDone_data()

@@ -513,12 +513,15 @@ private slots:
         expectOnePair(0, 21, {20});
     }
 
-    // A partner field that names no other input channel is no link: the
-    // edit changes only its own channel and still sends its pair.
+    // A partner field that names anything but the pair neighbour is no
+    // link: the edit changes only its own channel and still sends its pair.
     void strayLinkPartner_data()
     {
         QTest::addColumn<int>("partner");
         QTest::newRow("itself") << 4;
+        QTest::newRow("another mono input") << 10;
+        QTest::newRow("the channel below, of another pair") << 3;
+        QTest::newRow("the stereo input") << 33;
         QTest::newRow("effect channel") << 34;
         QTest::newRow("main") << 47;
         QTest::newRow("large") << 100000;

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <unistd.h>
-
 LockedFolder::LockedFolder(const QString &parent, const QString &folder, const QString &file,
                            const QByteArray &content)
     : parentPath(parent)
@@ -23,10 +21,7 @@ LockedFolder::LockedFolder(const QString &parent, const QString &folder, const Q
     QFile::setPermissions(filePath(), all);
     QFile::setPermissions(parent, enter | QFile::WriteOwner);
     QFile::setPermissions(path, enter);
-    asRoot = geteuid() == 0;
-    locked = !asRoot || seteuid(65534) == 0;
-    if (!locked)
-        asRoot = false;
+    locked = user.take();
 }
 
 LockedFolder::~LockedFolder()
@@ -36,9 +31,6 @@ LockedFolder::~LockedFolder()
 
 void LockedFolder::release()
 {
-    if (asRoot) {
-        if (seteuid(0) == 0)
-            asRoot = false;
-    }
+    user.release();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

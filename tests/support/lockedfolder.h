@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "ordinaryuser.h"
+
 // A folder nobody may write into, holding one file that itself may be
 // written, so that an export which writes beside the file and then replaces
 // it fails, while a truncating write into the file would succeed. As root
@@ -23,7 +25,7 @@ public:
 
 private:
     QString parentPath, path, fileName;
-    bool asRoot = false;
+    OrdinaryUser user;
     bool locked = false;
 };
 
