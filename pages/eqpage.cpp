@@ -24,6 +24,11 @@ const char kOwnerProperty[] = "eqSectionOnShow";
 
 const double kLn1000 = std::log(1000.0);
 
+// How far, in tenths, a Q from the graph may lie off a whole tenth and still
+// be taken as that tenth: far above the float's error for a Q the mixer
+// holds (a few 1e-5 tenths at 15), far below a hundredth of a tenth.
+const double kQTenthsSlack = 1e-3;
+
 } // namespace
 
 const char EqPage::kComboPopupSheet[] =
@@ -483,9 +488,15 @@ int EqPage::storedQFromBox(double q)
 
 int EqPage::storedQFromGraph(float q)
 {
-    // Widened to double first: a Q of 0.7
-    // from the graph (the float a little below 0.7) is stored as 6.
-    return int(double(q) * 10.0);
+    // The graph holds Q as a float, so a whole number of tenths reaches here
+    // as the float nearest to it, often just below (1.4 is 1.39999998, and a
+    // right drag adds a tenth per pixel in float): that tenth is meant. Any
+    // other Q is truncated to its tenth (1.47 gives 14).
+    const double tenths = double(q) * 10.0;
+    const double nearest = std::round(tenths);
+    if (std::abs(tenths - nearest) <= kQTenthsSlack)
+        return int(nearest);
+    return int(tenths);
 }
 
 int EqPage::typedGainIndex(const QString &text)

@@ -179,9 +179,10 @@ public:
     // widgets are refreshed either way. Ready is down meanwhile.
     void refresh();
     // A drag on the graph: band 0..bandCount-1 stores frequency, gain
-    // (DbToIndex) and Q x 10 truncated, then shows gain, frequency and Q,
-    // each sending the band (three identical pairs); a cut handle stores its
-    // frequency, moves its slider and label and sends once. Mirrored.
+    // (DbToIndex) and Q x 10 (storedQFromGraph), then shows gain, frequency
+    // and Q, each sending the band (three identical pairs); a cut handle
+    // stores its frequency, moves its slider and label and sends once.
+    // Mirrored.
     void applyEqParam(const GEQ_Param &p);
     // The cut labels and slider positions from the record (the positions
     // depend on the graph's size). Sends nothing.
@@ -220,8 +221,9 @@ public:
     // Q for the graph from a stored Q x 10 (float division; 0 or less gives
     // minimum).
     static float curveQ(int storedQ, float minimum = 0.3f);
-    // Q x 10 to store: from a Q box rounded, from the graph truncated
-    // (computed in double, so the float nearest 0.7 gives 6).
+    // Q x 10 to store: from a Q box rounded, from the graph truncated to its
+    // tenth, where the float nearest a whole tenth counts as that tenth
+    // (0.7f gives 7, 1.47f gives 14).
     static int storedQFromBox(double q);
     static int storedQFromGraph(float q);
     // A typed gain (text, 0 when not a number) clamped to +-12 dB, as index.

@@ -318,9 +318,9 @@ private slots:
                                                                << times(bandPair(ch, b, 14, 180, 471), 3) << 42 + b
                                                                << 14;
             }
-            // The float nearest 0.7 lies a little below it: truncated to 6.
+            // The float nearest 0.7 lies a little below it, yet stands for 0.7.
             *row(QStringLiteral("band 1 dragged to Q 0.7")) << QStringLiteral("drag 0 0.0 0.7 1000")
-                                                           << times(bandPair(ch, 0, 6, 120, 471), 3) << 42 << 6;
+                                                           << times(bandPair(ch, 0, 7, 120, 471), 3) << 42 << 7;
             *row(QStringLiteral("gain typed at the slider's value")) << QStringLiteral("type lineEdit_EQ_DB1 0")
                                                                     << bandPair(ch, 0, qOf(0), 120, freqOf(0)) << 11
                                                                     << 120;

@@ -1440,15 +1440,21 @@ void TestChartview::hitListClearedByBlockChangeAndResize()
 
 void TestChartview::leftDragBand_data()
 {
-    QTest::addColumn<QPoint>("to");
-    QTest::addColumn<float>("gain");
+    QTest::addColumn<QPoint>("to"); // -1: the press's column or row
+    QTest::addColumn<float>("gain"); // -1: the level of y
     QTest::addColumn<int>("freq"); // -1: the frequency of x
     QTest::newRow("above the plot") << QPoint(300, 2) << 12.0f << -1;
     QTest::newRow("below the plot") << QPoint(300, 205) << -12.0f << -1;
-    QTest::newRow("left of the plot") << QPoint(3, 73) << -1.0f << 20;
-    QTest::newRow("on the left edge") << QPoint(25, 73) << -1.0f << 20;
-    QTest::newRow("right of the plot") << QPoint(668, 73) << -1.0f << 20000;
+    // Moves along the press's row (y 73, a third of a pixel above 0 dB)
+    // keep the band's level.
+    QTest::newRow("left of the plot") << QPoint(3, -1) << 0.0f << 20;
+    QTest::newRow("on the left edge") << QPoint(25, -1) << 0.0f << 20;
+    QTest::newRow("right of the plot") << QPoint(668, -1) << 0.0f << 20000;
     QTest::newRow("inside") << QPoint(400, 100) << -1.0f << -1;
+    // The press's column (x 382, 1002 Hz) keeps the band's 1000 Hz.
+    QTest::newRow("straight up") << QPoint(-1, 30) << -1.0f << 1000;
+    QTest::newRow("straight down") << QPoint(-1, 150) << -1.0f << 1000;
+    QTest::newRow("back to the press") << QPoint(-1, -1) << 0.0f << 1000;
 }
 
 void TestChartview::leftDragBand()
@@ -1460,11 +1466,18 @@ void TestChartview::leftDragBand()
     w.show();
     w.setCurveBlock(fiveBands());
     QSignalSpy value(&w, SIGNAL(valueChange(GEQ_Param)));
-    press(w, bandCentre(w, 2));
+    const QPoint start = bandCentre(w, 2);
+    press(w, start);
     QCOMPARE(w.selectedItem(), 2);
+    if (to.x() < 0)
+        to.setX(start.x());
+    if (to.y() < 0)
+        to.setY(start.y());
+    // Away and back: what the press's column and row keep is the band's.
+    move(w, QPoint(start.x() + 40, start.y() + 20), Qt::LeftButton);
     move(w, to, Qt::LeftButton);
-    QCOMPARE(value.count(), 1);
-    const GEQ_Param p = value.at(0).at(0).value<GEQ_Param>();
+    QCOMPARE(value.count(), 2);
+    const GEQ_Param p = value.at(1).at(0).value<GEQ_Param>();
     const float expectedGain = gain != -1.0f
         ? gain : std::min(std::max(12 - (to.y() - w.plotY) / w.yScale, -12.0f), 12.0f);
     const int expectedFreq = freq != -1 ? freq : int(w.freqOfX(to.x()));

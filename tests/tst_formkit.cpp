@@ -609,8 +609,13 @@ void TestFormKit::qForTheCurveIsAFloatWithAFloor()
 void TestFormKit::arithmetic()
 {
     QCOMPARE(EqPage::storedQFromBox(1.4), 14);
-    QCOMPARE(EqPage::storedQFromGraph(0.7f), 6);
+    // The float nearest a whole tenth is that tenth; anything else truncates.
+    QCOMPARE(EqPage::storedQFromGraph(0.7f), 7);
+    QCOMPARE(EqPage::storedQFromGraph(1.4f), 14);
+    QCOMPARE(EqPage::storedQFromGraph(1.4f + 0.4f), 18);
     QCOMPARE(EqPage::storedQFromGraph(1.5f), 15);
+    QCOMPARE(EqPage::storedQFromGraph(1.47f), 14);
+    QCOMPARE(EqPage::storedQFromGraph(1.399f), 13);
     QCOMPARE(EqPage::typedGainIndex(QStringLiteral("abc")), 120);
     QCOMPARE(EqPage::typedHz(QStringLiteral("1002.9")), 1002);
     // The page's own cut mapping agrees with the graph's.

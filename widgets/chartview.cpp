@@ -1305,8 +1305,13 @@ void Chartview::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::OtherFocusReason);
     } else {
         handleGrabbed = true;
-        if (bandSelected())
+        if (bandSelected()) {
             pressQ = eqBlock.q[chartSelection];
+            pressFreq = eqBlock.freq[chartSelection];
+            pressGain = eqBlock.gain[chartSelection];
+        } else if (chartSelection == 100 || chartSelection == 200) {
+            pressFreq = chartSelection == 100 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+        }
         redrawSelection();
     }
 }
@@ -1330,23 +1335,36 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
 
     if (buttons == Qt::LeftButton) {
         if (bandSelected()) {
-            const float g = 12 - (y - plotY) / yScale;
-            int hz;
-            if (x <= plotX)
-                hz = 20;
-            else if (x >= plotX + plotWidth)
-                hz = 20000;
-            else
-                hz = truncToInt(freqOfX(x));
-            setBandFreq(s, hz);
-            eqBlock.gain[s] = std::min(std::max(g, -12.0f), 12.0f);
+            // Only what the pointer moved along changes: the press's column
+            // keeps the frequency and its row the level the band had, not
+            // those of the pixel, which lie up to half a handle away.
+            if (x == pressPos.x()) {
+                eqBlock.freq[s] = pressFreq;
+            } else {
+                int hz;
+                if (x <= plotX)
+                    hz = 20;
+                else if (x >= plotX + plotWidth)
+                    hz = 20000;
+                else
+                    hz = truncToInt(freqOfX(x));
+                setBandFreq(s, hz);
+            }
+            if (y == pressPos.y()) {
+                eqBlock.gain[s] = pressGain;
+            } else {
+                const float g = 12 - (y - plotY) / yScale;
+                eqBlock.gain[s] = std::min(std::max(g, -12.0f), 12.0f);
+            }
             redrawSelection();
             GEQ_Param param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)};
             emit valueChange(param);
         } else if (s == 100 || s == 200) {
             const int which = s == 200 ? 1 : 0;
-            const float current = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
-            if (x <= plotX) {
+            float &current = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+            if (x == pressPos.x()) {
+                current = pressFreq; // as for a band: the press's column keeps it
+            } else if (x <= plotX) {
                 if (current == 20)
                     return;
                 setCutFreq(which, 20);

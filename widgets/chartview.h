@@ -243,6 +243,11 @@ private:
     bool handleGrabbed = false;
     QPoint pressPos;
     float pressQ = 0;
+    // The selected item's frequency and the band's level at the last press:
+    // a left drag keeps them while the pointer stays in the press's column
+    // (row), so that a handle grabbed off its centre does not jump.
+    float pressFreq = 0;
+    float pressGain = 0;
     bool cutHandlesEnabled = false;
     QList<int> hitCandidates;
     QRectF hitUnion;
