@@ -116,7 +116,7 @@ protected:
     struct Variant {
         const char *pageName;
         int width;              // the page's design width (height 380)
-        // The aux form, as it was designed, also lets its EQ frame grow in
+        // The aux form also lets its EQ frame grow in
         // height, gives its Q boxes a base size and size increment and the
         // filter combos an empty sheet, and sets three more properties on
         // the low-cut combo.

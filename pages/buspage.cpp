@@ -62,8 +62,8 @@ void setText(QWidget *w, const QString &text)
 
 } // namespace
 
-// Both title sheets carry a full-width comma before the alpha value; the
-// look has always been set that way.
+// Both title sheets carry a full-width comma before the alpha value: the
+// sheets are the forms' own, byte for byte.
 const char BusPage::kWhiteTitleSheet[] =
     "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
 const char BusPage::kMixTitleSheet[] =

@@ -21,46 +21,25 @@ class QSlider;
 class QWidget;
 
 // The EQ section of a channel page: 5, 15 or 31 parametric bands and the two
-// cut filters, coupled both ways with the one EQ graph that all pages share.
+// cut filters, coupled both ways with the EQ graph that all pages share. One
+// EqPage is a plain member of each page. An edit writes the bound record,
+// brings widgets and graph to the value, sends the command pair and hands the
+// written field to the mirror callback (the mono input's link partner).
 //
-// One EqPage object lives in each page (a plain member, not a QObject). It
-// holds
-//   - the record's band and cut fields of the channel on show (bind()),
-//   - the band and cut widgets of the page's form (attachWidgets()),
-//   - the shared graph, the page's ready flag and a send callback,
-// and does everything an EQ edit does: write the record, bring widgets and
-// graph to the value, send the command pair, and hand the written field to
-// an optional mirror callback (the mono input page keeps its link partner in
-// step with it).
-//
-// The page keeps its own slots; each is a one-line forwarder, for example
+// The page's slots forward here, for example
 //     void InputView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSliderMoved(2, v); }
-//     void InputView::on_comboBox_L_currentIndexChanged(int i) { eq.cutTypeChosen(EqPage::LowCut, i); }
-//     bool InputView::eventFilter(QObject *o, QEvent *e) { eq.focusEvent(o, e); return false; }
-//
-// Two rules hold on every page because they live here:
-//   - The graph shows the page on show only. takeChart() (called by the
-//     page's showChannel) makes this page the graph's owner; every graph
-//     call of this class goes through shownChart(), which is null while
-//     another page owns the graph. A page not on show still refreshes its
-//     own widgets, but never reads or writes the graph (whose block is then
-//     another channel's).
-//   - Nothing happens before the first showChannel: until bind() has been
-//     given a record, refresh(), applyEqParam(), updateCutLabels() and every
-//     edit slot return without touching any record, widget or the graph.
-//
-// Typical page code, in the page's showChannel:
+// and its showChannel binds the channel's record and takes the graph:
 //     ready = false;
 //     eq.bind(AllData::InputRecordOf(ch));
-//     eq.takeChart();                       // the graph is now this page's
-//     EqCurveBlock block = eq.curve();      // bands, cuts, band count
-//     block.shape[0] = r->band1Shape;       // whatever the page draws itself
-//     eq.putCurve(block);                   // drawing stays off
+//     eq.takeChart();
+//     EqCurveBlock block = eq.curve();  // what the page draws itself goes in
+//     eq.putCurve(block);
 //     eq.showBands();
 //     eq.showCuts();
-//     eq.endDrawing();                      // draws once, clears the selection
+//     eq.endDrawing();                  // draws once
 //     ready = true;
-// and refreshFromData() { eq.refresh(); }.
+// Only the page that took the graph last reads or writes it (shownChart() is
+// null for the others), and nothing happens before the first bind().
 class EqPage
 {
 public:

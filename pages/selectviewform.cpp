@@ -57,8 +57,8 @@ const char kStripAreaStyle[] =
 const char kStripRowStyle[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(60, 60, 60,0);\n}";
 
 const char kStripFrameStyle[] = "QFrame{\n\tbackground-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n\tborder-radius:6px;\n}\n\n";
-// The comma before the alpha value is a full-width comma, as the look has
-// always had it.
+// The comma before the alpha value is a full-width comma: the sheet is the
+// form's own, byte for byte.
 const char kTitleStyle[] = "QLabel{\n\tbackground-color: rgb(255, 255, 255\xef\xbc\x8c" "0);\n\tborder:0px;\n} ";
 const char kEnterStyle[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n\tbackground-color: rgb(0, 47, 83);\n}\n\n"

@@ -106,8 +106,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     AllData::InitRecords();
 
-    // The reply patterns of the receive parser are built here by the parser
-    // itself (next slice); the dump buffer starts empty.
+    // The receive parser (linkSide) builds its own reply patterns and
+    // collects a dump in pieces itself; this buffer stays empty.
     dumpBuffer.clear();
 
     loadNetworkSettings();

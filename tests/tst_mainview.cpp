@@ -291,8 +291,8 @@ private slots:
 
     void comboPopupLooksAsIfDressedAtOnce()
     {
-        // The same view with every popup dressed while it is built, as all
-        // were before the dressing waited for the first opening.
+        // The same view with every popup dressed while it is built: a popup
+        // dressed on first opening must look the same.
         std::unique_ptr<MainView> eager(new MainView(nullptr));
         for (DComboBox *c : eager->findChildren<DComboBox *>())
             c->dressPopupNow();

@@ -1,4 +1,5 @@
-# Shared by the screenshot and measurement scripts: sourced, not run.
+# Shared by the screenshot and measurement scripts and tools/run-program.sh:
+# sourced, not run.
 # start_xvfb starts a virtual X server on a free display (its arguments go
 # to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
 # XVFB_SCREEN sets the screen (default 1600x900x24); XVFB_DISPLAY, a display

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test twice: a plain
-# build, then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build with GCC, then a build with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, so that both compilers build the whole tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -36,8 +37,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
 run_ctest build || status=1
 
-echo "=== sanitizer build (ASan + UBSan)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIXER_SANITIZE=ON
+echo "=== sanitizer build (clang, ASan + UBSan)"
+# A folder set up with another compiler starts afresh: on a change of
+# compiler CMake empties its cache and forgets MIXER_SANITIZE with it.
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-14$' build-asan/CMakeCache.txt; then
+  rm -rf build-asan
+fi
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIXER_SANITIZE=ON \
+  -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build-asan --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
