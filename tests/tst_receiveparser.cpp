@@ -254,6 +254,14 @@ private slots:
             {"dump refused"});
         row("dump 40 bytes short, completed by status blocks", {dumpStart + d0.left(3404), mp3Block(true)},
             {"dump refused"});
+        // Nothing shows where a short dump really ended: completed by what
+        // follows, it is taken when the completed whole passes. Both dumps
+        // end in an effect parameter, which the status block's first byte
+        // fills.
+        row("variant 1 dump a byte short at its end, completed by a status block",
+            {dumpStart + d1.left(3539), mp3Block(true)}, {"dump collected"}, 1);
+        row("dump a byte short at its end, completed by a status block", {dumpStart + d0.left(3443), mp3Block(true)},
+            {"dump collected"});
         row("variant 1 dump that lost a byte",
             {dumpStart + QByteArray(d1).remove(1700, 1), mp3Block(true)}, {"dump refused"}, 1);
     }
