@@ -21,6 +21,9 @@ private slots:
         QVERIFY(AllData::IsScene(StandInMixer(0).buildScene()));
         QVERIFY(AllData::IsDump(StandInMixer(0).buildDump()));
         QVERIFY(AllData::IsDump(StandInMixer(1).buildDump()));
+        // A scene exported from the start-up values imports again.
+        AllData::InitRecords();
+        QVERIFY(AllData::IsScene(AllData::PackScene()));
         // A block of another size is neither.
         QVERIFY(!AllData::IsScene(StandInMixer(0).buildScene().left(kSceneBlockSize - 1)));
         QVERIFY(!AllData::IsDump(StandInMixer(1).buildDump().left(kDumpSizeWithLinks - 1)));
