@@ -8,8 +8,9 @@
 
 namespace {
 enum class Rule {
-    Toggle,          // routing, phantom power, phase, pre/post, mute, PFL: 0 off, 127 on
-    Switch,          // EQ, gate, compressor and effect block switches: written as 0, 1 or 127
+    Toggle,          // routing, phantom power, phase, mute, PFL: 0 off, 127 on
+    Switch,          // EQ, gate, compressor and effect block switches, pre/post: any
+                     // non-zero data byte is on, so a mixer's 1 or 64 is as good as 127
     CutType,         // the cut filter combo: items 0..6
     BandShape,       // 127 shelving, 0 peaking
     Q,               // Q times ten: a band of Q 0 has no width
@@ -26,7 +27,7 @@ bool ruleAllows(Rule rule, int v)
     case Rule::BandShape:
         return v == 0 || v == 127;
     case Rule::Switch:
-        return v == 0 || v == 1 || v == 127;
+        return v >= 0 && v <= 127;
     case Rule::CutType:
     case Rule::DistortionType:
         return v >= 0 && v <= 6;
@@ -71,7 +72,7 @@ const Entry kTable[] = {
     {FIELD(Input, band5Shape), Rule::BandShape},
     {FIELD(Input, gateSwitch), Rule::Switch},
     {FIELD(Input, compSwitch), Rule::Switch},
-    {ARRAY(Input, auxPrePost, 5), Rule::Toggle},
+    {ARRAY(Input, auxPrePost, 5), Rule::Switch},
     {FIELD(Input, toMainL), Rule::Toggle},
     {FIELD(Input, toMainR), Rule::Toggle},
     {ARRAY(Input, subSend, 4), Rule::Toggle},
@@ -85,7 +86,7 @@ const Entry kTable[] = {
     {ARRAY(Fx, eqQ, 5), Rule::Q},
     {FIELD(Fx, band1Shape), Rule::BandShape},
     {FIELD(Fx, band5Shape), Rule::BandShape},
-    {ARRAY(Fx, auxPrePost, 5), Rule::Toggle},
+    {ARRAY(Fx, auxPrePost, 5), Rule::Switch},
     // The algorithms of blocks 0-2 are fixed and not given here.
     {Kind::Fx, int(offsetof(FxRecord, blockType)) + 3, 1, 1, Rule::ReverbAlgorithm},
     {Kind::Fx, int(offsetof(FxRecord, blockType)) + 4, 1, 1, Rule::ModAlgorithm},

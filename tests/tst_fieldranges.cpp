@@ -60,17 +60,19 @@ private slots:
         row("48 V 127", 33, 127, true);
         row("48 V 1", 33, 1, false);
         row("pre/post 127", 391, 127, true);
-        row("pre/post 64", 391, 64, false);
+        row("pre/post 64", 391, 64, true);
+        row("pre/post 128", 391, 128, false);
         row("input to sub group 1", 581, 1, false);
         row("input to main L 1", 733, 1, false);
         row("input to main R 1", 780, 1, false);
         row("bus to main L 1", 733 + 38, 1, false);
         row("EQ switch 1", in + 7, 1, true);
         row("EQ switch 127", in + 7, 127, true);
-        row("EQ switch 2", in + 7, 2, false);
-        row("gate switch 2", in + 34, 2, false);
-        row("compressor switch 2", in + 39, 2, false);
-        row("group compressor switch 2", group + 72, 2, false);
+        row("EQ switch 64", in + 7, 64, true);
+        row("EQ switch 128", in + 7, 128, false);
+        row("gate switch 200", in + 34, 200, false);
+        row("compressor switch 255", in + 39, 255, false);
+        row("group compressor switch 128", group + 72, 128, false);
         row("group phase 1", group + 74, 1, false);
         row("aux phase 1", aux + 68, 1, false);
         row("main phase 127", main + 139, 127, true);
@@ -98,13 +100,14 @@ private slots:
         row("Mod-Fx algorithm 7", module + 1 + 4, 7, true);
         row("Mod-Fx algorithm 8", module + 1 + 4, 8, false);
         row("Wah-Wah switch 127", module + 6, 127, true);
-        row("Wah-Wah switch 64", module + 6, 64, false);
+        row("Wah-Wah switch 64", module + 6, 64, true);
+        row("Wah-Wah switch 128", module + 6, 128, false);
         row("Wah-Wah filter BPF", module + 6 + 4, 1, true);
         row("Wah-Wah filter 2", module + 6 + 4, 2, false);
         row("distortion type 6", module + 11 + 6, 6, true);
         row("distortion type 7", module + 11 + 6, 7, false);
-        row("Mod-Fx switch 5", module + 38, 5, false);
-        row("last module's Reverb/Delay switch 2", module + 3 * 47 + 26, 2, false);
+        row("Mod-Fx switch 200", module + 38, 200, false);
+        row("last module's Reverb/Delay switch 128", module + 3 * 47 + 26, 128, false);
     }
     void scene()
     {

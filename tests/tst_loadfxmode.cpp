@@ -276,10 +276,11 @@ private slots:
         QTest::newRow("low-cut type 255") << -1 << 62 << byte(255) << false;
         QTest::newRow("Q 0") << -1 << 68 + 1 << byte(0) << false;
         QTest::newRow("band shape 152") << -1 << 66 << byte(152) << false;
-        QTest::newRow("block switch 64") << -1 << 10 << byte(64) << false;
+        QTest::newRow("block switch 128") << -1 << 10 << byte(128) << false;
         // Unusual levels are the mixer's business.
         QTest::newRow("EQ gain 255") << -1 << 68 << byte(255) << true;
         QTest::newRow("algorithm 11") << -1 << 5 + 3 << byte(11) << true;
+        QTest::newRow("block switch 64, shown as on") << -1 << 10 << byte(64) << true;
         // An end marker inside the effect section cuts it short; the EQ
         // section after it is whole.
         QTest::newRow("effect section cut short") << -1 << 30 << QByteArray("\xF2\xF1\xF0", 3) << false;
