@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "fieldranges.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -979,6 +981,44 @@ private:
     int m_pos = 0;
 };
 
+// Walks a block as BlockReader does but writes nothing: tells whether
+// every value the reader would store is one the field may hold.
+class BlockChecker
+{
+public:
+    explicit BlockChecker(const QByteArray &block)
+        : m_data(reinterpret_cast<const uchar *>(block.constData())), m_size(block.size())
+    {
+    }
+    void byte(int32_t &field) { take(&field, 1); }
+    void byte(uint8_t &field) { take(&field, 1); }
+    void word(int32_t &field) { take(&field, 2); }
+    void repeat(int32_t) { skip(1); }
+    void skip(int n) { m_pos = (m_size - m_pos < n) ? m_size : m_pos + n; }
+    // Every link byte has a meaning: 0x64 unlinked, any other linked.
+    void link(int) { skip(1); }
+    bool ok() const { return m_ok; }
+
+private:
+    void take(const void *field, int n)
+    {
+        if (m_size - m_pos < n) {
+            m_pos = m_size;
+            return;
+        }
+        const int v = n == 1 ? m_data[m_pos] : m_data[m_pos] * 256 + m_data[m_pos + 1];
+        if (m_ok && !FieldRanges::allowsAt(field, v)) {
+            qCDebug(lcStore) << "out of range at" << m_pos << "value" << v;
+            m_ok = false;
+        }
+        m_pos += n;
+    }
+    const uchar *m_data;
+    int m_size;
+    int m_pos = 0;
+    bool m_ok = true;
+};
+
 template <class C>
 void eqFilters(C &c, int32_t &fader, int32_t &lowCutFreq, int32_t &lowCutType, int32_t &highCutFreq,
                int32_t &highCutType, int32_t &eqSwitch)
@@ -1132,6 +1172,29 @@ int32_t &channelField(int ch, int field)
         return fxRecords[ch - kFirstFxChannel].fields()[field];
     return outputRecords[ch - kFirstOutputChannel].fields()[field];
 }
+
+// The dump: mutes, PFLs and settings, the link bytes when present, then
+// the scene layout.
+template <class C>
+void dumpLayout(C &c, bool withLinks)
+{
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        c.byte(channelField(ch, 0)); // mute
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        c.byte(channelField(ch, 1)); // pfl
+    c.byte(lastScene);
+    c.byte(playDevice);
+    c.byte(recordDevice);
+    c.byte(footSwitch1);
+    c.byte(footSwitch2);
+    c.byte(mp3PlayMode);
+    for (int i = 0; i < 9; ++i)
+        c.byte(mixToMain[i]);
+    if (withLinks)
+        for (int ch = 0; ch < kDigitalChannel; ++ch)
+            c.link(ch);
+    sceneLayout(c, true);
+}
 } // namespace
 
 QByteArray AllData::PackScene()
@@ -1163,22 +1226,25 @@ void AllData::UnpackAllData(const QByteArray &dump)
         withLinks = deviceVariant == 1;
 
     BlockReader r(dump);
-    for (int ch = 0; ch < kChannelCount; ++ch)
-        r.byte(channelField(ch, 0)); // mute
-    for (int ch = 0; ch < kChannelCount; ++ch)
-        r.byte(channelField(ch, 1)); // pfl
-    r.byte(lastScene);
-    r.byte(playDevice);
-    r.byte(recordDevice);
-    r.byte(footSwitch1);
-    r.byte(footSwitch2);
-    r.byte(mp3PlayMode);
-    for (int i = 0; i < 9; ++i)
-        r.byte(mixToMain[i]);
-    if (withLinks)
-        for (int ch = 0; ch < kDigitalChannel; ++ch)
-            r.link(ch);
-    sceneLayout(r, true);
+    dumpLayout(r, withLinks);
+}
+
+bool AllData::IsScene(const QByteArray &block)
+{
+    if (block.size() != kSceneBlockSize)
+        return false;
+    BlockChecker c(block);
+    sceneLayout(c, false);
+    return c.ok();
+}
+
+bool AllData::IsDump(const QByteArray &dump)
+{
+    if (dump.size() != kDumpSizeWithLinks && dump.size() != kDumpSizeWithoutLinks)
+        return false;
+    BlockChecker c(dump);
+    dumpLayout(c, dump.size() == kDumpSizeWithLinks);
+    return c.ok();
 }
 
 // ---------------------------------------------------------------------------
@@ -1221,6 +1287,10 @@ int clampedIndex(int hz)
 {
     return qBound(0, AllData::FreqToIndex(hz), int(kFreqIndexMax));
 }
+
+// Writes a preset file's sections into r; a section too short for its
+// fields is left out.
+void presetInto(const QByteArray &file, FxRecord *r);
 } // namespace
 
 QByteArray AllData::PackFxPreset()
@@ -1253,8 +1323,28 @@ QByteArray AllData::PackFxPreset()
 
 void AllData::UnpackFxPreset(const QByteArray &file)
 {
-    FxRecord *r = FxRecordOf(currentChannel);
-    if (!r || !file.contains(QByteArray::fromRawData(kFxSectionStart, 5)))
+    if (FxRecord *r = FxRecordOf(currentChannel))
+        presetInto(file, r);
+}
+
+bool AllData::IsFxPreset(const QByteArray &file)
+{
+    // Both sections whole: a file missing either would send the module's
+    // old values for that half as if they were the file's.
+    if (!file.contains(QByteArray::fromRawData(kFxSectionStart, 5))
+        || section(file, kFxSectionStart).size() < kFxSectionBytes
+        || section(file, kEqSectionStart).size() < kEqSectionBytes)
+        return false;
+    // Every field the table lists is written by the two sections.
+    FxRecord taken{};
+    presetInto(file, &taken);
+    return FieldRanges::allows(taken);
+}
+
+namespace {
+void presetInto(const QByteArray &file, FxRecord *r)
+{
+    if (!file.contains(QByteArray::fromRawData(kFxSectionStart, 5)))
         return;
 
     // A section too short for its fields is ignored as a whole rather than
@@ -1292,14 +1382,7 @@ void AllData::UnpackFxPreset(const QByteArray &file)
         r->eqFreq[i] = clampedIndex(word());
     }
 }
-
-bool AllData::IsFxPreset(const QByteArray &file)
-{
-    if (!file.contains(QByteArray::fromRawData(kFxSectionStart, 5)))
-        return false;
-    return section(file, kFxSectionStart).size() >= kFxSectionBytes
-           || section(file, kEqSectionStart).size() >= kEqSectionBytes;
-}
+} // namespace
 
 QByteArray AllData::BuildFxDataBlock(int channel)
 {
@@ -1483,3 +1566,4 @@ QFile *AllData::OpenFile(const QString &name, QIODevice::OpenMode mode)
     file->open(mode);
     return file;
 }
+

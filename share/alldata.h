@@ -103,12 +103,18 @@ public:
     static QByteArray PackScene();
     static void UnpackScene(const QByteArray &block);
     static void UnpackAllData(const QByteArray &dump);
+    // True when block is a scene (its size) or dump (one of its two sizes)
+    // whose every field holds a value the field may take (fieldranges.h).
+    // The readers do not check: callers refuse a block that fails here.
+    static bool IsScene(const QByteArray &block);
+    static bool IsDump(const QByteArray &dump);
 
     // Effect preset file and effect data block.
     static QByteArray PackFxPreset();
     static void UnpackFxPreset(const QByteArray &file);
-    // True when UnpackFxPreset would take anything from file: its effect
-    // section opens it and one of its two sections is complete.
+    // True when file is a whole preset: its effect section opens it, both
+    // of its sections are complete and every field holds a value the
+    // field may take (fieldranges.h).
     static bool IsFxPreset(const QByteArray &file);
     static QByteArray BuildFxDataBlock(int channel);
 

@@ -24,6 +24,7 @@ bool linkConnected = false;
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
 std::atomic<bool> CommunicationThread::stopRequested{false};
+std::atomic<int> CommunicationThread::replyTimeoutMs{6000};
 
 namespace {
 constexpr int kReadIntervalMs = 80;
@@ -338,6 +339,16 @@ void CommunicationThread::Close()
     missCount = 0;
 }
 
+void CommunicationThread::setReplyTimeout(int ms)
+{
+    replyTimeoutMs = ms;
+}
+
+int CommunicationThread::replyTimeout()
+{
+    return replyTimeoutMs;
+}
+
 void CommunicationThread::DataWrite()
 {
     QMutexLocker lock(&queueMutex);
@@ -349,6 +360,8 @@ void CommunicationThread::DataWrite()
         expectedReply = replyQueue.isEmpty() ? QByteArray() : replyQueue.first();
         readTail.clear();
         missCount = 0;
+        replyClock.start();
+        overdueReported = false;
     }
 }
 
@@ -384,9 +397,7 @@ void CommunicationThread::timerRead()
     if (!activeDevice)
         return;
     const QByteArray block = activeDevice->readAll();
-    if (block.isEmpty())
-        return;
-    if (!expectedReply.isEmpty()) {
+    if (!block.isEmpty() && !expectedReply.isEmpty()) {
         if (!matchReply(block)) {
             ++missCount;
             if (missCount > kMissLimit) {
@@ -412,7 +423,17 @@ void CommunicationThread::timerRead()
             DataWrite();
         }
     }
-    emit ReadyRead(block);
+    // A mixer that goes on sending status blocks keeps the window's
+    // watchdog quiet: an edit that waits for its reply too long is noticed
+    // here, also in silence. Reported once per frame.
+    if (!expectedReply.isEmpty() && !overdueReported && replyClock.isValid()
+        && replyClock.hasExpired(replyTimeoutMs)) {
+        qDebug() << "reply timeout" << replyClock.elapsed();
+        overdueReported = true;
+        emit CommunicationCheckout(-1);
+    }
+    if (!block.isEmpty())
+        emit ReadyRead(block);
 }
 
 // Reads until the reply of the frame in flight is in or ms have passed; the

@@ -2,6 +2,7 @@
 #define COMMUNICATIONTHREAD_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -57,6 +58,11 @@ public:
     void ScanSerialPorts();
     bool SerialPortOpen();
 
+    // How long the frame in flight may wait for its reply before the link
+    // reports -1, whatever else arrives meanwhile: 6000 ms. Tests shorten it.
+    static void setReplyTimeout(int ms);
+    static int replyTimeout();
+
 signals:
     void CommunicationCheckout(int code);
     void ReadyRead(QByteArray block);
@@ -94,6 +100,9 @@ private:
     // Raw bytes written while a frame was in flight, sent after its reply.
     QByteArray heldBytes;
     int missCount = 0;
+    // Runs from the moment the frame in flight was written.
+    QElapsedTimer replyClock;
+    bool overdueReported = false;
     QTimer *readTimer = nullptr;
     QStringList candidatePorts;
     QStringList portOverride;
@@ -103,6 +112,7 @@ private:
     // Set by shutdown, read by a connection attempt between its waits, so
     // that closing the program does not wait for the attempt to end.
     static std::atomic<bool> stopRequested;
+    static std::atomic<int> replyTimeoutMs;
 };
 
 #endif // COMMUNICATIONTHREAD_H

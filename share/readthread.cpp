@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QMutexLocker>
 
+#include "communicationthread.h"
+
 namespace {
 constexpr int kWaitMs = 500;
 constexpr int kPauseMs = 5;
@@ -29,6 +31,8 @@ void ReadThread::SetExpected(const QByteArray &reply)
     QMutexLocker lock(&mutex);
     expectedReply = reply;
     missCount = 0;
+    replyClock.start();
+    overdueReported = false;
 }
 
 void ReadThread::Stop()
@@ -59,6 +63,11 @@ void ReadThread::run()
                         missing = true;
                     }
                 }
+            }
+            if (running && !expectedReply.isEmpty() && !missing && !overdueReported
+                && replyClock.hasExpired(CommunicationThread::replyTimeout())) {
+                overdueReported = true;
+                missing = true;
             }
         }
         if (missing)

@@ -2,6 +2,7 @@
 #define READTHREAD_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
 
@@ -38,6 +39,10 @@ private:
     QMutex mutex;
     QByteArray expectedReply;
     int missCount = 0;
+    // Runs from SetExpected; the reply is overdue after the link's reply
+    // timeout, whatever else arrives.
+    QElapsedTimer replyClock;
+    bool overdueReported = false;
 };
 
 #endif // READTHREAD_H

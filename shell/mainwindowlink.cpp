@@ -342,6 +342,13 @@ void MainWindowLink::dumpApplied(bool collected)
     }
 }
 
+// Ended like an overrun dump: the link goes down with the data error, and
+// the next connection reads the whole state again.
+void MainWindowLink::dumpRefused()
+{
+    checkout(-3);
+}
+
 void MainWindowLink::reread()
 {
     w->dspInitPending = true;

@@ -95,7 +95,9 @@ QByteArray ReceiveParser::collect(const QByteArray &block)
     // that parses further blocks.
     const QByteArray dump = dumpBuffer;
     resetDump();
-    applyDump(dump, true);
+    // A refused dump ends the link: what follows it is not acted on.
+    if (!applyDump(dump, true))
+        return QByteArray();
     return block.mid(need);
 }
 
@@ -146,8 +148,7 @@ void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &a
         messages(before);
     if (!complete || generation != dumpGeneration)
         return;
-    applyDump(after.left(expected), false);
-    if (after.size() > expected)
+    if (applyDump(after.left(expected), false) && after.size() > expected)
         scan(after.mid(expected));
 }
 
@@ -291,10 +292,17 @@ bool ReceiveParser::replyB(const QByteArray &block)
     return false;
 }
 
-void ReceiveParser::applyDump(const QByteArray &dump, bool collected)
+// The dump is checked whole before any of it is taken: a dump that lost or
+// gained bytes on the way has every later field shifted.
+bool ReceiveParser::applyDump(const QByteArray &dump, bool collected)
 {
+    if (!AllData::IsDump(dump)) {
+        host->dumpRefused();
+        return false;
+    }
     AllData::UnpackAllData(dump);
     host->dumpApplied(collected);
+    return true;
 }
 
 void ReceiveParser::sceneRecallDone()

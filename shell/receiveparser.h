@@ -35,7 +35,7 @@ private:
     bool pathA(const QByteArray &block);
     void pathB(const QByteArray &block);
     bool replyB(const QByteArray &block);
-    void applyDump(const QByteArray &dump, bool collected);
+    bool applyDump(const QByteArray &dump, bool collected);
     void sceneRecallDone();
     void copyDone();
     void eqReset(int channel);

@@ -67,6 +67,7 @@ private slots:
 
     void cleanup()
     {
+        CommunicationThread::setReplyTimeout(6000);
         closeLink();
         probe->clear();
         QMutexLocker lock(&queueMutex);
@@ -253,6 +254,8 @@ private slots:
     // does each further one; a fresh link then starts from nothing.
     void missCounterAndReconnect()
     {
+        // The count alone: the reply timeout would report first.
+        CommunicationThread::setReplyTimeout(600000);
         StandInMixer mixer(0);
         mixer.setKeepAliveInterval(0);
         QVERIFY(mixer.listen());
@@ -278,6 +281,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(probe->count(5), 1, kWait);
         QCOMPARE(probe->count(-1), 0);
         QCOMPARE(mixer.framesOf(Frame::Param).last().bytes, kFaderFrame);
+    }
+
+    // Reads go on but the reply does not come: -1 once the frame has waited
+    // the reply timeout, long before a hundred reads, and only once.
+    void overdueReply()
+    {
+        QCOMPARE(CommunicationThread::replyTimeout(), 6000);
+        CommunicationThread::setReplyTimeout(400);
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        QCOMPARE(connectTo(mixer.port()), 1);
+        mixer.dropNextAcks(1);
+        QVERIFY(LinkProbe::queuePair(link, kMuteReply, kMuteFrame));
+        QVERIFY(waitForFrames(mixer, Frame::Param, 1));
+        for (int i = 1; i <= 20 && probe->count(-1) == 0; ++i) {
+            const int before = probe->blocks.size();
+            mixer.sendRaw(QByteArray("\x65\x82\x05", 3));
+            QVERIFY(QTest::qWaitFor([&] { return probe->blocks.size() > before; }, kWait));
+            QTest::qWait(50);
+        }
+        QCOMPARE(probe->count(-1), 1);
+        QTest::qWait(600);
+        QCOMPARE(probe->count(-1), 1);
     }
 
     void writeOutsideQueue()

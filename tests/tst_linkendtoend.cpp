@@ -1,7 +1,8 @@
 // The real main window and link against the stand-in mixer over TCP on
 // 127.0.0.1: connecting with the dump, keep-alive and silence, a missing
-// reply, a scene recall with the DSP report, the mixer's disconnect report
-// and the queue rule with a frame in flight. Boxes are recorded, and the
+// reply, replies withheld while status blocks go on, a damaged dump, a
+// scene recall with the DSP report, the mixer's disconnect report and the
+// queue rule with a frame in flight. Boxes are recorded, and the
 // watchdog runs three times faster than in use.
 
 #include <QAction>
@@ -94,6 +95,7 @@ private slots:
     }
     void cleanup()
     {
+        CommunicationThread::setReplyTimeout(6000);
         if (isLinked())
             action("action_D")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
@@ -154,6 +156,79 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
         QCOMPARE(mixer->framesOf(Kind::Param).size(), 1); // sent once, never repeated
         QCOMPARE(boxes.count(QString::fromUtf8("通信超时，请检查相应的接口!")), 1);
+    }
+
+    // Status blocks go on, replies do not: the edit in flight ends the link
+    // once it has waited the reply timeout, although the watchdog, fed by
+    // the status blocks, never runs out.
+    void withheldRepliesEndTheLink()
+    {
+        QCOMPARE(CommunicationThread::replyTimeout(), 6000);
+        QVERIFY(connectAndLoad());
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
+        CommunicationThread::setReplyTimeout(1500);
+        mixer->setRepliesWithheld(true);
+        mixer->clearFrames();
+        inputRecords[3].fader = 77;
+        window->WriteData(AllData::ExpectedReply(3, ParamType::Fader, -1, -1),
+                          AllData::ParamCommand(ParamType::Fader, 3, -1, -1));
+        // Some twenty status blocks a reply could have come in.
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("通信超时，请检查相应的接口!")), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        QVERIFY(window->isEnabled());
+        QCOMPARE(mixer->framesOf(Kind::Param).size(), 1);
+        QCOMPARE(boxes.count(QString::fromUtf8("通信超时，请检查相应的接口!")), 1);
+    }
+
+    // A dump the mixer cut short, or that lost a byte on the way, is
+    // completed by the status blocks after it, which shifts its fields: the
+    // data error, nothing taken, nothing acknowledged; the next connection
+    // reads the state again.
+    void damagedDumpIsReadAgain_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("shortBy");
+        const int lost = int(StandInMixer::DumpMode::ByteLost), shortDump = int(StandInMixer::DumpMode::Short);
+        QTest::newRow("3444 bytes, 40 short") << 0 << shortDump << 40;
+        QTest::newRow("3540 bytes, 40 short") << 1 << shortDump << 40;
+        QTest::newRow("3444 bytes, one lost in the middle") << 0 << lost << 0;
+        QTest::newRow("3540 bytes, one lost in the middle") << 1 << lost << 0;
+    }
+    void damagedDumpIsReadAgain()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, mode);
+        QFETCH(int, shortBy);
+        mixer->setVariant(variant);
+        mixer->setDumpMode(StandInMixer::DumpMode(mode));
+        mixer->setDumpShortBy(shortBy);
+        const QByteArray before = AllData::PackScene();
+        const int lastSceneBefore = lastScene;
+        action("action_C")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("数据出错!")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        QVERIFY(window->isEnabled());
+        QCOMPARE(boxes, QStringList{QString::fromUtf8("数据出错!")});
+        QCOMPARE(commands(), (QList<QByteArray>{StandInMixer::commandFrame(0x30, 0x7F),
+                                                StandInMixer::commandFrame(0x31, 0xFF)}));
+        QCOMPARE(AllData::PackScene(), before);
+        QCOMPARE(lastScene, lastSceneBefore);
+        for (int ch = 0; ch < 34; ++ch)
+            QCOMPARE(inputRecords[ch].mute, 127);
+
+        // Connecting again reads the whole state again, this time whole.
+        mixer->setDumpMode(StandInMixer::DumpMode::Normal);
+        boxes.clear();
+        mixer->clearFrames();
+        QVERIFY(connectAndLoad());
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
+        QCOMPARE(commands().at(1), StandInMixer::commandFrame(0x31, 0xFF));
+        const QByteArray dump = mixer->buildDump();
+        for (int ch = 0; ch < 34; ++ch)
+            QCOMPARE(inputRecords[ch].mute, int(quint8(dump.at(ch))));
+        QCOMPARE(outputRecords[9].fader, mixer->value(47, 0x01));
     }
 
     void sceneRecallWaitsForTheDsp()

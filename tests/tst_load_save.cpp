@@ -18,6 +18,7 @@
 #include "modaldriver.h"
 #include "ordinaryuser.h"
 #include "recordsnapshot.h"
+#include "standinmixer.h"
 #include "tabletranslator.h"
 
 namespace {
@@ -35,7 +36,8 @@ QByteArray sceneHeader()
 }
 
 // Every field of every record set to a byte value, so that each one the
-// scene carries survives a round trip.
+// scene carries survives a round trip; the on/off bytes, filter types,
+// band shapes, Qs and effect algorithms to one of the values a mixer uses.
 void scrambleRecords(quint32 seed)
 {
     QRandomGenerator gen(seed);
@@ -43,12 +45,54 @@ void scrambleRecords(quint32 seed)
         for (int i = 0; i < count; ++i)
             fields[i] = int32_t(gen.bounded(256));
     };
-    for (auto &r : inputRecords)
+    auto pick = [&gen](std::initializer_list<int> values) { return values.begin()[gen.bounded(int(values.size()))]; };
+    auto onOff = [&pick](auto &field) { field = pick({0, 127}); };
+    auto filters = [&](auto &r, int bands) {
+        onOff(r.mute);
+        onOff(r.pfl);
+        r.lowCutType = int32_t(gen.bounded(7));
+        r.highCutType = int32_t(gen.bounded(7));
+        r.eqSwitch = pick({0, 1, 127});
+        for (int b = 0; b < bands; ++b)
+            r.eqQ[b] = int32_t(1 + gen.bounded(255));
+    };
+    for (auto &r : inputRecords) {
         fill(r.fields(), InputRecord::kFieldCount);
-    for (auto &r : fxRecords)
+        filters(r, 5);
+        onOff(r.phantom48V);
+        onOff(r.band1Shape);
+        onOff(r.band5Shape);
+        r.gateSwitch = pick({0, 1});
+        r.compSwitch = pick({0, 1});
+        for (auto &v : r.auxPrePost)
+            onOff(v);
+        for (auto &v : r.subSend)
+            onOff(v);
+        onOff(r.toMainL);
+        onOff(r.toMainR);
+    }
+    for (auto &r : fxRecords) {
         fill(r.fields(), FxRecord::kFieldCount);
-    for (auto &r : outputRecords)
+        filters(r, 5);
+        onOff(r.band1Shape);
+        onOff(r.band5Shape);
+        for (auto &v : r.auxPrePost)
+            onOff(v);
+        r.blockType[3] = uint8_t(gen.bounded(12));
+        r.blockType[4] = uint8_t(gen.bounded(8));
+        for (int n = 0; n < kFxBlockCount; ++n)
+            r.block(n)[0] = uint8_t(pick({0, 127}));
+        r.block(0)[4] = uint8_t(gen.bounded(2));
+        r.block(1)[6] = uint8_t(gen.bounded(7));
+    }
+    for (auto &r : outputRecords) {
         fill(r.fields(), OutputRecord::kFieldCount);
+        filters(r, 31);
+        onOff(r.phase);
+        r.compSwitch = pick({0, 1});
+        onOff(r.toMainL);
+        onOff(r.toMainR);
+    }
 }
 
 bool recordsEqual(const QByteArray &snapshot)
@@ -155,19 +199,38 @@ void TestLoadSave::sceneCommands()
 void TestLoadSave::importFile_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("empty") << 0;
-    QTest::newRow("one byte short") << 3352;
-    QTest::newRow("exact") << 3353;
-    QTest::newRow("one byte long") << 3354;
-    QTest::newRow("far too long") << (1 << 20);
+    QTest::addColumn<int>("at"); // a byte of the scene set to value
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << 0 << -1 << 0 << false;
+    QTest::newRow("one byte short") << 3352 << -1 << 0 << false;
+    QTest::newRow("exact") << 3353 << -1 << 0 << true;
+    QTest::newRow("one byte long") << 3354 << -1 << 0 << false;
+    QTest::newRow("far too long") << (1 << 20) << -1 << 0 << false;
+    // The right size with a value no field may hold; input 1's block at 861,
+    // the effect module blocks at 3165.
+    QTest::newRow("low-cut type 200") << 3353 << 861 + 3 << 200 << false;
+    QTest::newRow("Q 0") << 3353 << 861 + 13 << 0 << false;
+    QTest::newRow("band shape 1") << 3353 << 861 + 28 << 1 << false;
+    QTest::newRow("48 V of 5") << 3353 << 33 << 5 << false;
+    QTest::newRow("Reverb/Delay algorithm 12") << 3353 << 3165 + 1 + 3 << 12 << false;
+    // Levels are the mixer's business, however unusual.
+    QTest::newRow("fader 255") << 3353 << 861 << 255 << true;
 }
 
 void TestLoadSave::importFile()
 {
     QFETCH(int, size);
-    QByteArray content(size, '\0');
-    for (int i = 0; i < size; ++i)
-        content[i] = char(i * 7 + 3);
+    QFETCH(int, at);
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    // A scene as the stand-in mixer lays it out, with every level distinct.
+    QByteArray content = StandInMixer(0).buildScene();
+    for (int i = 0; i < 33; ++i)
+        content[i] = char(i * 7 + 3); // the gains
+    content = content.leftJustified(size, '\x11', true);
+    if (at >= 0)
+        content[at] = char(value);
     writeFile("import.wx", content);
 
     for (auto &r : inputRecords)
@@ -181,7 +244,6 @@ void TestLoadSave::importFile()
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     ModalDriver driver;
     driver.chooseFile(path("import.wx"));
-    const bool accepted = size == kSceneBlockSize;
     if (!accepted)
         driver.answerMessage();
     d.modeButton(100)->click();

@@ -40,7 +40,8 @@ QStringList childNames(const QLayout *layout)
 }
 
 // A preset file as an export of the record of currentChannel would be, with
-// every effect byte and EQ field set to something other than the defaults.
+// every effect byte and EQ field set to something other than the defaults
+// (the switches and the type choices to other choices).
 QByteArray presetFile()
 {
     FxRecord saved = fxRecords[currentChannel - 34];
@@ -49,7 +50,10 @@ QByteArray presetFile()
         r.blockType[n] = uint8_t(n + 1);
         for (int i = 0; i < FxRecord::blockSize(n); ++i)
             r.block(n)[i] = uint8_t(10 * n + i + 1);
+        r.block(n)[0] = n % 2 ? 127 : 1;
     }
+    r.block(0)[1 + 3] = 1; // Wah-Wah filter: BPF
+    r.block(1)[1 + 5] = 4; // distortion type
     r.eqSwitch = 0;
     r.band5Shape = 127;
     r.lowCutType = 3;
@@ -256,20 +260,39 @@ private slots:
 
     void import_data()
     {
-        QTest::addColumn<int>("size");      // -1: the whole preset
-        QTest::addColumn<bool>("damaged");  // the first section marker broken
+        QTest::addColumn<int>("size");       // -1: the whole preset
+        QTest::addColumn<int>("at");         // where the file is overwritten
+        QTest::addColumn<QByteArray>("with"); // and with what
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("preset") << -1 << false << true;
-        QTest::newRow("90 bytes") << 90 << false << false;
-        QTest::newRow("92 bytes") << 92 << false << false;
-        QTest::newRow("empty") << 0 << false << false;
-        QTest::newRow("91 bytes without the first marker") << -1 << true << false;
+        const QByteArray none;
+        auto byte = [](int v) { return QByteArray(1, char(v)); };
+        QTest::newRow("preset") << -1 << 0 << none << true;
+        QTest::newRow("90 bytes") << 90 << 0 << none << false;
+        QTest::newRow("92 bytes") << 92 << 0 << none << false;
+        QTest::newRow("empty") << 0 << 0 << none << false;
+        QTest::newRow("91 bytes without the first marker") << -1 << 0 << byte(0) << false;
+        // Values no field of an effect module may hold.
+        QTest::newRow("Reverb/Delay algorithm 200") << -1 << 5 + 3 << byte(200) << false;
+        QTest::newRow("Mod-Fx algorithm 8") << -1 << 5 + 4 << byte(8) << false;
+        QTest::newRow("low-cut type 255") << -1 << 62 << byte(255) << false;
+        QTest::newRow("Q 0") << -1 << 68 + 1 << byte(0) << false;
+        QTest::newRow("band shape 152") << -1 << 66 << byte(152) << false;
+        QTest::newRow("block switch 128") << -1 << 10 << byte(128) << false;
+        // Unusual levels are the mixer's business.
+        QTest::newRow("EQ gain 255") << -1 << 68 << byte(255) << true;
+        QTest::newRow("algorithm 11") << -1 << 5 + 3 << byte(11) << true;
+        QTest::newRow("block switch 64, shown as on") << -1 << 10 << byte(64) << true;
+        // An end marker inside the effect section cuts it short; the EQ
+        // section after it is whole.
+        QTest::newRow("effect section cut short") << -1 << 30 << QByteArray("\xF2\xF1\xF0", 3) << false;
+        QTest::newRow("EQ section cut short") << -1 << 70 << QByteArray("\xF2\xF1\xF0", 3) << false;
     }
 
     void import()
     {
         QFETCH(int, size);
-        QFETCH(bool, damaged);
+        QFETCH(int, at);
+        QFETCH(QByteArray, with);
         QFETCH(bool, accepted);
         currentChannel = 35;
         fxRecords[1].presetId = 9;
@@ -277,8 +300,7 @@ private slots:
         QCOMPARE(content.size(), 91);
         if (size >= 0)
             content = content.leftJustified(size, '\x11', true);
-        if (damaged)
-            content[0] = char(0x00);
+        content.replace(at, with.size(), with);
         writeFile("Data/in.fx", content);
         const QByteArray before = recordsSnapshot();
 

@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(queued(), QList<QByteArray>{StandInMixer::commandFrame(0x31, 0xFF)});
         QVERIFY(!window->isEnabled());
 
-        QByteArray dump(kDumpSizeWithoutLinks, 0);
+        QByteArray dump = StandInMixer(0).buildDump();
         dump[97] = 2;  // play device USB
         dump[99] = 3;  // foot switch 1: both
         dump[102 + 2] = 1; // group 3 mixed to main
@@ -391,6 +391,28 @@ private slots:
         QVERIFY(!action("action_SUB2")->isChecked());
     }
 
+    // A dump with a field out of range: the data error, the link closed,
+    // nothing taken and nothing acknowledged.
+    void refusedDump()
+    {
+        open();
+        window->CommunicationData(hex("6582307f"));
+        window->setEnabled(false);
+        QByteArray dump = StandInMixer(0).buildDump();
+        dump[3] = char(0x7F);        // mute of input 4
+        dump[111 + 861 + 6] = char(9); // high-cut type of input 1
+        const InputRecord input4 = inputRecords[3];
+        setQueue(true);
+        window->CommunicationData(hex("658231ff") + dump);
+        QCOMPARE(texts(), QStringList{QString::fromUtf8("数据出错!")});
+        QVERIFY(queued().isEmpty());
+        QVERIFY(window->isEnabled());
+        QVERIFY(!watchdog()->isActive());
+        QVERIFY(!window->windowTitle().endsWith(QStringLiteral(" (Connect)")));
+        QVERIFY(!memcmp(&input4, &inputRecords[3], sizeof input4));
+        waitForWorker();
+    }
+
     void rereadWithDspInit()
     {
         open();
@@ -401,7 +423,8 @@ private slots:
         QCOMPARE(watchdog()->interval(), 20000);
         setQueue(true);
         window->setEnabled(false);
-        window->CommunicationData(hex("658231ff") + QByteArray(kDumpSizeWithoutLinks, 0));
+        const QByteArray dump = StandInMixer(0).buildDump();
+        window->CommunicationData(hex("658231ff") + dump);
         QLabel *busy = label("busyLabel");
         QVERIFY(busy->isVisibleTo(window.get()));
         QCOMPARE(busy->text(), QString::fromUtf8("数据更新完成,正在初始化DSP，请稍等。"));
@@ -422,9 +445,9 @@ private slots:
 
         // A dump collected from pieces while the DSP re-initialises.
         window->CommunicationData(hex("65823403"));
-        window->CommunicationData(hex("658231ff") + QByteArray(1000, 0));
+        window->CommunicationData(hex("658231ff") + dump.left(1000));
         QVERIFY(!busy->isVisibleTo(window.get()));
-        window->CommunicationData(QByteArray(kDumpSizeWithoutLinks - 1000, 0));
+        window->CommunicationData(dump.mid(1000));
         QVERIFY(busy->isVisibleTo(window.get()));
         QCOMPARE(busy->text(), QString::fromUtf8("数据更新完成,正在初始化DSP，请稍等。1"));
         QCOMPARE(watchdog()->interval(), 20000);
@@ -506,10 +529,10 @@ private slots:
     {
         open();
         window->CommunicationData(hex("6582307f"));
-        QByteArray dump(kDumpSizeWithoutLinks, 0);
+        QByteArray dump = StandInMixer(0).buildDump();
         dump[102 + 2] = 1;
         // Faders of group 3 (block 2 of the sub groups) and of the main output.
-        const int groups = 111 + 2375 + 88; // scene offset 2375, 11 more bytes per effect block
+        const int groups = 111 + 2375 + 44; // scene offset 2375, 11 more bytes per effect block
         const int mainOut = 111 + 3024 + 44;
         QVERIFY(mainOut < dump.size());
         dump[groups + 2 * 76] = 0;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWaitCondition>
 
+#include "communicationthread.h"
 #include "readthread.h"
 
 namespace {
@@ -112,6 +113,24 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             QVERIFY(feed(QByteArray("\x02", 1)));
         QCOMPARE(missing.count(), 2); // SetExpected counted from zero again
+    }
+
+    // A reply that never comes is overdue after the link's reply timeout,
+    // also when nothing arrives at all; reported once.
+    void overdueReplyInSilence()
+    {
+        CommunicationThread::setReplyTimeout(300);
+        FeedDevice device;
+        ReadThread reader;
+        Collector c(&reader);
+        reader.SetDevice(&device);
+        reader.SetExpected(QByteArray("\x65\x82\x05\x02", 4));
+        reader.start();
+        QTRY_COMPARE_WITH_TIMEOUT(c.missing.count(), 1, kWait);
+        QCOMPARE(c.missing.first(), -1);
+        QTest::qWait(1000);
+        QCOMPARE(c.missing.count(), 1);
+        CommunicationThread::setReplyTimeout(6000);
     }
 
     void stoppedReaderLeavesDeviceAlone()

@@ -11,6 +11,7 @@
 #include "globals.h"
 #include "receiveparser.h"
 #include "receiveparserhost.h"
+#include "standinmixer.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ QByteArray mp3Block96()
     return b;
 }
 
+// A sound dump, as the stand-in mixer builds it from its own model.
+QByteArray standInDump(int size)
+{
+    return StandInMixer(size == kDumpSizeWithLinks ? 1 : 0).buildDump();
+}
+
 class RecordingHost : public ReceiveParserHost
 {
 public:
@@ -77,6 +84,7 @@ public:
             text += QStringLiteral(" still collecting");
         log << text;
     }
+    void dumpRefused() override { log << QStringLiteral("dump refused"); }
     void reread() override { log << QStringLiteral("reread"); }
     void sceneStored() override { log << QStringLiteral("scene stored"); }
     void sceneRecallDone() override { log << QStringLiteral("scene done"); }
@@ -128,6 +136,11 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         const QByteArray dumpStart = hex("658231ff");
+        const QByteArray d0 = standInDump(kDumpSizeWithoutLinks);
+        const QByteArray d1 = standInDump(kDumpSizeWithLinks);
+        // The status block's pattern among the dump's bytes (the gains of
+        // inputs 1-3), which must not end the dump.
+        const QByteArray d0p = QByteArray(d0).replace(111, 3, hex("39b500"));
         const QByteArray scene = filled(kSceneBlockSize, 0);
         const QByteArray fx76 = filled(kFxDataBlockSize, 0x05);
         const QByteArray query(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
@@ -140,8 +153,8 @@ private slots:
         row("A1 connection confirmed", {hex("6582307f")}, {"confirmed log"});
         row("A2 disconnect report at the start", {hex("65823000")}, {"disconnect"});
         row("A2 connect, other value", {hex("6582300a")}, {});
-        row("A3 dump in one block", {dumpStart + filled(3444)}, {"dump"});
-        row("A3 dump of the other size in one block", {dumpStart + filled(3540)}, {"dump"});
+        row("A3 dump in one block", {dumpStart + d0}, {"dump"});
+        row("A3 dump of the other size in one block", {dumpStart + d0 + filled(96)}, {"dump"});
         row("A4 re-read", {hex("65823405")}, {"reread"});
         row("A5 scene stored", {hex("65823301")}, {"scene stored"});
         row("A6 copy done", {hex("65824101")}, {"copy done"});
@@ -192,40 +205,65 @@ private slots:
         row("identity query, variant 1", {query}, {"write 5731"}, 1);
 
         // The full dump.
-        row("dump in pieces", {dumpStart + filled(1000), filled(1000), filled(1000), filled(444)}, {"dump collected"});
-        row("dump in pieces, variant 1", {dumpStart + filled(2000), filled(1540)}, {"dump collected"}, 1);
+        row("dump in pieces", {dumpStart + d0.left(1000), d0.mid(1000, 1000), d0.mid(2000, 1000), d0.mid(3000)}, {"dump collected"});
+        row("dump in pieces, variant 1", {dumpStart + d1.left(2000), d1.mid(2000)}, {"dump collected"}, 1);
         row("bytes after a collected dump are the next messages",
-            {dumpStart + filled(1000), filled(1000), filled(1000), filled(445), hex("65823405")},
+            {dumpStart + d0.left(1000), d0.mid(1000, 1000), d0.mid(2000, 1000), d0.mid(3000) + filled(1), hex("65823405")},
             {"dump collected", "reread"});
-        row("dump start at the end of a block", {dumpStart, filled(3444)}, {"dump collected"});
-        row("dump piece holding 39 B5 00", {dumpStart + hex("39b500") + filled(997), filled(2444)}, {"dump collected"});
-        row("dump in one block holding 39 B5 00", {dumpStart + hex("39b500") + filled(3441)}, {"dump"});
-        row("dump first part longer than the dump", {dumpStart + filled(3600), hex("00")}, {"dump"});
-        row("blocks after a dump are parsed", {dumpStart + filled(3444), hex("658234")}, {"dump", "reread"});
+        row("dump start at the end of a block", {dumpStart, d0}, {"dump collected"});
+        row("dump piece holding 39 B5 00", {dumpStart + d0p.left(1000), d0p.mid(1000)}, {"dump collected"});
+        row("dump in one block holding 39 B5 00", {dumpStart + d0p}, {"dump"});
+        row("dump first part longer than the dump", {dumpStart + d0 + filled(156), hex("00")}, {"dump"});
+        row("blocks after a dump are parsed", {dumpStart + d0, hex("658234")}, {"dump", "reread"});
         row("stale dump dropped when the link went down",
-            {dumpStart + filled(1000), QByteArray(), hex("6582307f")}, {"confirmed log"});
-        row("variant 1 waits for its own size", {dumpStart + filled(3444), filled(96)}, {"dump collected"}, 1);
+            {dumpStart + d0.left(1000), QByteArray(), hex("6582307f")}, {"confirmed log"});
+        row("variant 1 waits for its own size", {dumpStart + d1.left(3444), d1.mid(3444)}, {"dump collected"}, 1);
 
         // The dump's reply wherever it starts, also across a read boundary.
-        row("dump reply after a status block", {mp3Block(true) + dumpStart + filled(3444)}, {"mp3 2 meters", "dump"});
+        row("dump reply after a status block", {mp3Block(true) + dumpStart + d0}, {"mp3 2 meters", "dump"});
         row("dump reply after a status block, collected",
-            {mp3Block(true) + dumpStart + filled(500), filled(2944)}, {"mp3 2 meters", "dump collected"});
-        row("dump reply after a sync list", {syncFrame(5, 2, hex("7f")) + dumpStart + filled(3444)},
+            {mp3Block(true) + dumpStart + d0.left(500), d0.mid(500)}, {"mp3 2 meters", "dump collected"});
+        row("dump reply after a sync list", {syncFrame(5, 2, hex("7f")) + dumpStart + d0},
             {"sync 5 2 127 0 0 0 0", "dump"});
-        row("dump reply split 65 | 82 31 FF", {mp3Block(true) + hex("65"), hex("8231ff") + filled(3444)},
+        row("dump reply split 65 | 82 31 FF", {mp3Block(true) + hex("65"), hex("8231ff") + d0},
             {"mp3 2 meters", "dump"});
-        row("dump reply split 65 82 | 31 FF", {mp3Block(true) + hex("6582"), hex("31ff") + filled(3444)},
+        row("dump reply split 65 82 | 31 FF", {mp3Block(true) + hex("6582"), hex("31ff") + d0},
             {"mp3 2 meters", "dump"});
-        row("dump reply split 65 82 31 | FF", {mp3Block(true) + hex("658231"), hex("ff") + filled(3000), filled(444)},
+        row("dump reply split 65 82 31 | FF", {mp3Block(true) + hex("658231"), hex("ff") + d0.left(3000), d0.mid(3000)},
             {"mp3 2 meters", "dump collected"});
         row("start of the reply not completed", {hex("0065"), hex("823000")}, {});
         row("split reply forgotten when the link went down", {hex("6582"), QByteArray(), hex("31ff") + filled(3444)}, {});
-        row("status block right after the dump's last byte", {dumpStart + filled(3444) + mp3Block(true)},
+        row("status block right after the dump's last byte", {dumpStart + d0 + mp3Block(true)},
             {"dump", "mp3 2 meters"});
         row("status block right after a collected dump's last byte",
-            {dumpStart + filled(1000), filled(2444) + mp3Block(true)}, {"dump collected", "mp3 2 meters"});
-        row("3444-byte dump followed by 96 bytes", {dumpStart + filled(3444) + mp3Block96()}, {"dump", "mp3 2 meters"});
-        row("DSP ready right after the dump", {dumpStart + filled(3444) + hex("65827f")}, {"dump", "dsp ready"});
+            {dumpStart + d0.left(1000), d0.mid(1000) + mp3Block(true)}, {"dump collected", "mp3 2 meters"});
+        row("3444-byte dump followed by 96 bytes", {dumpStart + d0 + mp3Block96()}, {"dump", "mp3 2 meters"});
+        row("DSP ready right after the dump", {dumpStart + d0 + hex("65827f")}, {"dump", "dsp ready"});
+
+        // A dump is checked whole before anything of it is taken.
+        const int inputBlock1 = 111 + 861; // input 1's channel block in the smaller dump
+        const QByteArray badCut = QByteArray(d0).replace(inputBlock1 + 3, 1, hex("c8"));
+        row("dump with a cut type out of range", {dumpStart + badCut}, {"dump refused"});
+        row("collected dump with a cut type out of range", {dumpStart + badCut.left(1000), badCut.mid(1000)},
+            {"dump refused"});
+        row("nothing after a refused dump is acted on", {dumpStart + badCut + hex("658234")}, {"dump refused"});
+        row("dump with a Q of 0", {dumpStart + QByteArray(d0).replace(inputBlock1 + 13, 1, hex("00"))},
+            {"dump refused"});
+        const QByteArray lost = QByteArray(d0).remove(1700, 1);
+        row("dump that lost a byte, completed by a status block", {dumpStart + lost, mp3Block(true)},
+            {"dump refused"});
+        row("dump 40 bytes short, completed by status blocks", {dumpStart + d0.left(3404), mp3Block(true)},
+            {"dump refused"});
+        // Nothing shows where a short dump really ended: completed by what
+        // follows, it is taken when the completed whole passes. Both dumps
+        // end in an effect parameter, which the status block's first byte
+        // fills.
+        row("variant 1 dump a byte short at its end, completed by a status block",
+            {dumpStart + d1.left(3539), mp3Block(true)}, {"dump collected"}, 1);
+        row("dump a byte short at its end, completed by a status block", {dumpStart + d0.left(3443), mp3Block(true)},
+            {"dump collected"});
+        row("variant 1 dump that lost a byte",
+            {dumpStart + QByteArray(d1).remove(1700, 1), mp3Block(true)}, {"dump refused"}, 1);
     }
 
     void blocks()
@@ -255,16 +293,50 @@ private slots:
         RecordingHost host;
         ReceiveParser parser(&host);
         host.parser = &parser;
-        QByteArray dump = filled(kDumpSizeWithoutLinks, 0);
+        QByteArray dump = standInDump(kDumpSizeWithoutLinks);
         inputRecords[3].mute = 0;
-        dump[3] = char(0x7F);   // mute of input 4
-        dump[48 + 40] = char(1); // PFL of group 3
+        outputRecords[2].pfl = 0;
+        dump[3] = char(0x7F);      // mute of input 4
+        dump[48 + 40] = char(0x7F); // PFL of group 3
         parser.parse(hex("658231ff") + dump.left(10));
         QCOMPARE(inputRecords[3].mute, 0); // nothing applied before the whole dump is in
         parser.parse(dump.mid(10));
         QCOMPARE(host.log, QStringList{"dump collected"});
         QCOMPARE(inputRecords[3].mute, 0x7F);
-        QCOMPARE(outputRecords[2].pfl, 1);
+        QCOMPARE(outputRecords[2].pfl, 0x7F);
+    }
+
+    // The last field of the dump out of range: not one field before it is
+    // taken, the settings of the preamble included.
+    void refusedDumpChangesNothing()
+    {
+        RecordingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        deviceVariant = 1;
+        StandInMixer mixer(1);
+        QByteArray dump = mixer.buildDump();
+        dump[3] = char(0x7F);                  // mute of input 4
+        dump[96] = char(42);                   // last scene
+        const int modAlgorithm = kDumpSizeWithLinks - 47 + 1 + 4; // of module 4, in its last block
+        dump[modAlgorithm] = char(9);
+        inputRecords[3].mute = 0;
+        lastScene = 0;
+        const QByteArray before = AllData::PackScene();
+        InputRecord inputsBefore[kInputChannels];
+        memcpy(inputsBefore, inputRecords, sizeof inputsBefore);
+        parser.parse(hex("658231ff") + dump);
+        QCOMPARE(host.log, QStringList{"dump refused"});
+        QVERIFY(!memcmp(inputsBefore, inputRecords, sizeof inputsBefore));
+        QCOMPARE(AllData::PackScene(), before);
+        QCOMPARE(lastScene, 0);
+
+        // The same dump with the algorithm in range is taken.
+        dump[modAlgorithm] = char(7);
+        parser.parse(hex("658231ff") + dump);
+        QCOMPARE(host.log, (QStringList{"dump refused", "dump"}));
+        QCOMPARE(inputRecords[3].mute, 0x7F);
+        QCOMPARE(lastScene, 42);
     }
 
     void eqResetOfALinkedInput()
@@ -373,7 +445,7 @@ private slots:
         RecordingHost host;
         ReceiveParser parser(&host);
         host.parser = &parser;
-        QByteArray dump = filled(kDumpSizeWithoutLinks, 0);
+        QByteArray dump = standInDump(kDumpSizeWithoutLinks);
         dump[111] = char(0x42); // gain of input 1, the first byte after the preamble
         dump[112] = char(0x43); // gain of input 2
         inputRecords[0].linkPartner = 100;

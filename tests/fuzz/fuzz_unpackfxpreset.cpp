@@ -1,4 +1,4 @@
-// The effect preset file reader with bytes of any size. First byte: the
+// The effect preset file check and reader with bytes of any size. First byte: the
 // effect channel shown (34-37 or anything else).
 #include "alldata.h"
 #include "fuzzsupport.h"
@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     currentChannel = int8_t(data[0]);
-    AllData::UnpackFxPreset(fuzzBytes(data + 1, size - 1));
+    const QByteArray file = fuzzBytes(data + 1, size - 1);
+    AllData::IsFxPreset(file);
+    AllData::UnpackFxPreset(file);
     return 0;
 }

@@ -1,10 +1,12 @@
-// The scene block reader with bytes of any size.
+// The scene block check and reader with bytes of any size.
 #include "alldata.h"
 #include "fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzInitApp();
-    AllData::UnpackScene(fuzzBytes(data, size));
+    const QByteArray block = fuzzBytes(data, size);
+    AllData::IsScene(block);
+    AllData::UnpackScene(block);
     return 0;
 }

@@ -345,7 +345,9 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
                 if (dumpMode == DumpMode::Overrun)
                     dump.append(QByteArray(100, '\x11'));
                 else if (dumpMode == DumpMode::Short)
-                    dump.chop(100);
+                    dump.chop(dumpShortBy);
+                else if (dumpMode == DumpMode::ByteLost)
+                    dump.remove(dump.size() / 2, 1);
                 answer.append(dump);
                 dumpAnswer = true;
             }
@@ -423,6 +425,8 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
     default:
         return;
     }
+    if (repliesWithheld)
+        return;
     if (acksToDrop > 0) {
         --acksToDrop;
         return;

@@ -24,7 +24,10 @@ class StandInMixer : public QObject
 public:
     enum class FrameKind { Param, Band, Copy, Command, SceneBlock, FxImportBlock, Identity, Bad };
     enum class Handshake { Normal, Wrong, Short, Silent };
-    enum class DumpMode { Normal, Overrun, Short };
+    // Short: the dump ends dumpShortBy bytes early; ByteLost: one byte in
+    // its middle is left out. Either way what follows (status blocks) is
+    // all the program has to complete it with.
+    enum class DumpMode { Normal, Overrun, Short, ByteLost };
 
     struct ReceivedFrame {
         qint64 nsecs = 0; // since the stand-in was created
@@ -66,6 +69,9 @@ public:
     // The next reply goes out embedded between these bytes, in one write.
     void wrapNextReply(const QByteArray &before, const QByteArray &after);
     void setDumpMode(DumpMode m) { dumpMode = m; }
+    void setDumpShortBy(int bytes) { dumpShortBy = bytes; }
+    // On: no frame is acknowledged, while the status blocks go on.
+    void setRepliesWithheld(bool on) { repliesWithheld = on; }
     // The answer to the data request goes out between two status blocks,
     // all in one write, as a mixer that reports while it dumps sends it.
     void setStatusAroundDump(bool on) { statusAroundDump = on; }
@@ -151,6 +157,8 @@ private:
     int deviceVariant;
     Handshake handshake = Handshake::Normal;
     DumpMode dumpMode = DumpMode::Normal;
+    int dumpShortBy = 100;
+    bool repliesWithheld = false;
     bool silent = false;
     int acksToDrop = 0;
     bool splitNext = false;

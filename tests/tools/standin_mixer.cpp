@@ -27,7 +27,8 @@ const char kHelp[] =
     "  drop N                 do not acknowledge the next N frames\n"
     "  silent on|off          stop or resume sending anything\n"
     "  split                  split the next reply across two writes\n"
-    "  dump normal|overrun|short\n"
+    "  withhold on|off        acknowledge no frame; status blocks go on\n"
+    "  dump normal|overrun|lost|short [N]   short: N bytes missing (100); lost: one in the middle\n"
     "  dump status on|off     status blocks around the dump, in one write\n"
     "  dump split 0|1|2|3     a read boundary inside the dump's reply (0: none)\n"
     "  handshake normal|wrong|short|silent\n"
@@ -70,9 +71,14 @@ void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
         mixer.setStatusAroundDump(w.value(2).toLower() == QLatin1String("on"));
     } else if (cmd == QLatin1String("dump") && arg == QLatin1String("split")) {
         mixer.splitDumpReplyAt(qBound(0, w.value(2).toInt(), 3));
+    } else if (cmd == QLatin1String("withhold")) {
+        mixer.setRepliesWithheld(arg == QLatin1String("on"));
     } else if (cmd == QLatin1String("dump")) {
+        if (arg == QLatin1String("short"))
+            mixer.setDumpShortBy(w.size() > 2 ? qMax(1, w.value(2).toInt()) : 100);
         mixer.setDumpMode(arg == QLatin1String("overrun") ? StandInMixer::DumpMode::Overrun
                           : arg == QLatin1String("short") ? StandInMixer::DumpMode::Short
+                          : arg == QLatin1String("lost")  ? StandInMixer::DumpMode::ByteLost
                                                           : StandInMixer::DumpMode::Normal);
     } else if (cmd == QLatin1String("handshake")) {
         mixer.setHandshake(arg == QLatin1String("wrong")    ? StandInMixer::Handshake::Wrong
