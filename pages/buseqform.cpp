@@ -152,7 +152,10 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     verticalLayout_12 =
         K::box(KIT_SLOT(verticalLayout_12), nullptr, K::Box().spaced(6).margins(-1, -1, -1, 5), horizontalLayout_5);
     K::vSpacer(verticalLayout_12, 20, 40, &verticalSpacer_captions);
-    const K::Look rowCaptionLook = K::Look().fixedSize(55, 20);
+    // 55 pixels hold "增益(dB)：" in 8 points, not in the default 9.
+    QFont rowCaptionFont;
+    rowCaptionFont.setPointSize(8);
+    const K::Look rowCaptionLook = K::Look().fixedSize(55, 20).font(rowCaptionFont);
     K::label(KIT_SLOT(label_T_GAIN), frame_EQ, verticalLayout_12, rowCaptionLook,
              QT_TRANSLATE_NOOP("AuxOutputView", "增益(dB)："), texts);
     K::label(KIT_SLOT(label_T_FREQ), frame_EQ, verticalLayout_12, rowCaptionLook,

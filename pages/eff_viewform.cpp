@@ -655,6 +655,10 @@ void Ui_EFF_View::buildTabs()
     verticalLayout_12 = FormKit::box(KIT_SLOT(verticalLayout_12), nullptr, Box(), horizontalLayout_11);
     FormKit::vSpacer(verticalLayout_12, 20, 40);
     FormKit::sliderRow(pitch[4], design, layoutWidget2, verticalLayout_12, texts);
+    // The longest caption: 80 pixels hold it in 8 points, not in the default 9.
+    QFont mixCaptionFont;
+    mixCaptionFont.setPointSize(8);
+    label_Pitch_Dry_T->setFont(mixCaptionFont);
     holdContents(tab_3);
 
     // Reverb/Delay: a grid of seven rows (cell 0,1 empty) and a column of four.

@@ -133,7 +133,10 @@ void Ui_InputView::setupStrip()
     FormKit::vSpacer(verticalLayout_CH, 20, 74, &verticalSpacer_CH);
 
     FormKit::SliderRowDesign design;
-    design.caption = Look().maxSize(40, 20).sheet(PageLooks::kTransparent);
+    // 40 pixels hold "Delay：" in 8 points, not in the default 9.
+    QFont captionFont;
+    captionFont.setPointSize(8);
+    design.caption = Look().maxSize(40, 20).font(captionFont).sheet(PageLooks::kTransparent);
     design.value = Look().minSize(-1, 20).maxSize(kOpen, 20).sheet(PageLooks::kTransparent);
     design.slider = Look().minSize(200, 20).maxSize(300, 20).sheet(PageLooks::kHorizontalSlider);
     const Look panSlider = Look().minSize(200, 0).maxSize(kOpen, kOpen).sheet(PageLooks::kHorizontalSlider);

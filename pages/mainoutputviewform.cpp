@@ -168,7 +168,10 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     FormKit::hSpacer(horizontalLayout_3, 40, 20, &horizontalSpacer_2);
     FormKit::box(KIT_SLOT(verticalLayout_12), nullptr, Box().spaced(6).margins(-1, -1, -1, 5));
     FormKit::vSpacer(verticalLayout_12, 20, 40, &verticalSpacer_2);
-    const Look caption = Look().fixedSize(55, 20);
+    // 55 pixels hold "增益(dB)：" in 8 points, not in the default 9.
+    QFont captionFont;
+    captionFont.setPointSize(8);
+    const Look caption = Look().fixedSize(55, 20).font(captionFont);
     FormKit::label(KIT_SLOT(label_T_GAIN), frame_EQ, verticalLayout_12, caption,
                    QT_TRANSLATE_NOOP("MainOutputView", "增益(dB)："), texts);
     FormKit::label(KIT_SLOT(label_T_FREQ), frame_EQ, verticalLayout_12, caption,

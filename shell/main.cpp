@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;
+    installFonts();
 
     // Building the window grows the heap by about 21 MB: have it in place.
     reserveStartupHeap(24 * 1024 * 1024);

@@ -388,7 +388,7 @@ private:
         combo->setObjectName(QString::fromUtf8(name));
         combo->setFixedSize(QSize(80, 30));
         QFont font;
-        font.setPointSize(10);
+        font.setPointSize(9);
         combo->setFont(font);
         combo->setFocusPolicy(Qt::StrongFocus);
         combo->setStyleSheet(selectorLook());

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QResizeEvent>
@@ -274,6 +275,27 @@ void MainWindow::setTranslator(QTranslator *t, int lang)
         ui->action_Chinese->setChecked(true);
     else if (lang == 1)
         ui->action_English->setChecked(true);
+    followQtTexts();
+}
+
+// The buttons of message boxes and file dialogs carry Qt's own texts, which
+// the program's translation does not hold: Qt's Chinese translation is
+// installed beside it while the language is Chinese, and taken away again for
+// any other language, so that Qt's English source texts show.
+void MainWindow::followQtTexts()
+{
+    if (language != 0) {
+        if (qtTexts)
+            QCoreApplication::removeTranslator(qtTexts);
+        return;
+    }
+    if (!qtTexts) {
+        qtTexts = new QTranslator(this);
+        if (!qtTexts->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            qDebug() << "[translation]" << "Qt's Chinese translation is missing";
+    }
+    if (!qtTexts->isEmpty())
+        QCoreApplication::installTranslator(qtTexts);
 }
 
 void MainWindow::retranslateMenus()
@@ -326,6 +348,7 @@ void MainWindow::action_Language(QAction *action)
     }
     if (chosen < 0)
         return;
+    followQtTexts();
     WriteConfigValue(kSettingsFile, QStringLiteral("language"), QString::number(language));
     // The translator stays installed while it reloads, so Qt posts the
     // language-change event itself; every window then sets its texts again.

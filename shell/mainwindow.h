@@ -93,6 +93,9 @@ private:
     Ui::MainWindow *ui;
     QTranslator *translator = nullptr;
     int language = -1;
+    // Qt's own texts (message box and file dialog buttons) in Chinese.
+    QTranslator *qtTexts = nullptr;
+    void followQtTexts();
     MainView *mainView = nullptr;
     DeferredPolish *deferredPolish = nullptr;
     SelectView *selectView = nullptr;

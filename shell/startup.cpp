@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QTranslator>
 
 #include "configvalue.h"
@@ -35,4 +37,21 @@ void installLanguage(QTranslator *translator, int language, MainWindow *window)
     if (translator->isEmpty())
         QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
     window->setTranslator(translator, language);
+}
+
+// The forms were drawn for Windows fonts: their Latin letters narrower than
+// the usual Linux sans (DejaVu), their Han characters a hei face. Carlito,
+// metric-compatible with Calibri, gives the Latin letters a width the
+// captions fit in; WenQuanYi Micro Hei, a hei face, draws the Han characters
+// and the full-width colons, which Carlito lacks. The default family is set
+// outright, so that every platform (offscreen as well as X11) builds the
+// forms in the same font rather than in its theme's.
+void installFonts()
+{
+    const QStringList standIns = {QStringLiteral("Carlito"), QStringLiteral("WenQuanYi Micro Hei")};
+    for (const char *name : {"微软雅黑", "Microsoft Yahei", "方正兰亭黑简体"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), standIns);
+    QFont font(standIns.first(), 9);
+    font.setFamilies(standIns);
+    QApplication::setFont(font);
 }

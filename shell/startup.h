@@ -9,6 +9,11 @@ class QTranslator;
 // not a number counts as 0.
 int readLanguageSetting();
 
+// Gives the families the forms name (Windows fonts) stand-ins that the
+// system has, and makes the stand-in the application's default font.
+// Call after the application object exists and before any window is built.
+void installFonts();
+
 // Loads the translation of language into translator, installs it, hands it to
 // the window, and makes sure every window sets its run-time texts even when no
 // translation was loaded.

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMutexLocker>
 #include <QResizeEvent>
 #include <QSettings>
@@ -335,6 +337,43 @@ private slots:
         for (const MenuText &t : kMenuTexts)
             QCOMPARE(shownText(window.get(), t.object), QString::fromUtf8(t.chinese));
         QCOMPARE(inputs->itemText(32), QStringLiteral("数字通道"));
+    }
+
+    // Qt's own texts (the buttons of message boxes) follow the language, at
+    // start-up and on the switch.
+    void qtTextsFollowTheLanguage()
+    {
+        const QString qm = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_zh_CN.qm");
+        if (!QFile::exists(qm))
+            QSKIP(qPrintable(QStringLiteral("Qt's Chinese translation is not installed (%1; Debian package "
+                                            "qttranslations5-l10n)").arg(qm)));
+        auto okText = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+        auto cancelText = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        startWindow(QStringLiteral("0"));
+        QCOMPARE(okText(), QStringLiteral("确定"));
+        QCOMPARE(cancelText(), QStringLiteral("取消"));
+        {
+            QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QCoreApplication::translate("QPlatformTheme", "&Yes"));
+            QVERIFY(box.button(QMessageBox::Yes)->text() != QStringLiteral("&Yes"));
+        }
+
+        action("action_English")->trigger();
+        flushEvents();
+        QCOMPARE(okText(), QStringLiteral("OK"));
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+
+        action("action_Chinese")->trigger();
+        flushEvents();
+        QCOMPARE(okText(), QStringLiteral("确定"));
+
+        startWindow(QStringLiteral("1"));
+        QCOMPARE(okText(), QStringLiteral("OK"));
+        action("action_Chinese")->trigger();
+        flushEvents();
+        QCOMPARE(okText(), QStringLiteral("确定"));
+        closeWindow();
+        QCOMPARE(okText(), QStringLiteral("OK"));
     }
 
     void startInEnglish()

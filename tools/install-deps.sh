@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libx11-dev
   qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-crosextra-carlito qttranslations5-l10n
   xvfb xauth x11-utils imagemagick xdotool
   socat
   clang-14 libclang-rt-14-dev

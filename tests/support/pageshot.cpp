@@ -1,5 +1,7 @@
 #include "pageshot.h"
 
+#include "startup.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
@@ -18,6 +20,7 @@ void PageShot::preferOffscreen()
 
 PageShot PageShot::fromArguments(const QString &defaultFolder)
 {
+    installFonts(); // the pages in the program's own fonts
     QStringList args = QCoreApplication::arguments().mid(1);
     PageShot shot;
     shot.english = args.removeAll(QStringLiteral("--english")) > 0;

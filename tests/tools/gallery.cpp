@@ -29,6 +29,7 @@
 #include "newvumeter2.h"
 #include "titelalllevel.h"
 #include "vumeter2.h"
+#include "startup.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installFonts(); // the forms in the program's own fonts
 
     const QString target = argc > 1
         ? QString::fromLocal8Bit(argv[1])

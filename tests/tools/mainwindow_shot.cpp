@@ -21,6 +21,7 @@ int main(int argc, char **argv)
 {
     PageShot::preferOffscreen();
     QApplication app(argc, argv);
+    installFonts(); // the forms in the program's own fonts
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool early = args.removeAll(QStringLiteral("--early")) > 0;
     PageShot shot;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "selectviewform.h"
+#include "startup.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installFonts(); // the forms in the program's own fonts
 
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../overview_form.png"));

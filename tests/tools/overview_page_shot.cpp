@@ -18,6 +18,7 @@
 #include "resources.h"
 #include "selectview.h"
 #include "standinmixer.h"
+#include "startup.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installFonts(); // the forms in the program's own fonts
     initShellResources();
 
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])

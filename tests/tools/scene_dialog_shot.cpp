@@ -19,12 +19,14 @@
 #include "globals.h"
 #include "load_save.h"
 #include "resources.h"
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installFonts(); // the forms in the program's own fonts
     initShellResources();
 
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1])
