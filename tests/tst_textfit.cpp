@@ -584,11 +584,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&network));
             auto *address = network.findChild<QLineEditIP *>();
             QVERIFY(address);
+            address->setIP(QStringLiteral("255.255.255.255"));
             Misfits out(QStringLiteral("network dialog"));
-            // The address editor sizes its own font and the blanks around
-            // its dots to the room it has (its own tests hold it to that):
-            // the rest of the dialog is measured here.
-            checkWidgets(&network, out, address);
+            checkWidgets(&network, out);
             misfits << out.lines;
         }
         {
