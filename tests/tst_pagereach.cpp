@@ -42,6 +42,7 @@ class TestPageReach : public QObject
 private slots:
     void initTestCase()
     {
+        installFonts(); // the forms as the program lays them out
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("translations")));
         startDir = QDir::currentPath();

@@ -73,6 +73,7 @@ QScrollArea *pageArea(QWidget *window)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installFonts(); // the forms in the program's own fonts
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool english = args.removeAll(QStringLiteral("--english")) > 0;
     if (args.size() != 1) {
