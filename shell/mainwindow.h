@@ -13,7 +13,6 @@ class QTimer;
 class QToolButton;
 class QTranslator;
 
-class DeferredPolish;
 class Load_Save;
 class MainWindowLink;
 class MainView;
@@ -94,7 +93,6 @@ private:
     QTranslator *translator = nullptr;
     int language = -1;
     MainView *mainView = nullptr;
-    DeferredPolish *deferredPolish = nullptr;
     SelectView *selectView = nullptr;
     QTimer *watchdogTimer = nullptr;
     QStackedLayout *pageStack = nullptr;
