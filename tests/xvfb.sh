@@ -1,7 +1,18 @@
 # Shared by the screenshot and measurement scripts: sourced, not run.
-# start_xvfb starts a virtual X server on a free display (its arguments go
-# to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
+# start_xvfb starts a virtual X server (its arguments go to Xvfb) and exports
+# DISPLAY; the caller's EXIT trap must kill "$xpid". The server runs on the
+# display XVFB_DISPLAY names (":12") when it is set, else on a free one.
 start_xvfb() {
+  if [ -n "${XVFB_DISPLAY:-}" ]; then
+    Xvfb "$XVFB_DISPLAY" -screen 0 1600x900x24 -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 200); do
+      xdpyinfo -display "$XVFB_DISPLAY" >/dev/null 2>&1 && { export DISPLAY="$XVFB_DISPLAY"; return 0; }
+      kill -0 "$xpid" 2>/dev/null || break
+      sleep 0.05
+    done
+    echo "the virtual X server did not start on $XVFB_DISPLAY" >&2; exit 1
+  fi
   # The server picks a free display itself and names it once it is ready,
   # so that runs of other users starting at the same moment cannot take it.
   local named
