@@ -4,7 +4,6 @@
 #include "mainwindow.h"
 #include "qsingleapplication.h"
 #include "startup.h"
-#include "startupheap.h"
 
 int main(int argc, char *argv[])
 {
@@ -18,10 +17,7 @@ int main(int argc, char *argv[])
         return 0;
     installFonts();
 
-    // Building the window grows the heap by about 21 MB: have it in place.
-    reserveStartupHeap(24 * 1024 * 1024);
     MainWindow *window = new MainWindow(nullptr);
-    releaseStartupHeap();
     const int language = readLanguageSetting();
     QTranslator *translator = new QTranslator;
     installLanguage(translator, language, window);

@@ -36,11 +36,6 @@ MainView::MainView(QWidget *parent)
     , ui(new Ui::MainView)
 {
     ui->setupUi(this);
-    // Painted after its neighbours, none of which it overlaps: a page switch
-    // has the graph drawn on a pool thread (see Chartview::setDrawEnabled),
-    // and painting the new page first gives that time to finish instead of
-    // waiting for it.
-    ui->widget_EQ_Frame->raise();
 
     for (QComboBox *combo : {static_cast<QComboBox *>(ui->comboBox_INCH), static_cast<QComboBox *>(ui->comboBox_OUTCH)}) {
         auto *view = new DListView();

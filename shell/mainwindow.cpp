@@ -22,7 +22,6 @@
 #include "dabout.h"
 #include "globals.h"
 #include "commandqueue.h"
-#include "deferredpolish.h"
 #include "load_save.h"
 #include "mainwindowlink.h"
 #include "mainview.h"
@@ -78,9 +77,6 @@ MainWindow::MainWindow(QWidget *parent)
                              false);
     connect(mixEditGroup, SIGNAL(triggered(QAction*)), this, SLOT(action_Edit(QAction*)));
 
-    // The parameter view is built now but stays behind the overview at
-    // start-up: its looks wait until the window has painted once.
-    deferredPolish = new DeferredPolish(this, ui->widget_mainView, &MainView::staticMetaObject);
     mainView = new MainView(ui->widget_mainView);
     selectView = new SelectView(ui->widget_mainView);
 
@@ -452,7 +448,6 @@ void MainWindow::action_Edit(QAction *action)
 void MainWindow::interfaceMenu(QAction *action)
 {
     if (action == ui->action_Param) {
-        deferredPolish->finish();
         mainView->showChannel(currentChannel);
         if (pageStack->currentWidget() != mainView)
             pageStack->setCurrentWidget(mainView);
@@ -464,7 +459,6 @@ void MainWindow::interfaceMenu(QAction *action)
 void MainWindow::enterInterface(int num)
 {
     qDebug() << "enterInterface" << num;
-    deferredPolish->finish();
     mainView->showChannel(num);
     if (pageStack->currentWidget() != mainView)
         pageStack->setCurrentWidget(mainView);

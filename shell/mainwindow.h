@@ -13,7 +13,6 @@ class QTimer;
 class QToolButton;
 class QTranslator;
 
-class DeferredPolish;
 class Load_Save;
 class MainWindowLink;
 class MainView;
@@ -97,7 +96,6 @@ private:
     QTranslator *qtTexts = nullptr;
     void followQtTexts();
     MainView *mainView = nullptr;
-    DeferredPolish *deferredPolish = nullptr;
     SelectView *selectView = nullptr;
     QTimer *watchdogTimer = nullptr;
     QStackedLayout *pageStack = nullptr;

@@ -8,6 +8,7 @@
 # Usage: bash tests/measure-startup.sh [build folder, default build] [runs, default 5] [program ...]
 # The programs default to the build's shell/mixeredit; name several (for
 # example a build before and after a change) to compare them in one run.
+# XVFB_DISPLAY=:NN runs the virtual X server on that display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"

@@ -7,14 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QThreadPool>
 
 #include <QRandomGenerator>
 
 #include <cmath>
-#include <memory>
 
-#include "busypool.h"
 #include "chartview.h"
 #include "languageswitch.h"
 #include "resources.h"
@@ -78,24 +75,17 @@ class TestChartview : public QObject
 {
     Q_OBJECT
 
-    // Private members, for the tests only. A layer still being painted
-    // alongside is finished first, as every member of the graph does.
-    static const Chartview &settled(const Chartview &w)
-    {
-        const_cast<Chartview &>(w).settle();
-        return w;
-    }
+    // Private members, for the tests only.
     static float plotX(const Chartview &w) { return w.plotX; }
     static float plotY(const Chartview &w) { return w.plotY; }
     static float yScale(const Chartview &w) { return w.yScale; }
-    static QPoint bandCentre(const Chartview &w, int band) { return settled(w).bandRect[band].center().toPoint(); }
-    static QPoint lowCutCentre(const Chartview &w) { return settled(w).lowCutRect.center().toPoint(); }
-    static QPoint highCutCentre(const Chartview &w) { return settled(w).highCutRect.center().toPoint(); }
-    static QImage view(const Chartview &w) { return settled(w).viewImage; }
+    static QPoint bandCentre(const Chartview &w, int band) { return w.bandRect[band].center().toPoint(); }
+    static QPoint lowCutCentre(const Chartview &w) { return w.lowCutRect.center().toPoint(); }
+    static QPoint highCutCentre(const Chartview &w) { return w.highCutRect.center().toPoint(); }
+    static QImage view(const Chartview &w) { return w.viewImage; }
     // Every curve the graph draws for its first bands, in one list.
     static QVector<QPointF> allCurves(Chartview &w, int bands)
     {
-        w.settle();
         QVector<QPointF> all;
         for (int b = 0; b < bands; ++b) {
             w.buildBandCurve(b);
@@ -149,14 +139,10 @@ private slots:
     void highCutHandleNeedsABand();
     void infoText_data();
     void infoText();
-    void plainHandleStaysInItsArea();
     void overlappingHandlesKeepTheirOrder_data();
     void overlappingHandlesKeepTheirOrder();
     void redrawMatchesFreshGraph_data();
     void redrawMatchesFreshGraph();
-    void drawingTurnedOnThenNextStep_data();
-    void drawingTurnedOnThenNextStep();
-    void destroyedRightAfterDrawingTurnedOn();
     void randomDragsMatchFreshGraph();
 
     // Interaction
@@ -698,7 +684,6 @@ void TestChartview::noBlockShowsOnlyGrid()
 // used: only the way its layers are painted is under test).
 QImage TestChartview::reference(Chartview &w, bool selectionDrawn)
 {
-    w.settle();
     QImage image = w.gridImage.copy();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -966,58 +951,10 @@ void TestChartview::infoText()
     QCOMPARE(w.infoText(), text);
 }
 
-// What an unselected handle draws lies within the area its memo keeps, for
-// every band's label and at every fraction of a pixel.
-void TestChartview::plainHandleStaysInItsArea()
-{
-    Chartview w;
-    w.resize(1900, 300);
-    w.show();
-    EqCurveBlock b = emptyBlock(31);
-    b.lowCutFreq = 20;
-    b.highCutFreq = 20000;
-    QImage backdrop(w.size(), w.viewImage.format());
-    backdrop.fill(QColor(25, 25, 25));
-    for (int step = 0; step < 16; ++step) {
-        for (int band = 0; band < 31; ++band) {
-            b.freq[band] = float(30 * std::pow(600.0, band / 30.0)) + step * 0.37f;
-            b.gain[band] = -10 + 0.71f * band + step * 0.0625f;
-        }
-        b.lowCutFreq = 30 + step * 0.29f;
-        b.highCutFreq = 15000 + step * 5.3f;
-        w.setCurveBlock(b);
-        for (int item = 0; item < 33; ++item) {
-            QImage image = backdrop.copy();
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            float x;
-            double y;
-            if (item < 31) {
-                QVERIFY(w.bandHandleCentre(item, x, y));
-                w.drawBandHandle(p, item, false, 2);
-            } else {
-                QVERIFY(w.cutHandleCentre(item - 31, x, y));
-                w.drawCutHandle(p, item - 31, false, 2);
-            }
-            p.end();
-            const QRect area = Chartview::plainHandleArea(x, y);
-            QVERIFY(image.rect().contains(area));
-            QImage outside = image.copy();
-            QPainter clear(&outside);
-            clear.setCompositionMode(QPainter::CompositionMode_Source);
-            clear.fillRect(area, QColor(25, 25, 25));
-            clear.end();
-            QVERIFY2(outside == backdrop, qPrintable(QStringLiteral("item %1 step %2").arg(item).arg(step)));
-            QVERIFY(image != backdrop);
-        }
-    }
-}
-
 // A new graph in the state of w, drawn once: whatever w remembers from its
 // earlier drawings, it must show the same pixels.
 QImage TestChartview::freshView(const Chartview &w, bool selectionDrawn)
 {
-    settled(w);
     Chartview fresh;
     fresh.resize(w.size());
     fresh.show();
@@ -1055,10 +992,8 @@ EqCurveBlock spreadBands(int bands, float gain)
 
 } // namespace
 
-// Handles that overlap, directly or through others, are drawn in band order
-// and the cuts last, as one painter would, whichever handles are drawn
-// together. Offsets are in pixels from the first handle, at 0 dB unless a
-// gain is given.
+// Handles that overlap are drawn in band order and the cuts last. Offsets
+// are in pixels from the first handle, at 0 dB unless a gain is given.
 void TestChartview::overlappingHandlesKeepTheirOrder_data()
 {
     QTest::addColumn<QVector<double>>("offsets");
@@ -1102,96 +1037,6 @@ void TestChartview::overlappingHandlesKeepTheirOrder()
     QCOMPARE(view(w), reference(w, true));
 }
 
-void TestChartview::drawingTurnedOnThenNextStep_data()
-{
-    QTest::addColumn<QString>("next");
-    QTest::addColumn<bool>("poolBusy");
-    for (bool busy : {false, true}) {
-        for (const char *next : {"painted", "gain of the selected band", "press on a handle", "resized", "bypass off",
-                                 "drawing off and on"})
-            QTest::addRow("%s%s", next, busy ? ", pool busy" : "") << QString::fromLatin1(next) << busy;
-    }
-}
-
-// A page turns drawing back on once it has loaded a channel, and the rest
-// of its switch goes on while the graph paints: whatever comes next sees
-// the finished graph, as if it had been drawn at once.
-void TestChartview::drawingTurnedOnThenNextStep()
-{
-    QFETCH(QString, next);
-    QFETCH(bool, poolBusy);
-    Chartview w;
-    w.resize(1900, 300);
-    w.show();
-    w.setCutHandlesEnabled(true);
-    // The bypass text is drawn last, on the GUI thread.
-    w.setBypass(true);
-    w.setCurveBlock(spreadBands(31, 6));
-    EqCurveBlock b = spreadBands(31, -9);
-    b.q[4] = 0.3f;
-    w.setDrawEnabled(false);
-    w.setCurveBlock(b);
-    // Where band 20's handle will be, from a graph drawn at once: w's own
-    // would be asked of w, which finishes it first.
-    Chartview same;
-    same.resize(w.size());
-    same.show();
-    same.setCutHandlesEnabled(true);
-    same.setBypass(true);
-    same.setCurveBlock(b);
-    const QPoint handle = bandCentre(same, 20);
-    std::unique_ptr<BusyPool> busy(poolBusy ? new BusyPool : nullptr);
-    w.setDrawEnabled(true);
-
-    if (next == "painted") {
-        // Taken before anything else can finish the graph.
-        const QImage shown = w.grab().toImage();
-        busy.reset();
-        const QImage fresh = freshView(w, false);
-        QCOMPARE(shown, fresh.convertToFormat(shown.format()));
-        return;
-    }
-    bool selection = false;
-    if (next == "gain of the selected band") {
-        w.selectItem(4);
-        w.setSelectedGain(7);
-        selection = true;
-    } else if (next == "press on a handle") {
-        press(w, handle);
-        QCOMPARE(w.selectedItem(), 20);
-        release(w, handle);
-        selection = true;
-    } else if (next == "resized") {
-        w.resize(1937, 311);
-    } else if (next == "bypass off") {
-        w.setBypass(false);
-    } else if (next == "drawing off and on") {
-        w.setDrawEnabled(false);
-        b.gain[3] = 10;
-        w.setCurveBlock(b);
-        w.setDrawEnabled(true);
-    }
-    busy.reset();
-    QCOMPARE(view(w), freshView(w, selection));
-}
-
-// The graph's last layer may still be painted beside the caller when the
-// graph goes away (a page closed during its switch).
-void TestChartview::destroyedRightAfterDrawingTurnedOn()
-{
-    for (int i = 0; i < 20; ++i) {
-        Chartview w;
-        w.resize(1900, 300);
-        // Shown: a hidden graph is laid out, and draws, only when it is shown.
-        w.show();
-        w.setCurveBlock(spreadBands(31, 6));
-        w.setDrawEnabled(false);
-        w.setCurveBlock(spreadBands(31, -6));
-        w.setDrawEnabled(true);
-    }
-    QThreadPool::globalInstance()->waitForDone();
-}
-
 void TestChartview::redrawMatchesFreshGraph_data()
 {
     QTest::addColumn<QString>("change");
@@ -1201,8 +1046,8 @@ void TestChartview::redrawMatchesFreshGraph_data()
         QTest::newRow(change) << QString::fromLatin1(change);
 }
 
-// Each change is made to a graph that has drawn (and remembered) the same
-// handles at least twice over the same pixels before.
+// Each change is made to a graph that has drawn the same block twice before,
+// so that it holds that block's responses.
 void TestChartview::redrawMatchesFreshGraph()
 {
     QFETCH(QString, change);

@@ -141,20 +141,15 @@ void comparePopups(const QVector<DComboBox *> &early, const QVector<DComboBox *>
     }
 }
 
-// Counts the paint events each widget receives, and notes when it last
-// received one.
+// Counts the paint events each widget receives.
 class PaintCounter : public QObject
 {
 public:
     QHash<QObject *, int> count;
-    QHash<QObject *, int> last;
-    int total = 0;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint)
             ++count[watched];
-            last[watched] = ++total;
-        }
         return false;
     }
 };
@@ -449,36 +444,6 @@ private slots:
                                                                  .arg(QLatin1String(w->metaObject()->className()),
                                                                       w->objectName())
                                                                  .arg(paints.count.value(w))));
-        // The graph, drawn beside the switch, is painted after the page.
-        QVERIFY(paints.count.value(chart()) == 1);
-        for (QWidget *w : onScreen)
-            QVERIFY2(paints.last.value(w) < paints.last.value(chart()), qPrintable(w->objectName()));
-    }
-
-    // The graph's frame is painted after its neighbours; it must overlap none
-    // of them, or that order would show.
-    void graphFrameOverlapsNoNeighbour_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("opening") << QSize(958, 656);
-        QTest::newRow("wide") << QSize(1900, 700);
-        QTest::newRow("tall") << QSize(1200, 1000);
-    }
-
-    void graphFrameOverlapsNoNeighbour()
-    {
-        QFETCH(QSize, size);
-        view->resize(size);
-        view->showChannel(47);
-        QCoreApplication::processEvents();
-        QWidget *frame = child<QWidget>("widget_EQ_Frame");
-        QVERIFY(frame && frame->isVisible());
-        for (QObject *o : view->children()) {
-            auto *w = qobject_cast<QWidget *>(o);
-            if (!w || w == frame || !w->isVisible() || w->isWindow())
-                continue;
-            QVERIFY2(!w->geometry().intersects(frame->geometry()), qPrintable(w->objectName()));
-        }
     }
 
     // The page switch moves the focus just as the page stack does by itself,

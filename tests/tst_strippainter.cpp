@@ -16,11 +16,7 @@ Q_DECLARE_METATYPE(QImage::Format)
 
 namespace {
 
-struct Fill
-{
-    QPainterPath path;
-    QBrush brush;
-};
+using Fill = StripPainter::Fill;
 
 // A band-like area: along the zero line over the whole width, a bump at
 // centre, closed back along the zero line.
@@ -229,10 +225,7 @@ void TestStripPainter::sameAsOnePainter()
             p.drawPath(fill.path);
         }
     }
-    StripPainter strips;
-    for (const Fill &fill : set)
-        strips.addFill(fill.path, fill.brush);
-    strips.paint(actual, stripWidth);
+    StripPainter::paint(actual, set, stripWidth);
     QCOMPARE(actual.format(), expected.format());
     QVERIFY(actual != background(size, format));
     QCOMPARE(actual, expected);
@@ -264,9 +257,7 @@ void TestStripPainter::penOutlineFillsAsThePen()
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(points.constData(), points.size());
     }
-    StripPainter strips;
-    strips.addFill(QPainterPathStroker(QPen(colour, 2)).createStroke(polyline(points)), colour);
-    strips.paint(actual, 64);
+    StripPainter::paint(actual, {{QPainterPathStroker(QPen(colour, 2)).createStroke(polyline(points)), colour}}, 64);
     QCOMPARE(actual, expected);
 }
 
@@ -274,19 +265,14 @@ void TestStripPainter::nothingToPaint()
 {
     QImage image = background(QSize(100, 50), QImage::Format_RGB32);
     const QImage before = image.copy();
-    StripPainter strips;
-    QVERIFY(strips.isEmpty());
-    strips.addFill(QPainterPath(), Qt::red);
-    QVERIFY(strips.isEmpty());
-    strips.paint(image, 16);
+    StripPainter::paint(image, {}, 16);
+    QCOMPARE(image, before);
+    StripPainter::paint(image, {{QPainterPath(), Qt::red}}, 16);
     QCOMPARE(image, before);
 
-    strips.addFill(area(0, 100, 25, 50, 20, 10), Qt::red);
     QImage null;
-    strips.paint(null, 16);
+    StripPainter::paint(null, {{area(0, 100, 25, 50, 20, 10), Qt::red}}, 16);
     QVERIFY(null.isNull());
-    strips.clear();
-    QVERIFY(strips.isEmpty());
 }
 
 QTEST_MAIN(TestStripPainter)

@@ -3,10 +3,11 @@
 # start_xvfb starts a virtual X server on a free display (its arguments go
 # to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
 # XVFB_SCREEN sets the screen (default 1600x900x24); XVFB_DISPLAY, a display
-# number, takes that display instead of a free one.
+# number ("12" or ":12"), takes that display instead of a free one.
 start_xvfb() {
   local screen="${XVFB_SCREEN:-1600x900x24}"
   if [ -n "${XVFB_DISPLAY:-}" ]; then
+    XVFB_DISPLAY="${XVFB_DISPLAY#:}"
     Xvfb ":$XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
     xpid=$!
     export DISPLAY=":$XVFB_DISPLAY"

@@ -1,7 +1,7 @@
 #include "chartview.h"
 
 #include "alldata.h"
-#include "parallelfor.h"
+#include "strippainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +9,6 @@
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QResizeEvent>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -108,18 +106,11 @@ Chartview::Chartview(QWidget *parent)
     resize(670, 210);
 }
 
-Chartview::~Chartview()
-{
-    // A layer still being painted alongside writes into this object.
-    settle();
-}
-
 // ---------------------------------------------------------------------------
 // Block and filter types
 
 void Chartview::setCurveBlock(EqCurveBlock block)
 {
-    settle();
     eqBlock = block;
     eqBlock.bandCount = std::min(std::max(eqBlock.bandCount, -1), 31);
     for (int b = 0; b < eqBlock.bandCount; ++b)
@@ -138,7 +129,6 @@ EqCurveBlock Chartview::curveBlock() const
 
 void Chartview::setLowCutType(int type)
 {
-    settle();
     eqBlock.lowCutType = type;
     setCutStages(type, 0);
     if (chartSelection != -1)
@@ -149,7 +139,6 @@ void Chartview::setLowCutType(int type)
 
 void Chartview::setHighCutType(int type)
 {
-    settle();
     eqBlock.highCutType = type;
     setCutStages(type, 1);
     if (chartSelection != -1)
@@ -160,7 +149,6 @@ void Chartview::setHighCutType(int type)
 
 void Chartview::setBandShape(int band, int shape)
 {
-    settle();
     if (band < 0 || band > 4)
         return;
     eqBlock.shape[band] = shape;
@@ -348,21 +336,14 @@ const float *Chartview::cutResponses()
 
 void Chartview::buildBandCurve(int band)
 {
-    bandCurve(band, bandPoints);
-}
-
-// Touches only this band's own responses and the points given, so that the
-// bands of one redraw can be built at the same time.
-void Chartview::bandCurve(int band, QVector<QPointF> &points)
-{
-    points.clear();
+    bandPoints.clear();
     const float *db = bandResponses(band);
     const double *logs = sampleLogs();
     for (int i = 8; i <= 252; ++i) {
         const double y = yOfDb(db[3 * i - kFirstSample]);
         if (!drawable(y))
             continue;
-        points.append(QPointF(float(xOfLog(logs[3 * i])), y));
+        bandPoints.append(QPointF(float(xOfLog(logs[3 * i])), y));
     }
 }
 
@@ -520,106 +501,52 @@ void Chartview::drawGrid()
     gridImage = picture.toImage();
 }
 
-// A layer starts as a copy of the one below it. Into its own pixels when it
-// has them at that size: a fresh image of this size would come from the
-// system with every page faulted in anew on each redraw.
+// A layer starts as a copy of the one below it, into its own pixels when it
+// has them at that size: a fresh image would come from the system with every
+// page faulted in anew on each redraw.
 void Chartview::copyLayer(QImage &layer, const QImage &below)
 {
     if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
         && layer.bytesPerLine() == below.bytesPerLine()) {
-        // In row bands at the same time: one thread does not reach the
-        // memory's speed.
-        uchar *to = layer.bits();
-        const uchar *from = below.constBits();
-        const int bands = 8;
-        const int rows = below.height();
-        const qsizetype line = below.bytesPerLine();
-        parallelFor(bands, [&](int band) {
-            const int first = rows * band / bands;
-            const int last = rows * (band + 1) / bands;
-            std::memcpy(to + first * line, from + first * line, size_t((last - first) * line));
-        });
+        std::memcpy(layer.bits(), below.constBits(), size_t(below.sizeInBytes()));
         return;
     }
     layer = below;
 }
 
-void Chartview::redrawAll(bool alongside)
+void Chartview::redrawAll()
 {
-    settle();
     if (!drawEnabled)
         return;
     setCutStages(eqBlock.lowCutType, 0);
     setCutStages(eqBlock.highCutType, 1);
-    if (eqBlock.bandCount == -1 || !hasPlot() || gridImage.isNull()) {
-        copyLayer(viewImage, gridImage);
+    copyLayer(viewImage, gridImage);
+    if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
     }
     const int bands = std::min(eqBlock.bandCount, 31);
-    // Touches only the layer, the areas, the curve caches and the handles'
-    // memos and hit rectangles: while it runs alongside, the caller touches
-    // none of them (see settle()).
-    const auto paintLayer = [this, bands] {
-        areas.clear();
-        addBandAreas(bands, -1);
-        paintAreasAndSumCurve(viewImage, [this] { copyLayer(viewImage, gridImage); });
-        drawPlainHandles(viewImage, bands, -1);
-    };
-    if (alongside) {
-        const auto done = std::make_shared<QSemaphore>();
-        // A busy pool paints here, at once.
-        if (QThreadPool::globalInstance()->tryStart([paintLayer, done] {
-                paintLayer();
-                done->release();
-            })) {
-            alongsideDone = done;
-            update();
-            return;
-        }
-    }
-    paintLayer();
-    drawBypassOver();
-    update();
-}
-
-// The bypass text over the rest of a full redraw, always on the GUI thread:
-// Qt draws text that large as outlines, through the font caches of the
-// thread that draws it.
-void Chartview::drawBypassOver()
-{
-    if (!bypass)
-        return;
+    drawBandAreas(viewImage, bands, -1);
+    drawSumCurve(viewImage);
     QPainter p(&viewImage);
     p.setRenderHint(QPainter::Antialiasing, true);
-    drawBypass(p);
-}
-
-void Chartview::settle()
-{
-    if (!alongsideDone)
-        return;
-    // Acquiring also makes the pool thread's writes visible here.
-    alongsideDone->acquire();
-    alongsideDone.reset();
-    drawBypassOver();
+    drawPlainHandles(p, bands, -1);
+    if (bypass)
+        drawBypass(p);
+    p.end();
+    update();
 }
 
 void Chartview::rebuildBaseLayer(int excluded)
 {
-    settle();
     copyLayer(baseImage, gridImage);
     if (!hasPlot() || baseImage.isNull())
         return;
-    const int bands = std::min(std::max(eqBlock.bandCount, 0), 31);
-    areas.clear();
-    addBandAreas(bands, excluded);
-    areas.paint(baseImage, kAreaStripWidth);
+    drawBandAreas(baseImage, std::min(std::max(eqBlock.bandCount, 0), 31), excluded);
 }
 
 void Chartview::redrawSelection()
 {
-    settle();
     if (!drawEnabled)
         return;
     const int s = chartSelection;
@@ -627,28 +554,22 @@ void Chartview::redrawSelection()
     // while drawing was off it may still have the old size (or none at all).
     if (baseImage.size() != gridImage.size())
         rebuildBaseLayer(s);
-    if (eqBlock.bandCount == -1 || !hasPlot() || baseImage.isNull()) {
-        copyLayer(viewImage, baseImage);
+    copyLayer(viewImage, baseImage);
+    if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
     }
     const int bands = std::min(eqBlock.bandCount, 31);
     const bool isBand = bandSelected();
+    if (isBand) {
+        buildBandCurve(s);
+        StripPainter::paint(viewImage, {{bandAreaPath(), areaBrush}}, kAreaStripWidth);
+    }
+    drawSumCurve(viewImage);
 
-    areas.clear();
-    // The total curve reads the selected band's responses while its area
-    // is built from them: they are made first.
-    if (isBand)
-        bandResponses(s);
-    paintAreasAndSumCurve(viewImage, [this, s, isBand] {
-        copyLayer(viewImage, baseImage);
-        if (isBand)
-            addBandArea(s);
-    });
-
-    drawPlainHandles(viewImage, bands, s);
     QPainter p(&viewImage);
     p.setRenderHint(QPainter::Antialiasing, true);
+    drawPlainHandles(p, bands, s);
     if (s == 100)
         drawCutHandle(p, 0, true, 2);
     else if (s == 200)
@@ -662,47 +583,27 @@ void Chartview::redrawSelection()
     update();
 }
 
-void Chartview::addBandArea(int band)
+// The areas of bands 0 to count - 1 but excluded, in order.
+void Chartview::drawBandAreas(QImage &image, int count, int excluded)
 {
-    buildBandCurve(band);
-    areas.addFill(bandAreaPath(), areaBrush);
-}
-
-// The areas of bands 0 to count - 1 but excluded, in order; their curves
-// are built at the same time.
-void Chartview::addBandAreas(int count, int excluded)
-{
-    // Made before the bands share them out.
-    if (responseDb.isEmpty())
-        responseDb.resize(31 * kSampleCount);
-    QPainterPath paths[31];
-    count = std::min(count, 31);
-    parallelFor(count, [&](int band) {
+    QVector<StripPainter::Fill> fills;
+    for (int band = 0; band < std::min(count, 31); ++band) {
         if (band == excluded)
-            return;
-        QVector<QPointF> points;
-        bandCurve(band, points);
-        paths[band] = areaPath(points);
-    });
-    for (int band = 0; band < count; ++band)
-        areas.addFill(paths[band], areaBrush);
+            continue;
+        buildBandCurve(band);
+        fills.append({bandAreaPath(), areaBrush});
+    }
+    StripPainter::paint(image, fills, kAreaStripWidth);
 }
 
 QPainterPath Chartview::bandAreaPath() const
 {
-    return areaPath(bandPoints);
-}
-
-QPainterPath Chartview::areaPath(const QVector<QPointF> &points) const
-{
     QPainterPath path;
-    // Room for every point and the two ends at the 0 dB line at once, rather
-    // than growing step by step.
-    path.reserve(points.size() + 2);
+    path.reserve(bandPoints.size() + 2);
     double px = -1;
     double lastY = zeroDbY;
     const double zero = zeroDbY;
-    for (const QPointF &pt : qAsConst(points)) {
+    for (const QPointF &pt : qAsConst(bandPoints)) {
         const double x = pt.x();
         const double y = pt.y();
         lastY = y;
@@ -721,7 +622,7 @@ QPainterPath Chartview::areaPath(const QVector<QPointF> &points) const
             px = x;
         }
     }
-    if (!points.isEmpty() && lastY != zero)
+    if (!bandPoints.isEmpty() && lastY != zero)
         path.lineTo(plotRight, zero);
     return path;
 }
@@ -794,30 +695,19 @@ void Chartview::buildSumPolylines()
         endSegment();
 }
 
-// The areas, then the total curve's polylines over them, each filled as the
-// outline its pen fills. The total curve and its outlines are made while
-// prepare (which may put the layer below into the image and add areas) runs
-// and the areas are painted: they touch neither the image nor the areas, and
-// only read the bands' responses, which must all be made before.
-void Chartview::paintAreasAndSumCurve(QImage &image, const std::function<void()> &prepare)
+// The total curve, filled as the outline its 2-px pen fills.
+void Chartview::drawSumCurve(QImage &image)
 {
-    parallelFor(2, [&](int task) {
-        if (task == 0) {
-            prepare();
-            areas.paint(image, kAreaStripWidth);
-            return;
-        }
-        buildSumCurve();
-        buildSumPolylines();
-        curve.clear();
-        QPainterPathStroker stroker(QPen(curveColour, 2));
-        for (const QPolygonF &polyline : qAsConst(sumPolylines)) {
-            QPainterPath path;
-            path.addPolygon(polyline);
-            curve.addFill(stroker.createStroke(path), curveColour);
-        }
-    });
-    curve.paint(image, kCurveStripWidth);
+    buildSumCurve();
+    buildSumPolylines();
+    QVector<StripPainter::Fill> fills;
+    QPainterPathStroker stroker(QPen(curveColour, 2));
+    for (const QPolygonF &polyline : qAsConst(sumPolylines)) {
+        QPainterPath path;
+        path.addPolygon(polyline);
+        fills.append({stroker.createStroke(path), curveColour});
+    }
+    StripPainter::paint(image, fills, kCurveStripWidth);
 }
 
 bool Chartview::bandHandleCentre(int band, float &x, double &y) const
@@ -835,144 +725,18 @@ bool Chartview::cutHandleCentre(int which, float &x, double &y) const
     return drawable(x) && drawable(y);
 }
 
-// Whether a cut's handle is drawn at all, and where: it is hidden, or has
-// no band to go with (the high cut needs one), or lies nowhere drawable.
-bool Chartview::cutHandleShown(int which, float &x, double &y) const
+// Every unselected handle, bands 0 to count - 1, then the low and the high
+// cut; selected is the item drawn later as selected, or -1.
+void Chartview::drawPlainHandles(QPainter &p, int count, int selected)
 {
-    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
-    return visible && eqBlock.bandCount >= which && cutHandleCentre(which, x, y);
-}
-
-// The pixels an unselected handle centred at x, y may touch: its disc of
-// radius 8 and the pen's half pixel reach the pixels from floor(x - 8.5) to
-// floor(x + 8.5), one more is kept on each side. The smaller the area, the
-// less often a change of the curve beside a handle makes it drawn anew.
-QRect Chartview::plainHandleArea(float x, double y)
-{
-    const int half = 10;
-    return QRect(int(std::floor(x)) - half, int(std::floor(y)) - half, 2 * half + 1, 2 * half + 1);
-}
-
-// An unselected handle, as drawBandHandle draws it; put back from its memo
-// when it would be drawn again over the same pixels. The image is p's
-// device: the painter keeps its pixels unshared, so the memo reads and
-// writes them in place between the painter's own drawings.
-void Chartview::drawPlainBandHandle(QPainter &p, QImage &image, int band)
-{
-    float x;
-    double y;
-    if (!bandHandleCentre(band, x, y)) {
-        bandRect[band] = QRectF();
-        bandHandleMemo[band].forget();
-        return;
-    }
-    bandRect[band] = QRectF(truncToInt(x) - 11, truncToInt(y) - 11, 22, 22);
-    PatchMemo::Key key;
-    key.v[0] = band;
-    key.v[1] = x;
-    key.v[2] = y;
-    key.v[3] = bandColour[band].rgba();
-    key.v[4] = image.format();
-    const QRect area = plainHandleArea(x, y);
-    PatchMemo &memo = bandHandleMemo[band];
-    if (memo.replay(image, area, key))
-        return;
-    memo.begin(image, area, key);
-    drawBandHandle(p, band, false, 2);
-    memo.end(image);
-}
-
-void Chartview::drawPlainCutHandle(QPainter &p, QImage &image, int which)
-{
-    float x;
-    double y;
-    if (!cutHandleShown(which, x, y)) {
-        cutHandleMemo[which].forget();
-        drawCutHandle(p, which, false, 2);
-        return;
-    }
-    PatchMemo::Key key;
-    key.v[0] = 100 * (which + 1);
-    key.v[1] = x;
-    key.v[2] = y;
-    key.v[4] = image.format();
-    const QRect area = plainHandleArea(x, y);
-    PatchMemo &memo = cutHandleMemo[which];
-    if (memo.replay(image, area, key)) {
-        QRectF &rect = which == 0 ? lowCutRect : highCutRect;
-        rect = QRectF(x - 10, y - 10, 20, 20);
-        return;
-    }
-    memo.begin(image, area, key);
-    drawCutHandle(p, which, false, 2);
-    memo.end(image);
-}
-
-// Every unselected handle, in the order bands 0 to count - 1, then the low
-// and the high cut; selected is the item drawn later as selected, or -1.
-// Handles whose areas overlap, directly or through others, are drawn by one
-// painter in that order; such groups touch pixels of their own, and are
-// drawn at the same time, each by a painter over the whole image.
-void Chartview::drawPlainHandles(QImage &image, int count, int selected)
-{
-    // Items 0 to 30 the bands, 31 and 32 the cuts.
-    struct Item
-    {
-        int item;
-        QRect area;
-    };
-    std::vector<Item> items;
-    items.reserve(33);
     for (int b = 0; b < std::min(count, 31); ++b) {
-        if (b == selected)
-            continue;
-        float x;
-        double y;
-        items.push_back({b, bandHandleCentre(b, x, y) ? plainHandleArea(x, y) : QRect()});
+        if (b != selected)
+            drawBandHandle(p, b, false, 2);
     }
     for (int which = 0; which < 2; ++which) {
-        if (selected == 100 * (which + 1))
-            continue;
-        float x;
-        double y;
-        items.push_back({31 + which, cutHandleShown(which, x, y) ? plainHandleArea(x, y) : QRect()});
+        if (selected != 100 * (which + 1))
+            drawCutHandle(p, which, false, 2);
     }
-    // Groups of the items whose areas meet, directly or through others,
-    // each in item order: an item takes in every group it meets.
-    std::vector<std::vector<int>> groups;
-    for (int i = 0; i < int(items.size()); ++i) {
-        std::vector<int> group{i};
-        const QRect &area = items[size_t(i)].area;
-        for (auto g = groups.begin(); g != groups.end();) {
-            const bool meets = !area.isEmpty() && std::any_of(g->begin(), g->end(), [&](int j) {
-                return items[size_t(j)].area.intersects(area);
-            });
-            if (!meets) {
-                ++g;
-                continue;
-            }
-            group.insert(group.end(), g->begin(), g->end());
-            g = groups.erase(g);
-        }
-        std::sort(group.begin(), group.end());
-        groups.push_back(group);
-    }
-    uchar *bits = image.bits();
-    parallelFor(int(groups.size()), [&](int g) {
-        QImage whole(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
-        whole.setDotsPerMeterX(image.dotsPerMeterX());
-        whole.setDotsPerMeterY(image.dotsPerMeterY());
-        whole.setDevicePixelRatio(image.devicePixelRatio());
-        QPainter p(&whole);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (int i : groups[size_t(g)]) {
-            const int item = items[size_t(i)].item;
-            if (item < 31)
-                drawPlainBandHandle(p, whole, item);
-            else
-                drawPlainCutHandle(p, whole, item - 31);
-        }
-    });
 }
 
 void Chartview::drawBandHandle(QPainter &p, int band, bool selected, int ringWidth)
@@ -1003,7 +767,8 @@ void Chartview::drawCutHandle(QPainter &p, int which, bool selected, int ringWid
     QRectF &rect = which == 0 ? lowCutRect : highCutRect;
     float x;
     double y;
-    if (!cutHandleShown(which, x, y)) {
+    const bool visible = which == 0 ? lowCutVisible : highCutVisible;
+    if (!visible || eqBlock.bandCount < which || !cutHandleCentre(which, x, y)) {
         // A handle that is not on screen must not be hit either.
         rect = QRectF();
         return;
@@ -1061,7 +826,6 @@ void Chartview::drawBypass(QPainter &p)
 
 void Chartview::paintEvent(QPaintEvent *)
 {
-    settle();
     if (viewImage.isNull())
         return;
     QPainter p(this);
@@ -1070,7 +834,6 @@ void Chartview::paintEvent(QPaintEvent *)
 
 void Chartview::resizeEvent(QResizeEvent *event)
 {
-    settle();
     QWidget::resizeEvent(event);
     widgetWidth = event->size().width();
     widgetHeight = event->size().height();
@@ -1099,7 +862,6 @@ int Chartview::selectedItem() const
 
 void Chartview::selectItem(int item)
 {
-    settle();
     chartSelection = item;
     if (!drawEnabled)
         return;
@@ -1113,7 +875,6 @@ void Chartview::selectItem(int item)
 
 void Chartview::setSelectedFreq(float hz)
 {
-    settle();
     if (!bandSelected())
         return;
     // Limit before truncating: the conversion of a huge or NaN value to int is undefined.
@@ -1123,7 +884,6 @@ void Chartview::setSelectedFreq(float hz)
 
 void Chartview::setSelectedGain(float db)
 {
-    settle();
     if (!bandSelected())
         return;
     eqBlock.gain[chartSelection] = db;
@@ -1132,7 +892,6 @@ void Chartview::setSelectedGain(float db)
 
 void Chartview::setSelectedQ(float value)
 {
-    settle();
     if (!bandSelected())
         return;
     eqBlock.q[chartSelection] = value;
@@ -1141,25 +900,21 @@ void Chartview::setSelectedQ(float value)
 
 void Chartview::setCutHandlesEnabled(bool on)
 {
-    settle();
     cutHandlesEnabled = on;
 }
 
 void Chartview::setLowCutVisible(bool on)
 {
-    settle();
     lowCutVisible = on;
 }
 
 void Chartview::setHighCutVisible(bool on)
 {
-    settle();
     highCutVisible = on;
 }
 
 void Chartview::setDrawEnabled(bool on)
 {
-    settle();
     if (!on) {
         drawEnabled = false;
         return;
@@ -1167,15 +922,12 @@ void Chartview::setDrawEnabled(bool on)
     drawEnabled = true;
     chartSelection = -1;
     clearHits();
-    // Drawing is turned back on when a page has loaded a channel: the page
-    // switch lays out and paints the rest meanwhile.
     if (widgetWidth != -1)
-        redrawAll(true);
+        redrawAll();
 }
 
 void Chartview::setBypass(bool on)
 {
-    settle();
     bypass = on;
     if (chartSelection != -1)
         redrawSelection();
@@ -1185,7 +937,6 @@ void Chartview::setBypass(bool on)
 
 int Chartview::setCutFromSlider(int which, int pos)
 {
-    settle();
     if (chartSelection < 100 || chartSelection > 200)
         return 0;
     if (which != 0 && which != 1)
@@ -1286,7 +1037,6 @@ void Chartview::growHitRect(const QRectF &r)
 
 void Chartview::mousePressEvent(QMouseEvent *event)
 {
-    settle();
     // Without a plot there is nothing to hit or to drag.
     if (!hasPlot())
         return;
@@ -1318,13 +1068,11 @@ void Chartview::mousePressEvent(QMouseEvent *event)
 
 void Chartview::mouseReleaseEvent(QMouseEvent *)
 {
-    settle();
     pressed = false;
 }
 
 void Chartview::mouseMoveEvent(QMouseEvent *event)
 {
-    settle();
     const int s = chartSelection;
     if (!pressed || !handleGrabbed || s == -1 || !hasPlot())
         return;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QMetaType>
+#include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
@@ -13,14 +14,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include <functional>
-#include <memory>
-
-#include "patchmemo.h"
-#include "strippainter.h"
-
 class QPainter;
-class QSemaphore;
 
 // The parameters the EQ graph draws: one channel's bands and cut filters.
 // Passed and returned by value; 129 fields of 32 bits in this order.
@@ -58,7 +52,6 @@ class Chartview : public QWidget
 
 public:
     explicit Chartview(QWidget *parent = nullptr);
-    ~Chartview() override;
 
     void setCurveBlock(EqCurveBlock block);
     EqCurveBlock curveBlock() const;
@@ -114,7 +107,6 @@ private:
     const float *bandResponses(int band);
     const float *cutResponses();
     void buildBandCurve(int band);
-    void bandCurve(int band, QVector<QPointF> &points);
     void buildSumCurve();
     double xOfFreq(double f) const;
     double xOfLog(double lnF) const;
@@ -125,32 +117,18 @@ private:
     void initBandColours();
     void drawGrid();
     static void copyLayer(QImage &layer, const QImage &below);
-    // With alongside, the areas, the total curve and the handles may be
-    // painted on a pool thread while the caller goes on (a page switch lays
-    // out and paints its other widgets meanwhile); see settle().
-    void redrawAll(bool alongside = false);
-    void drawBypassOver();
-    // Waits for a layer still being painted alongside and draws the rest
-    // of it. Everything that reads or changes the graph calls it first, so
-    // nothing else ever runs beside that painting.
-    void settle();
+    void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
-    void addBandArea(int band);
-    void addBandAreas(int count, int excluded);
+    void drawBandAreas(QImage &image, int count, int excluded);
     QPainterPath bandAreaPath() const;
-    QPainterPath areaPath(const QVector<QPointF> &points) const;
     void buildSumPolylines();
-    void paintAreasAndSumCurve(QImage &image, const std::function<void()> &prepare);
+    void drawSumCurve(QImage &image);
     bool bandHandleCentre(int band, float &x, double &y) const;
     bool cutHandleCentre(int which, float &x, double &y) const;
-    bool cutHandleShown(int which, float &x, double &y) const;
     void drawBandHandle(QPainter &p, int band, bool selected, int ringWidth);
     void drawCutHandle(QPainter &p, int which, bool selected, int ringWidth);
-    static QRect plainHandleArea(float x, double y);
-    void drawPlainBandHandle(QPainter &p, QImage &image, int band);
-    void drawPlainCutHandle(QPainter &p, QImage &image, int which);
-    void drawPlainHandles(QImage &image, int count, int selected);
+    void drawPlainHandles(QPainter &p, int count, int selected);
     QString infoText() const;
     void drawInfo(QPainter &p);
     void drawBypass(QPainter &p);
@@ -205,8 +183,8 @@ private:
     QVector<float> cutDb;
     float cutKey[10];
     bool cutValid = false;
-    // Strip widths for StripPainter, as measured best at 1900 x 300: the
-    // pen's outline has more edges per row than an area.
+    // Strip widths for StripPainter: the pen's outline has more edges per
+    // row than an area.
     static const int kAreaStripWidth = 128;
     static const int kCurveStripWidth = 64;
     QVector<QPointF> bandPoints;
@@ -215,17 +193,8 @@ private:
     QImage gridImage;
     QImage baseImage;
     QImage viewImage;
-    // The band areas and the total curve of the layer being drawn; see
-    // StripPainter for the strips.
-    StripPainter areas;
-    StripPainter curve;
     QVector<QPolygonF> sumPolylines;
     QColor bandColour[31];
-    // What each unselected handle last did to the pixels around it: in a
-    // drag step the handles away from the dragged band are mostly drawn
-    // again over the same pixels.
-    PatchMemo bandHandleMemo[31];
-    PatchMemo cutHandleMemo[2];
     QRectF bandRect[31];
     QRectF lowCutRect;
     QRectF highCutRect;
@@ -235,9 +204,6 @@ private:
     bool highCutVisible = true;
     int labelFontSize = 8;
     int labelWidth = 20;
-
-    // Released when the layer painted alongside is done; null when none is.
-    std::shared_ptr<QSemaphore> alongsideDone;
 
     bool pressed = false;
     bool handleGrabbed = false;

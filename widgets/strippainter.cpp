@@ -1,7 +1,5 @@
 #include "strippainter.h"
 
-#include "parallelfor.h"
-
 #include <QImage>
 #include <QPainter>
 
@@ -27,21 +25,53 @@ const double kFar = 1.0e9;
 // the whole image; further out it clips the outline first.
 const double kExact = 12000;
 
-} // namespace
 
-void StripPainter::clear()
+// The rasterizer clips the cells to the device: those left of it only carry
+// their coverage on to the right, those right of it colour nothing. So the
+// same outline painted into a narrow device over the same pixels gives the
+// same pixels; and a run of its vertices that lie well left (or right) of the
+// device is as good as any other way between the run's ends on that side:
+// each crosses every pixel row by the same signed height. Each strip is an
+// image over the pixels of the target, its painter translated by whole
+// pixels; pattern brushes follow the translation and so stay aligned with the
+// target.
+
+using Fill = StripPainter::Fill;
+
+// A fill's vertices, read when it is painted.
+struct Outline
 {
-    fills.clear();
-}
+    // Without curves: the vertices, each subpath ending before the index in
+    // ends. With curves the path is painted whole in every strip.
+    bool curved = false;
+    // All coordinates finite and near enough to be taken as they are.
+    bool exact = true;
+    QVector<QPointF> points;
+    QVector<int> ends;
+};
 
-void StripPainter::addFill(const QPainterPath &path, const QBrush &brush)
+struct Part
 {
-    if (path.isEmpty())
-        return;
-    fills.append(Fill{path, brush});
-}
+    // Nothing of the fill reaches the strip: see stripPart.
+    bool empty = false;
+    bool polygon = false;
+    QVector<QPointF> points;
+    QPainterPath path;
+};
 
-StripPainter::Outline StripPainter::outlineOf(const QPainterPath &path)
+// Which strips each vertex of a fill matters to, and how its parts are
+// painted.
+struct Reach
+{
+    bool polygon = false;
+    // The fill's grid rows may be compared; see stripPart.
+    bool exact = false;
+    std::vector<int> firstOf;
+    std::vector<int> lastOf;
+};
+
+
+Outline outlineOf(const QPainterPath &path)
 {
     Outline outline;
     const int n = path.elementCount();
@@ -66,7 +96,7 @@ StripPainter::Outline StripPainter::outlineOf(const QPainterPath &path)
 
 // The painter fills a polygon of this shape as a rectangle, with other
 // pixels at its edges than the same outline filled as a path.
-bool StripPainter::isRectangle(const QVector<QPointF> &points)
+bool isRectangle(const QVector<QPointF> &points)
 {
     // Compared exactly, as the painter compares them.
     const int n = points.size();
@@ -76,12 +106,7 @@ bool StripPainter::isRectangle(const QVector<QPointF> &points)
         && points[2].y() == points[3].y() && points[0].x() < points[2].x() && points[0].y() < points[2].y();
 }
 
-bool StripPainter::isEmpty() const
-{
-    return fills.isEmpty();
-}
-
-StripPainter::Reach StripPainter::reachOf(const Outline &outline, int stripWidth, int strips)
+Reach reachOf(const Outline &outline, int stripWidth, int strips)
 {
     Reach reach;
     if (outline.curved)
@@ -160,15 +185,14 @@ StripPainter::Reach StripPainter::reachOf(const Outline &outline, int stripWidth
     return reach;
 }
 
-StripPainter::Part StripPainter::stripPart(const Fill &fill, const Outline &outline, const Reach &reach,
-                                           int stripWidth, int k)
+// The part of a fill that matters to strip k: runs of vertices all well left
+// of the strip, or all well right of it, reduced to their ends. A part whose
+// edges near the strip all lie on one row of the rasterizer's grid is empty.
+Part stripPart(const Fill &fill, const Outline &outline, const Reach &reach, int stripWidth, int k)
 {
     Part part;
     if (outline.curved) {
-        // A copy of its own: a path keeps caches that drawing it fills in,
-        // and the strips may be painted at the same time.
-        part.path.setFillRule(fill.path.fillRule());
-        part.path.addPath(fill.path);
+        part.path = fill.path;
         return part;
     }
     const bool polygon = reach.polygon;
@@ -267,7 +291,9 @@ StripPainter::Part StripPainter::stripPart(const Fill &fill, const Outline &outl
     return part;
 }
 
-void StripPainter::paint(QImage &image, int stripWidth) const
+} // namespace
+
+void StripPainter::paint(QImage &image, const QVector<Fill> &fills, int stripWidth)
 {
     if (fills.isEmpty() || image.isNull())
         return;
@@ -289,13 +315,13 @@ void StripPainter::paint(QImage &image, int stripWidth) const
     // by strip, the parts of the fills that matter to it, painted at once.
     std::vector<Outline> outlines(size_t(fills.size()));
     std::vector<Reach> reaches(size_t(fills.size()));
-    parallelFor(fills.size(), [&](int i) {
+    for (int i = 0; i < fills.size(); ++i) {
         outlines[size_t(i)] = outlineOf(fills.at(i).path);
         reaches[size_t(i)] = reachOf(outlines[size_t(i)], stripWidth, strips);
-    });
+    }
     const int bytesPerLine = image.bytesPerLine();
     uchar *bits = image.bits();
-    parallelFor(strips, [&](int k) {
+    for (int k = 0; k < strips; ++k) {
         const int left = k * stripWidth;
         const int width = std::min(stripWidth, image.width() - left);
         QImage strip(bits + left * bytesPerPixel, width, image.height(), bytesPerLine, image.format());
@@ -305,6 +331,8 @@ void StripPainter::paint(QImage &image, int stripWidth) const
         p.setPen(Qt::NoPen);
         for (int i = 0; i < fills.size(); ++i) {
             const Fill &fill = fills.at(i);
+            if (fill.path.isEmpty())
+                continue;
             const Part part = stripPart(fill, outlines[size_t(i)], reaches[size_t(i)], stripWidth, k);
             if (part.empty)
                 continue;
@@ -320,5 +348,5 @@ void StripPainter::paint(QImage &image, int stripWidth) const
                 p.drawPath(part.path);
             }
         }
-    });
+    }
 }

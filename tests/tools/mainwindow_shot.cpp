@@ -5,8 +5,8 @@
 // the event loop has run, as a quick user or a link could. Nothing compares
 // the pictures; put two runs side by side with ImageMagick's compare.
 //
-// Usage: mainwindow_shot [--english] [--early] [output folder]
-//        (default folder: <build>/mainwindow_shot)
+// Usage: mainwindow_shot [--english] [--early] [--size WxH] [output folder]
+//        (default folder: <build>/mainwindow_shot, default size 1400x860)
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +24,14 @@ int main(int argc, char **argv)
     installFonts(); // the forms in the program's own fonts
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool early = args.removeAll(QStringLiteral("--early")) > 0;
+    QSize size(1400, 860);
+    const int sizeAt = args.indexOf(QStringLiteral("--size"));
+    if (sizeAt >= 0 && sizeAt + 1 < args.size()) {
+        const QStringList wh = args.at(sizeAt + 1).split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            size = QSize(wh.at(0).toInt(), wh.at(1).toInt());
+        args.erase(args.begin() + sizeAt, args.begin() + sizeAt + 2);
+    }
     PageShot shot;
     shot.english = args.removeAll(QStringLiteral("--english")) > 0;
     shot.dir = QDir(args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../mainwindow_shot")
@@ -34,7 +42,7 @@ int main(int argc, char **argv)
     MainWindow window;
     QTranslator translator;
     installLanguage(&translator, shot.english ? 1 : 0, &window);
-    window.resize(1400, 860);
+    window.resize(size);
     window.show();
 
     // One channel of every page kind: input, stereo, digital, effect, group,
