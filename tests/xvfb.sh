@@ -1,12 +1,30 @@
 # Shared by the screenshot and measurement scripts: sourced, not run.
-# start_xvfb starts a virtual X server on a free display (its arguments go
-# to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
+# start_xvfb starts a virtual X server (its arguments go to Xvfb) and
+# exports DISPLAY; the caller's EXIT trap must kill "$xpid". The display is
+# DISPLAY_NUM from the environment if set, else a free one. SCREEN_SCALE
+# (a whole number, default 1) multiplies the screen's size, and the window
+# size and pointer place of connect_by_menu, for a program run with
+# QT_SCALE_FACTOR at that scale.
+SCREEN_SCALE="${SCREEN_SCALE:-1}"
 start_xvfb() {
+  local size="$((1600 * SCREEN_SCALE))x$((900 * SCREEN_SCALE))x24"
+  if [ -n "${DISPLAY_NUM:-}" ]; then
+    Xvfb ":$DISPLAY_NUM" -screen 0 "$size" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
+    xpid=$!
+    export DISPLAY=":$DISPLAY_NUM"
+    for _ in $(seq 200); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$xpid" 2>/dev/null || break
+      sleep 0.05
+    done
+    echo "the virtual X server did not start on $DISPLAY" >&2
+    exit 1
+  fi
   # The server picks a free display itself and names it once it is ready,
   # so that runs of other users starting at the same moment cannot take it.
   local named
   named="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset "$@" 3>"$named" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset "$@" 3>"$named" >/dev/null 2>&1 &
   xpid=$!
   local display=""
   for _ in $(seq 200); do
@@ -57,9 +75,9 @@ standin_port() { # log file
 # through to TCP.
 connect_by_menu() { # window id
   # Without a window manager nothing maximises the window.
-  xdotool windowsize --sync "$1" 1600 900
+  xdotool windowsize --sync "$1" $((1600 * SCREEN_SCALE)) $((900 * SCREEN_SCALE))
   # The pointer rests on the empty part of the status bar, not on a button.
-  xdotool mousemove 1100 888
+  xdotool mousemove $((1100 * SCREEN_SCALE)) $((888 * SCREEN_SCALE))
   sleep 1
   xdotool windowfocus --sync "$1"
   xdotool key --clearmodifiers alt
