@@ -17,7 +17,6 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "paramtype.h"
-#include "parentbackdrop.h"
 #include "selectviewform.h"
 #include "vumeter2.h"
 
@@ -109,12 +108,6 @@ SelectView::SelectView(QWidget *parent)
     ui->setupUi(this);
     collectWidgets();
     selectedOut = -1;
-    // The level bars' segments change with every status block; drawn over
-    // their holders' plain background, they repaint on their own.
-    auto *segmentBackdrop = new ParentBackdrop(this);
-    for (QProgressBar *segment : {ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3, ui->progressBar_R1,
-                                  ui->progressBar_R2, ui->progressBar_R3})
-        segmentBackdrop->take(segment);
 
     // The groups and mappers only turn a click or a move into the strip's
     // identifier; they are parented to the page so they go with it.

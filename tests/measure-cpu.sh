@@ -11,6 +11,10 @@
 #   --runs N      runs of each program (default 3)
 #   --build DIR   build folder of the stand-in and the default program (default build)
 #   --perf FILE   also record a call-graph profile of the interval (perf record)
+#   --scale N     run the program with QT_SCALE_FACTOR=N (a whole number, as on
+#                 a high-density screen) on a screen N times as large
+# The virtual X server takes the display XVFB_DISPLAY from the environment if
+# set, else a free one.
 # With several programs (for example a build before and after a change) the
 # runs alternate between them, so that all see the same load on the machine,
 # and each median is also given as a ratio to the first program's.
@@ -31,7 +35,8 @@ while [ $# -gt 0 ]; do
     --runs) runs="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --perf) perf_out="$(realpath "$2")"; shift 2 ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    --scale) SCREEN_SCALE="$2"; shift 2 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) programs+=("$(realpath "$1")"); shift ;;
   esac
 done
@@ -44,6 +49,7 @@ period=$(awk -v r="$rate" 'BEGIN { if (r <= 0) exit 1; printf "%d", 1000 / r + 0
 ticks_per_second=$(getconf CLK_TCK)
 
 source tests/xvfb.sh
+case "$SCREEN_SCALE" in ''|*[!0-9]*|0) echo "the scale must be a whole number above 0" >&2; exit 1 ;; esac
 work="$(mktemp -d)"
 xpid=""
 apid=""
@@ -73,7 +79,9 @@ measure() { # program
   local port
   port="$(standin_port "$dir/standin.log")" || fail "the stand-in mixer did not start"
   printf '[config]\nlanguage=1\nIP=127.0.0.1\nPORT=%s\n' "$port" > "$dir/translations/user.ini"
-  (cd "$dir" && TMPDIR="$dir" QT_QPA_PLATFORM=xcb exec "$1") >"$dir/log" 2>&1 &
+  local scaled=()
+  [ "$SCREEN_SCALE" = 1 ] || scaled=(QT_SCALE_FACTOR="$SCREEN_SCALE")
+  (cd "$dir" && exec env TMPDIR="$dir" QT_QPA_PLATFORM=xcb "${scaled[@]}" "$1") >"$dir/log" 2>&1 &
   apid=$!
   local id notice
   id="$(window_named '^Kelv-Mixer Control V5\.0\.0$' 400)" || fail "no main window"
@@ -111,7 +119,7 @@ done
 
 meters="changing"
 [ -n "$steady" ] && meters="constant"
-echo "status blocks: $rate a second ($period ms), meters $meters; ${seconds} s a run"
+echo "status blocks: $rate a second ($period ms), meters $meters; ${seconds} s a run; scale $SCREEN_SCALE"
 first=""
 for p in "${programs[@]}"; do
   m=$(printf '%s\n' ${shares[$p]} | median)

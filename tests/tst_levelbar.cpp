@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "globals.h"
-#include "meterrow.h"
 #include "newvumeter1.h"
 #include "newvumeter2.h"
 #include "titelalllevel.h"
@@ -225,52 +224,6 @@ private slots:
         QVERIFY(w);
         sendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton);
         QCOMPARE(spy.count(), 0);
-    }
-
-    // The inputs, the effects and the outputs each repaint as one widget
-    // once their meters have cached pictures; a click on a bar still
-    // reaches the meter under the row painter.
-    void groupsRepaintAsOneWidgetEach()
-    {
-        TitelAllLevel bar;
-        bar.resize(1306, 135);
-        bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
-        for (int step = 1; step <= 3; ++step) {
-            for (int ch = 0; ch < 48; ++ch) {
-                leftField(ch) = (ch * 5 + step * 17) % 128;
-                rightField(ch) = (ch * 3 + step * 29) % 128;
-            }
-            bar.setLevelValue();
-            QCoreApplication::processEvents();
-        }
-        const QList<MeterRow *> rows = bar.findChildren<MeterRow *>();
-        QCOMPARE(rows.size(), 3);
-        const int groupOf[3][2] = {{0, 33}, {34, 37}, {38, 47}};
-        for (int ch = 0; ch < 48; ++ch) {
-            auto *m = qobject_cast<MeterBase *>(meterOf(bar, ch));
-            QVERIFY(m);
-            const QString where = QString("channel %1").arg(ch);
-            int paintedBy = -1;
-            for (int i = 0; i < rows.size(); ++i)
-                if (rows[i]->paints(m))
-                    paintedBy = i;
-            QVERIFY2(paintedBy >= 0, qPrintable(where));
-            // All of a group in the same row, and no other meters.
-            int group = 0;
-            while (ch > groupOf[group][1])
-                ++group;
-            auto *first = qobject_cast<MeterBase *>(meterOf(bar, groupOf[group][0]));
-            QVERIFY2(rows[paintedBy]->paints(first), qPrintable(where));
-        }
-        QSignalSpy spy(&bar, &TitelAllLevel::enterInterface);
-        for (int ch : {0, 20, 33, 35, 47, 40}) {
-            QWidget *m = meterOf(bar, ch);
-            const QPoint onBars = m->mapTo(&bar, qobject_cast<MeterBase *>(m)->barUpdateRect(0).center());
-            QTest::mouseClick(bar.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBars);
-            QCOMPARE(spy.count(), 1);
-            QCOMPARE(spy.takeFirst().first().toInt(), ch);
-        }
     }
 
     void realClickOnShownBar()

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QBackingStore>
+#include <QPainter>
+#include <QProcess>
 #include <QScreen>
 
 #include <cmath>
@@ -8,7 +11,6 @@
 #include <memory>
 
 #include "meterbase.h"
-#include "meterpaint.h"
 #include "newvumeter1.h"
 #include "newvumeter2.h"
 #include "pixeldifference.h"
@@ -72,50 +74,54 @@ bool covered(QRgb c)
     return qMax(qMax(qRed(c), qGreen(c)), qBlue(c)) < 110;
 }
 
-// Records every paint event of a meter and of its inner parts as it
-// arrives, as a rectangle in the meter's coordinates.
+// Records every paint event in a window as it arrives: the widget's class
+// and name, and the rectangle in the widget's coordinates.
 class PaintLog : public QObject
 {
 public:
     explicit PaintLog(QWidget *w)
-        : meter(w)
+        : window(w)
     {
         qApp->installEventFilter(this);
     }
-    QList<QRect> rects;
+    QStringList paints;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = qobject_cast<QWidget *>(o);
-        if (e->type() == QEvent::Paint && w && (w == meter || w->parentWidget() == meter))
-            rects.append(static_cast<QPaintEvent *>(e)->rect().translated(w->mapTo(meter, QPoint())));
+        if (e->type() == QEvent::Paint && w && w->window() == window) {
+            const QRect r = static_cast<QPaintEvent *>(e)->rect();
+            paints.append(QString("%1 %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+        }
         return false;
     }
 
 private:
-    QWidget *meter;
+    QWidget *window;
 };
 
-// A meter in a holder on a parent with a style-sheet background, as on
-// the pages, shown on the offscreen screen.
+QString paintOf(const QString &name, const QRect &r)
+{
+    return QString("%1 %2,%3 %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A meter in a plain holder on a window with a style-sheet background, as
+// on the pages, shown on the screen.
 struct ShownMeter
 {
     QWidget host;
     QWidget *holder;
-    QWidget *below; // a widget under the meter, as a fader's scale under a strip meter
     Meter meter;
     explicit ShownMeter(const QString &kind, QSize size, bool showIt = true)
         : holder(new QWidget(&host))
-        , below(new QWidget(holder))
         , meter(makeMeter(kind))
     {
         host.setObjectName("host");
+        holder->setObjectName("holder");
         host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); }");
         holder->setGeometry(QRect(QPoint(4, 2), size + QSize(6, 6)));
-        below->setGeometry(QRect(QPoint(1, 1), size + QSize(2, 2)));
-        below->setAutoFillBackground(true);
-        setBelowColour(QColor(44, 44, 44));
+        meter.widget->setObjectName("meter");
         meter.widget->setParent(holder);
         meter.widget->setGeometry(QRect(QPoint(3, 3), size));
         host.resize(size + QSize(14, 10));
@@ -128,12 +134,6 @@ struct ShownMeter
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         settle();
     }
-    void setBelowColour(const QColor &colour)
-    {
-        QPalette p = below->palette();
-        p.setColor(QPalette::Window, colour);
-        below->setPalette(p);
-    }
     // Moves the holder, as a scroll area moves its contents.
     void scrollBy(QPoint delta) { holder->move(holder->pos() + delta); }
     static void settle()
@@ -141,26 +141,123 @@ struct ShownMeter
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    // What the screen shows now, and what a full repaint shows.
+    // What the screen shows now: the window's backing store, in its own
+    // pixels (a grab of the offscreen screen keeps only a quarter of them
+    // at a scale of 2).
     QImage onScreen() const
     {
-        return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const auto *shown = dynamic_cast<const QImage *>(host.backingStore()->paintDevice());
+        return shown ? shown->convertToFormat(QImage::Format_RGB32) : QImage();
     }
-    QImage repainted() { return host.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-// Changes what a meter's own face depends on; false for other changes.
+// What the window shows of a meter of this kind at its levels, over what it
+// shows without it (under), drawn here from the meters' geometry apart from
+// their code: the panel pass, then the bar pass, in a logical window of
+// 100 x 540.
+QImage expectedPicture(const QImage &under, const ShownMeter &shown, const QString &kind)
+{
+    const MeterBase &m = *shown.meter.widget;
+    QImage picture = under;
+    // Point sizes as on the widget, not as on a grabbed picture.
+    picture.setDotsPerMeterX(qRound(m.logicalDpiX() / 0.0254));
+    picture.setDotsPerMeterY(qRound(m.logicalDpiY() / 0.0254));
+    const bool track = kind == "Vumeter2", stereo = kind == "NewVumeter2";
+    const QColor bg = m.property("testColorBg").value<QColor>();
+    const QRect place(m.mapTo(&shown.host, QPoint()), m.size());
+    auto begin = [&](QPainter &p) {
+        p.setClipRect(place & QRect(shown.holder->mapTo(&shown.host, QPoint()), shown.holder->size()));
+        p.setViewport(place);
+        p.setWindow(0, 0, 100, 540);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(m.palette().brush(m.foregroundRole()), 1));
+    };
+    {
+        QPainter p(&picture);
+        begin(p);
+        p.setPen(QPen(bg, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QLinearGradient panel(QPointF(85, 250), QPointF(95, 250));
+        panel.setColorAt(0, bg.lighter(166));
+        panel.setColorAt(1, bg);
+        p.setBrush(panel);
+        const double r = track ? 5 : 3;
+        p.drawRoundedRect(QRectF(10, 5, 80, 530), r, r, Qt::RelativeSize);
+        if (!track) {
+            p.setPen(QPen(QColor(210, 210, 210), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            QFont font("Microsoft Yahei");
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSize(38);
+            font.setWeight(57);
+            p.setFont(font.resolve(m.font()));
+            p.drawText(stereo ? QRectF(20, 465, 60, 70) : QRectF(20, 475, 60, 50), Qt::AlignCenter, m.captionText());
+        }
+    }
+    QPainter p(&picture);
+    begin(p);
+    QLinearGradient bars(QPointF(50, 0), QPointF(50, track ? 520 : 500));
+    bars.setColorAt(0, m.property("testColorHigh").value<QColor>());
+    bars.setColorAt(0.3, QColor(255, 180, 0));
+    bars.setColorAt(0.5, m.property("testColorLow").value<QColor>());
+    bars.setColorAt(1, m.property("testColorLow").value<QColor>());
+    p.setBrush(bars);
+    const double span = m.maxLevel() - m.minLevel();
+    auto cover = [&](double v, double height) {
+        return span > 0 ? height - height * (qBound(m.minLevel(), v, m.maxLevel()) - m.minLevel()) / span : height;
+    };
+    if (track) {
+        p.drawRoundedRect(QRectF(20, 10, 60, 520), 5, 5, Qt::RelativeSize);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(20, 10, 60, cover(m.leftLevel(), 520)), 5, 5, Qt::RelativeSize);
+        return picture;
+    }
+    if (stereo) {
+        p.drawRect(QRectF(17, 15, 31, 445));
+        p.drawRect(QRectF(50, 15, 31, 445));
+        p.setBrush(QColor(40, 40, 40, 225));
+        p.drawRect(QRectF(17, 15, 30, cover(m.leftLevel(), 445)));
+        p.drawRect(QRectF(50, 15, 30, cover(m.rightLevel(), 445)));
+    } else {
+        p.drawRect(QRectF(17, 15, 65, 445));
+        p.setBrush(QColor(40, 40, 40, 225));
+        p.drawRect(QRectF(17, 15, 65, cover(m.leftLevel(), 445)));
+    }
+    p.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int k = 2; k <= 15; ++k) {
+        const int y = 500 - (445 * k) / 15;
+        if (stereo) {
+            p.drawLine(21, y, 44, y);
+            p.drawLine(52, y, 79, y);
+        } else {
+            p.drawLine(21, y, 79, y);
+        }
+    }
+    return picture;
+}
+
+// The meter's colours as the test set them, for the expected picture.
+void noteColours(MeterBase &m, const QColor &bg, const QColor &high, const QColor &low)
+{
+    m.setProperty("testColorBg", bg);
+    m.setProperty("testColorHigh", high);
+    m.setProperty("testColorLow", low);
+}
+
+// Changes what a meter's pictures depend on; false for other changes.
 bool applyLook(MeterBase &m, const QString &change)
 {
-    if (change == "colorBg")
+    if (change == "colorBg") {
         m.setColorBg(QColor(90, 40, 120));
-    else if (change == "translucent panel")
+        m.setProperty("testColorBg", QColor(90, 40, 120));
+    } else if (change == "translucent panel") {
         m.setColorBg(QColor(90, 40, 120, 100));
-    else if (change == "colorHigh")
+        m.setProperty("testColorBg", QColor(90, 40, 120, 100));
+    } else if (change == "colorHigh") {
         m.setColorHigh(QColor(0, 0, 255));
-    else if (change == "colorLow")
+        m.setProperty("testColorHigh", QColor(0, 0, 255));
+    } else if (change == "colorLow") {
         m.setColorLow(QColor(0, 200, 200));
-    else if (change == "range")
+        m.setProperty("testColorLow", QColor(0, 200, 200));
+    } else if (change == "range")
         m.setMaxValue(90);
     else if (change == "palette") {
         QPalette p = m.palette();
@@ -173,30 +270,6 @@ bool applyLook(MeterBase &m, const QString &change)
     else
         return false;
     return true;
-}
-
-// Changes whatever the cached face of a meter depends on.
-void applyChange(ShownMeter &shown, const QString &change)
-{
-    MeterBase &m = *shown.meter.widget;
-    const QSize size = m.size();
-    if (applyLook(m, change))
-        return;
-    if (change == "resize")
-        m.resize(size + QSize(3, 17));
-    else if (change == "moved")
-        m.move(m.pos() + QPoint(3, 1));
-    else if (change == "scrolled") // the meter stays put in a parent that moves
-        shown.scrollBy(QPoint(-2, 3));
-    else if (change == "parent style")
-        shown.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); } QWidget { color: rgb(0, 255, 255); }");
-    else if (change == "below") // shows through the panel's edges
-        shown.setBelowColour(QColor(0, 90, 160));
-    else if (change == "parent hidden and shown") {
-        shown.holder->hide();
-        shown.settle();
-        shown.holder->show();
-    }
 }
 
 // Moves the meter partly out of its holder's right edge and lays a widget
@@ -215,6 +288,50 @@ void clipBesideWidgetAbove(ShownMeter &shown)
     shown.host.resize(shown.host.width() + 8, shown.host.height());
     beside->show();
     shown.settle();
+}
+
+// Changes whatever a meter's pictures depend on.
+void applyChange(ShownMeter &shown, const QString &change)
+{
+    MeterBase &m = *shown.meter.widget;
+    const QSize size = m.size();
+    if (applyLook(m, change))
+        return;
+    if (change == "resize")
+        m.resize(size + QSize(3, 17));
+    else if (change == "moved")
+        m.move(m.pos() + QPoint(3, 1));
+    else if (change == "scrolled") // the meter stays put in a parent that moves
+        shown.scrollBy(QPoint(-2, 3));
+    else if (change == "holder style") // a gradient: what shows depends on the place
+        shown.host.setStyleSheet("QWidget#host { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                                 "stop: 0 rgb(0, 90, 160), stop: 1 rgb(160, 40, 0)); } QWidget { color: rgb(0, 255, 255); }");
+    else if (change == "holder palette") {
+        shown.host.setStyleSheet(QString());
+        QPalette p = shown.host.palette();
+        p.setColor(QPalette::Window, QColor(0, 90, 160));
+        shown.host.setPalette(p);
+    } else if (change == "widget below") { // as a fader's scale under a strip meter, seen once shown again
+        auto *below = new QWidget(shown.holder);
+        below->setGeometry(QRect(QPoint(1, 1), size + QSize(2, 2)));
+        below->setAutoFillBackground(true);
+        QPalette p = below->palette();
+        p.setColor(QPalette::Window, QColor(0, 90, 160));
+        below->setPalette(p);
+        below->stackUnder(&m);
+        below->show();
+        if (m.isVisible()) {
+            m.hide();
+            shown.settle();
+            m.show();
+        }
+    } else if (change == "clipped")
+        clipBesideWidgetAbove(shown);
+    else if (change == "holder hidden and shown") {
+        shown.holder->hide();
+        shown.settle();
+        shown.holder->show();
+    }
 }
 
 } // namespace
@@ -320,7 +437,7 @@ private slots:
         QFETCH(double, minimum);
         QFETCH(double, maximum);
         QFETCH(double, height);
-        const double h = MeterPaint::coverHeight(value, minimum, maximum, 445);
+        const double h = MeterBase::coverHeight(value, minimum, maximum, 445);
         QVERIFY2(std::fabs(h - height) < 1e-9, qPrintable(QString::number(h)));
     }
 
@@ -398,198 +515,124 @@ private slots:
         QVERIFY(covered(probe(img, kind == "NewVumeter2" ? 65 : 50, y)));
     }
 
-    // Only what changes on screen is repainted: an unchanged level nothing,
-    // a changed level its own bar, a new caption the whole meter at the
-    // next level update (changed or not). The bars repaint alone, whatever
-    // shows through the panel, unless a widget above covers them.
+    // Only what changes on screen is repainted, the meter alone (nothing
+    // under it): an unchanged level nothing, a changed level its own bar,
+    // a new caption the whole meter at the next level update (changed or
+    // not).
     void repaintsOnlyOnChange_data()
     {
         addKinds();
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("setup");
-        QTest::newRow("mono in the level bar") << "NewVumeter1" << QSize(20, 100) << "plain";
-        QTest::newRow("stereo in the level bar") << "NewVumeter2" << QSize(30, 100) << "plain";
-        QTest::newRow("track on a page") << "Vumeter2" << QSize(16, 160) << "plain";
-        QTest::newRow("track in an overview strip") << "Vumeter2" << QSize(5, 160) << "plain";
-        QTest::newRow("track full size") << "Vumeter2" << QSize(100, 540) << "plain";
-        QTest::newRow("mono full size") << "NewVumeter1" << QSize(100, 540) << "plain";
-        QTest::newRow("smallest mono") << "NewVumeter1" << QSize(10, 54) << "plain";
-        QTest::newRow("odd mono") << "NewVumeter1" << QSize(11, 54) << "plain";
-        QTest::newRow("translucent panel") << "NewVumeter2" << QSize(30, 100) << "translucent panel";
-        QTest::newRow("covered by a widget above") << "NewVumeter2" << QSize(30, 100) << "covered";
-        QTest::newRow("track covered by a widget above") << "Vumeter2" << QSize(16, 160) << "covered";
-        // A strip scrolled half out of view, beside a panel that lies over
-        // the part its scroll area hides.
-        QTest::newRow("track clipped beside a widget above") << "Vumeter2" << QSize(5, 160) << "clipped";
-        QTest::newRow("mono clipped beside a widget above") << "NewVumeter1" << QSize(22, 116) << "clipped";
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("mono in the level bar") << "NewVumeter1" << QSize(20, 100) << false;
+        QTest::newRow("stereo in the level bar") << "NewVumeter2" << QSize(30, 100) << false;
+        QTest::newRow("track on a page") << "Vumeter2" << QSize(16, 160) << false;
+        QTest::newRow("track in an overview strip") << "Vumeter2" << QSize(5, 160) << false;
+        QTest::newRow("track full size") << "Vumeter2" << QSize(100, 540) << false;
+        QTest::newRow("mono full size") << "NewVumeter1" << QSize(100, 540) << false;
+        QTest::newRow("smallest mono") << "NewVumeter1" << QSize(10, 54) << false;
+        QTest::newRow("smallest stereo") << "NewVumeter2" << QSize(10, 54) << false;
+        QTest::newRow("odd mono") << "NewVumeter1" << QSize(11, 54) << false;
+        QTest::newRow("track clipped by its holder") << "Vumeter2" << QSize(5, 160) << true;
+        QTest::newRow("stereo clipped by its holder") << "NewVumeter2" << QSize(33, 116) << true;
     }
     void repaintsOnlyOnChange()
     {
         QFETCH(QString, kind);
         QFETCH(QSize, size);
-        QFETCH(QString, setup);
-        const bool alone = setup != "covered";
+        QFETCH(bool, clipped);
         ShownMeter shown(kind, size);
         MeterBase &m = *shown.meter.widget;
-        const QColor panel = setup == "translucent panel" ? QColor(55, 55, 55, 128)
-                                                          : kind == "Vumeter2" ? QColor(60, 60, 60) : QColor(55, 55, 55);
-        m.setColorBg(panel);
-        if (setup == "covered") {
-            auto *above = new QWidget(shown.holder); // later sibling: drawn over the meter
-            above->setGeometry(QRect(m.geometry().center(), QSize(4, 4)));
-            above->show();
-        }
-        if (setup == "clipped")
+        if (clipped)
             clipBesideWidgetAbove(shown);
-        // The face is taken at the first level change after a whole paint.
-        for (double level : {45, 40}) {
-            m.setLeftValue(level);
-            m.setRightValue(level);
-            shown.settle();
-        }
-        PaintLog log(&m);
+        const QColor panel = kind == "Vumeter2" ? QColor(60, 60, 60) : QColor(55, 55, 55);
+        m.setLeftValue(40);
+        m.setRightValue(40);
+        shown.settle();
+        PaintLog log(&shown.host);
 
         m.setLeftValue(40);
         m.setRightValue(40);
         m.setColorBg(panel); // its own
         m.setColorHigh(Qt::red);
+        m.setColorLow(QColor(80, 255, 0));
         m.setColorValue(Qt::blue); // stored, never drawn
         m.setValueDim(3);          // the same
         m.setMaxValue(127);
+        m.setMinValue(0);
+        m.setText(m.captionText());
         shown.settle();
-        QCOMPARE(log.rects, QList<QRect>());
+        QCOMPARE(log.paints, QStringList());
 
+        // Of the meter what its holder leaves visible.
+        const QRect visible = m.rect() & QRect(m.mapFrom(shown.holder, QPoint(0, 0)), shown.holder->size());
         const QRect left = m.barUpdateRect(0);
         QVERIFY(!left.isEmpty());
         QVERIFY(left != m.rect());
-        QCOMPARE(m.barRepaintsAlone(0), alone);
-        // One repaint, of the bar's rectangle: where the bars repaint alone,
-        // their child (the same rows for every meter of a row).
-        if (alone) {
-            const QWidget *bars = m.findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
-            QVERIFY(bars && bars->isVisible());
-            QCOMPARE(left, bars->geometry());
-        }
-        auto oneRepaintOf = [&](const QRect &bar) {
-            QCOMPARE(log.rects, QList<QRect>{bar});
-        };
         m.setLeftValue(90);
         shown.settle();
-        oneRepaintOf(left);
+        QCOMPARE(log.paints, QStringList{paintOf("meter", left & visible)});
 
-        log.rects.clear();
+        log.paints.clear();
         m.setRightValue(90);
         shown.settle();
         if (kind == "NewVumeter2") {
-            oneRepaintOf(m.barUpdateRect(1));
+            const QRect right = m.barUpdateRect(1);
+            QVERIFY(!right.isEmpty());
+            QCOMPARE(log.paints, QStringList{paintOf("meter", right & visible)});
         } else {
-            QCOMPARE(log.rects, QList<QRect>()); // the right level is not drawn
+            QCOMPARE(log.paints, QStringList()); // the right level is not drawn
         }
 
-        log.rects.clear();
+        log.paints.clear();
         m.setText("S1");
         shown.settle();
-        QCOMPARE(log.rects, QList<QRect>());
+        QCOMPARE(log.paints, QStringList());
         m.setLeftValue(90);
         shown.settle();
-        // Of the meter what its holder leaves visible.
-        const QRect visible = m.rect() & QRect(m.mapFrom(shown.holder, QPoint(0, 0)), shown.holder->size());
-        QCOMPARE(log.rects, QList<QRect>{visible});
+        // The new face is drawn over one picture of the holder at the meter's place.
+        const QRect place(m.mapTo(&shown.host, QPoint()), m.size());
+        QCOMPARE(log.paints, (QStringList{paintOf("meter", visible), paintOf("host", place)}));
+
+        log.paints.clear();
+        m.setMaxValue(100);
+        shown.settle();
+        QCOMPARE(log.paints, QStringList{paintOf("meter", visible)});
     }
 
-    // A meter half hidden by its parent's edge, beside a widget that lies
-    // over the hidden part, shows what a whole paint shows.
-    void clippedBarsMatchWholePaint_data()
-    {
-        addKinds();
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("track in an overview strip") << "Vumeter2" << QSize(5, 160);
-        QTest::newRow("mono in the level bar") << "NewVumeter1" << QSize(22, 116);
-        QTest::newRow("stereo in the level bar") << "NewVumeter2" << QSize(33, 116);
-    }
-    void clippedBarsMatchWholePaint()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QSize, size);
-        const double levels[][2] = {{127, 0}, {63.5, 127}, {1, 20}, {0, 0}, {100, 99}, {33.3, 64}};
-        ShownMeter shown(kind, size);
-        clipBesideWidgetAbove(shown);
-        MeterBase &m = *shown.meter.widget;
-        for (const auto &l : levels) {
-            m.setLeftValue(l[0]);
-            m.setRightValue(l[1]);
-            shown.settle();
-        }
-        QVERIFY(m.barRepaintsAlone(0));
-        const QImage screen = shown.onScreen();
-        ShownMeter reference(kind, size, false);
-        clipBesideWidgetAbove(reference);
-        for (const auto &l : levels) {
-            reference.meter.setLeft(l[0]);
-            reference.meter.setRight(l[1]);
-        }
-        reference.showNow();
-        const QImage whole = reference.onScreen();
-        QCOMPARE(screen.size(), whole.size());
-        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
-    }
-
-    // Each new look under a meter gives its bars a new shared set; the sets
-    // let go must leave the list, or a window dragged through many sizes
-    // keeps an entry for every one of them.
-    void sharedSetsGoWithTheirMeters()
-    {
-        const int before = MeterBase::sharedRowSets();
-        {
-            ShownMeter shown("NewVumeter1", QSize(22, 116));
-            MeterBase &m = *shown.meter.widget;
-            int most = 0;
-            for (int i = 0; i < 20; ++i) {
-                shown.setBelowColour(QColor(40 + i, 44, 44));
-                shown.settle();
-                m.setLeftValue(i % 2 ? 100 : 20);
-                shown.settle();
-                QVERIFY(m.barRepaintsAlone(0));
-                const int kept = MeterBase::sharedRowSets() - before;
-                most = std::max(most, kept);
-                QVERIFY2(kept <= 1, qPrintable(QString("%1 sets listed for one single-bar meter").arg(kept)));
-            }
-            QCOMPARE(most, 1);
-        }
-        QCOMPARE(MeterBase::sharedRowSets(), before);
-    }
-
-    // What the screen shows after bar repaints is what a full repaint shows,
-    // also after whatever the cached face depends on has changed.
-    void barRepaintsMatchFullPaint_data()
+    // What the screen shows after level changes, each repainting its bar,
+    // is what the meter's own geometry gives drawn whole over what lies
+    // under it, also after whatever the pictures depend on has changed.
+    void screenShowsTheWholePaint_data()
     {
         addKinds();
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("change");
         const struct { const char *kind; QSize size; } meters[] = {
             {"NewVumeter1", QSize(20, 100)}, {"NewVumeter1", QSize(100, 540)}, {"NewVumeter1", QSize(10, 54)},
-            {"NewVumeter2", QSize(30, 100)}, {"NewVumeter2", QSize(57, 311)},
+            {"NewVumeter2", QSize(30, 100)}, {"NewVumeter2", QSize(57, 311)}, {"NewVumeter2", QSize(10, 54)},
             {"Vumeter2", QSize(16, 160)},    {"Vumeter2", QSize(100, 540)},   {"Vumeter2", QSize(33, 97)},
             // As in the main window: the level bar and the overview strips.
             {"NewVumeter1", QSize(22, 116)}, {"NewVumeter1", QSize(11, 54)}, {"NewVumeter2", QSize(33, 116)},
-            {"Vumeter2", QSize(5, 160)},
+            {"NewVumeter2", QSize(32, 116)}, {"Vumeter2", QSize(5, 160)},
         };
         for (const auto &m : meters) {
-            for (const char *change : {"none", "resize", "moved", "scrolled", "colorBg", "translucent panel", "colorHigh", "colorLow",
-                                       "range", "palette", "parent style", "disabled", "caption", "below",
-                                       "parent hidden and shown"})
+            for (const char *change : {"none", "resize", "moved", "scrolled", "colorBg", "translucent panel", "colorHigh",
+                                       "colorLow", "range", "palette", "holder style", "holder palette", "disabled",
+                                       "caption", "widget below", "clipped", "holder hidden and shown"})
                 QTest::addRow("%s %dx%d %s", m.kind, m.size.width(), m.size.height(), change)
                     << m.kind << m.size << change;
         }
     }
-    void barRepaintsMatchFullPaint()
+    void screenShowsTheWholePaint()
     {
         QFETCH(QString, kind);
         QFETCH(QSize, size);
         QFETCH(QString, change);
         ShownMeter shown(kind, size);
         MeterBase &m = *shown.meter.widget;
-        const double levels[][2] = {{127, 0}, {63.5, 127}, {1, 20}, {0, 0}, {100, 99}, {126.9, 0.1}, {33.3, 64}};
+        noteColours(m, kind == "Vumeter2" ? QColor(60, 60, 60) : QColor(55, 55, 55), Qt::red, QColor(80, 255, 0));
+        const double levels[][2] = {{127, 0}, {63.5, 127}, {1, 20}, {0, 0}, {100, 99}, {126.9, 0.1}, {33.3, 64}, {-4, 300}};
         auto walk = [&] {
             for (const auto &l : levels) {
                 m.setLeftValue(l[0]);
@@ -601,127 +644,51 @@ private slots:
         applyChange(shown, change);
         shown.settle();
         walk();
-        const QImage screen = shown.onScreen();
-        const QImage full = shown.repainted();
-
-        // The same meter in the same state that has only ever been painted
-        // whole: its levels are set while it is hidden, so it never takes a
-        // face.
-        ShownMeter reference(kind, size, false);
-        MeterBase &r = *reference.meter.widget;
-        for (const auto &l : levels) {
-            r.setLeftValue(l[0]);
-            r.setRightValue(l[1]);
+        // What lies under the meter: the same window without it.
+        ShownMeter twin(kind, size, false);
+        twin.meter.widget->hide();
+        twin.showNow();
+        applyChange(twin, change);
+        twin.settle();
+        QCOMPARE(twin.meter.widget->geometry(), m.geometry());
+        const QImage under = twin.host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int v = 0; v <= 127; v += 7) {
+            m.setLeftValue(v);
+            m.setRightValue(127 - v);
+            shown.settle();
+            const QImage screen = shown.onScreen();
+            const QImage expected = expectedPicture(under, shown, kind);
+            QCOMPARE(screen.size(), expected.size());
+            if (screen != expected && qEnvironmentVariableIsSet("METER_TEST_DUMP")) {
+                screen.save("/tmp/meter-screen.png");
+                expected.save("/tmp/meter-expected.png");
+            }
+            QVERIFY2(screen == expected, qPrintable(QString("at %1: pixels differ within %2").arg(v).arg(describeDifference(screen, expected))));
         }
-        applyChange(reference, change);
-        for (const auto &l : levels) {
-            r.setLeftValue(l[0]);
-            r.setRightValue(l[1]);
-        }
-        reference.showNow();
-        const QWidget *bars = r.findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
-        QVERIFY(!bars || !bars->isVisible());
-        const QImage whole = reference.onScreen();
-        QCOMPARE(screen.size(), full.size());
-        QVERIFY2(screen == full, qPrintable(QString("pixels differ within %1").arg(describeDifference(screen, full))));
-        QCOMPARE(screen.size(), whole.size());
-        if (m.size() == QSize(10, 54)) // the smallest size has always been off by one in some channels
-            QEXPECT_FAIL("", "bars painted on their own round a few pixels differently at 10 x 54", Continue);
-        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
     }
 
-    // Meters that look alike share what their bars show at each level; each
-    // still shows exactly what a meter painted whole shows, also beside
-    // meters of the same kind and size whose faces, range or pen differ.
-    void sharedLevelsMatchWholePaint_data()
+    // The same at twice the pixels a unit (a high-density screen): the test
+    // runs itself again with the scale factor set.
+    void screenShowsTheWholePaintAtScaleTwo()
     {
-        addKinds();
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QStringList>("looks");
-        const QStringList alike{"same", "same", "same"};
-        const QStringList mixed{"same", "colorHigh", "same", "colorLow", "range", "palette", "caption", "below", "colorBg", "disabled"};
-        const struct { const char *kind; QSize size; } meters[] = {
-            {"NewVumeter1", QSize(22, 116)}, {"NewVumeter1", QSize(21, 116)}, {"NewVumeter2", QSize(33, 116)},
-            {"NewVumeter2", QSize(32, 116)}, {"Vumeter2", QSize(5, 160)},    {"Vumeter2", QSize(16, 160)},
-            {"NewVumeter1", QSize(100, 540)},
-        };
-        for (const auto &m : meters) {
-            QTest::addRow("%s %dx%d alike", m.kind, m.size.width(), m.size.height()) << m.kind << m.size << alike;
-            QTest::addRow("%s %dx%d mixed", m.kind, m.size.width(), m.size.height()) << m.kind << m.size << mixed;
-        }
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("already scaled");
+        QProcess self;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_SCALE_FACTOR", "2");
+        self.setProcessEnvironment(env);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QCoreApplication::applicationFilePath(), {"screenShowsTheWholePaint", "repaintsOnlyOnChange", "pixels", "scaled"});
+        QVERIFY(self.waitForFinished(240000));
+        QVERIFY2(self.exitStatus() == QProcess::NormalExit && self.exitCode() == 0, self.readAll().right(3000).constData());
     }
-    void sharedLevelsMatchWholePaint()
+    void scaled()
     {
-        QFETCH(QString, kind);
-        QFETCH(QSize, size);
-        QFETCH(QStringList, looks);
-        // A row of meters, each on its own widget below it, at odd and even
-        // places in the window.
-        struct Row {
-            QWidget host;
-            std::vector<QWidget *> below;
-            std::vector<Meter> meters;
-        };
-        auto build = [&](Row &row) {
-            row.host.setObjectName("host");
-            row.host.setStyleSheet("QWidget#host { background-color: rgb(40, 40, 40); }");
-            int x = 3;
-            for (const QString &look : looks) {
-                auto *below = new QWidget(&row.host);
-                below->setGeometry(QRect(QPoint(x - 1, 2), size + QSize(2, 2)));
-                below->setAutoFillBackground(true);
-                QPalette p = below->palette();
-                p.setColor(QPalette::Window, look == "below" ? QColor(0, 90, 160) : QColor(44, 44, 44));
-                below->setPalette(p);
-                Meter meter = makeMeter(kind);
-                meter.widget->setParent(&row.host);
-                meter.widget->setGeometry(QRect(QPoint(x, 3), size));
-                applyLook(*meter.widget, look);
-                row.below.push_back(below);
-                row.meters.push_back(std::move(meter));
-                x += size.width() + 2 + (x % 2);
-            }
-            row.host.resize(x + 3, size.height() + 8);
-        };
-        const double levels[][2] = {{127, 0}, {40, 127}, {41, 40}, {0, 0}, {63.5, 99}, {40, 41}, {126.9, 0.1}, {41, 41}, {90, 12}};
-        auto setAll = [](Row &row, const double *l, int shift) {
-            // Each meter a step behind the one before it, so that the first
-            // meets every level first.
-            for (size_t i = 0; i < row.meters.size(); ++i) {
-                row.meters[i].setLeft(l[(i + shift) % 2]);
-                row.meters[i].setRight(l[(i + shift + 1) % 2]);
-            }
-        };
-        Row shown;
-        build(shown);
-        shown.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
-        ShownMeter::settle();
-        for (const auto &l : levels) {
-            for (int step = 0; step < 2; ++step) {
-                setAll(shown, l, step);
-                ShownMeter::settle();
-            }
-        }
-        const QImage screen = shown.host.screen()->grabWindow(shown.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-
-        // The same row painted whole only: the levels are set while it is
-        // hidden, so that no meter takes a face.
-        Row reference;
-        build(reference);
-        for (const auto &l : levels)
-            for (int step = 0; step < 2; ++step)
-                setAll(reference, l, step);
-        reference.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reference.host));
-        ShownMeter::settle();
-        for (const Meter &meter : reference.meters) {
-            const QWidget *bars = meter.widget->findChild<QWidget *>(QStringLiteral("qt_meter_bars"));
-            QVERIFY(!bars || !bars->isVisible());
-        }
-        const QImage whole = reference.host.screen()->grabWindow(reference.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screen.size(), whole.size());
-        QVERIFY2(screen == whole, qPrintable(QString("pixels differ from a whole paint within %1").arg(describeDifference(screen, whole))));
+        if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("run at scale 2 only");
+        ShownMeter shown("Vumeter2", QSize(16, 160));
+        QCOMPARE(shown.meter.widget->devicePixelRatioF(), 2.0);
+        QCOMPARE(shown.onScreen().size(), shown.host.size() * 2);
     }
 };
 

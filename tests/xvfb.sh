@@ -4,8 +4,12 @@
 # to Xvfb) and exports DISPLAY; the caller's EXIT trap must kill "$xpid".
 # XVFB_SCREEN sets the screen (default 1600x900x24); XVFB_DISPLAY, a display
 # number ("12" or ":12"), takes that display instead of a free one.
+# SCREEN_SCALE (a whole number, default 1) multiplies the default screen's
+# size, and the window size and pointer place of connect_by_menu, for a
+# program run with QT_SCALE_FACTOR at that scale.
+SCREEN_SCALE="${SCREEN_SCALE:-1}"
 start_xvfb() {
-  local screen="${XVFB_SCREEN:-1600x900x24}"
+  local screen="${XVFB_SCREEN:-$((1600 * SCREEN_SCALE))x$((900 * SCREEN_SCALE))x24}"
   if [ -n "${XVFB_DISPLAY:-}" ]; then
     XVFB_DISPLAY="${XVFB_DISPLAY#:}"
     Xvfb ":$XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
@@ -74,9 +78,9 @@ standin_port() { # log file
 # through to TCP.
 connect_by_menu() { # window id
   # Without a window manager nothing maximises the window.
-  xdotool windowsize --sync "$1" 1600 900
+  xdotool windowsize --sync "$1" $((1600 * SCREEN_SCALE)) $((900 * SCREEN_SCALE))
   # The pointer rests on the empty part of the status bar, not on a button.
-  xdotool mousemove 1100 888
+  xdotool mousemove $((1100 * SCREEN_SCALE)) $((888 * SCREEN_SCALE))
   sleep 1
   xdotool windowfocus --sync "$1"
   xdotool key --clearmodifiers alt

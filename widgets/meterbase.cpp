@@ -1,128 +1,102 @@
 #include "meterbase.h"
 
-#include <QEvent>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <cmath>
-#include <cstring>
-#include <functional>
-#include <iterator>
-
-#include "meterbars.h"
-#include "meterpaint.h"
-#include "meterrow.h"
+#include <QtMath>
 
 namespace {
 
-// The bounding rectangle of the pixels in which two images of one size differ.
-QRect differingPixels(const QImage &a, const QImage &b)
+// The meters paint in a logical window of 100 x 540 units stretched over
+// the whole widget.
+constexpr int kLogicalWidth = 100;
+constexpr int kLogicalHeight = 540;
+
+void drawPanel(QPainter &painter, const QColor &colorBg, double roundness)
 {
-    QRect bounds;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (pa[x] != pb[x])
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
+    painter.setPen(QPen(colorBg, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient gradient(QPointF(85, 250), QPointF(95, 250));
+    gradient.setColorAt(0, colorBg.lighter(166));
+    gradient.setColorAt(1, colorBg);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(QRectF(10, 5, 80, 530), roundness, roundness, Qt::RelativeSize);
 }
 
-// Whether two images hold the same bytes, alpha included.
-bool sameBytes(const QImage &a, const QImage &b)
+// What the caption's font leaves open comes from base, as on a painter
+// opened on the widget.
+void drawCaption(QPainter &painter, const QColor &colorText, const QString &text, const QRectF &rect,
+                 const QFont &base)
 {
-    if (a.size() != b.size() || a.format() != b.format())
-        return false;
-    const int bytes = a.width() * a.depth() / 8;
-    for (int y = 0; y < a.height(); ++y) {
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0)
-            return false;
-    }
-    return true;
+    painter.setPen(QPen(colorText, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QFont font(QStringLiteral("Microsoft Yahei"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(38);
+    font.setWeight(57);
+    font.setItalic(false);
+    painter.setFont(font.resolve(base));
+    painter.drawText(rect, Qt::AlignCenter, text);
 }
 
-uint hashBytes(const QImage &image, uint seed)
+// A bar or its cover: a plain rectangle, or rounded in relative size.
+void drawTrack(QPainter &painter, const QRectF &rect, double roundness)
 {
-    const int bytes = image.width() * image.depth() / 8;
-    for (int y = 0; y < image.height(); ++y)
-        seed = qHashBits(image.constScanLine(y), size_t(bytes), seed);
-    return seed;
+    if (roundness > 0)
+        painter.drawRoundedRect(rect, roundness, roundness, Qt::RelativeSize);
+    else
+        painter.drawRect(rect);
 }
+
+// The bar gradient, red at the top, from y 0 down to y end.
+QLinearGradient barGradient(double end, const QColor &high, const QColor &middle, const QColor &low)
+{
+    QLinearGradient gradient(QPointF(50, 0), QPointF(50, end));
+    gradient.setColorAt(0, high);
+    gradient.setColorAt(0.3, middle);
+    gradient.setColorAt(0.5, low);
+    gradient.setColorAt(1, low);
+    return gradient;
+}
+
+// The 14 scale lines over the bars, each from x left to x right of a span.
+void drawScaleLines(QPainter &painter, const int (*spans)[2], int spanCount)
+{
+    if (spanCount == 0)
+        return;
+    painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    // Under a clip, lines that cannot reach it are left out: half the pen
+    // and two pixels of antialiasing and rounding away.
+    double clipTop = -1e9, clipBottom = 1e9;
+    const double pixel = painter.deviceTransform().m22();
+    if (painter.hasClipping() && pixel > 0) {
+        const QRectF clip = painter.clipBoundingRect();
+        clipTop = clip.top() - 1.5 - 2 / pixel;
+        clipBottom = clip.bottom() + 1.5 + 2 / pixel;
+    }
+    for (int m = 2; m <= 15; ++m) {
+        const int y = 500 - (445 * m) / 15;
+        for (int i = 0; y >= clipTop && y <= clipBottom && i < spanCount; ++i)
+            painter.drawLine(spans[i][0], y, spans[i][1], y);
+    }
+}
+
 } // namespace
 
-// What a single bar shows at a level follows from the pixels under its
-// covers and from how the covers are drawn: the meter's kind, size, range
-// and pen. Meters alike in all of these (the strips of a row) share what
-// their bars show at every level, so that a level is drawn once for all of
-// them. Drawing at
-// another place in the window gives the same pixels: the meters lie at whole
-// pixels, and the covers are solid.
-struct MeterBase::RowSet {
-    const QMetaObject *kind = nullptr;
-    QSize size;
-    QRect bars;
-    double minValue = 0;
-    double maxValue = 0;
-    QRgb pen = 0;
-    QImage under; // the face where the bars are
-    QImage low, high; // the bars at the ends of the range
-    QHash<QPair<quint64, quint64>, QImage> levels; // by the levels' bits
-    uint hash = 0; // its key in rowSetsInUse()
-
-    // Out of the list with the last meter that held it: faces taken at
-    // every size a window is dragged through would otherwise each leave an
-    // entry behind for as long as the program runs.
-    ~RowSet()
-    {
-        auto &sets = rowSetsInUse();
-        for (auto it = sets.find(hash); it != sets.end() && it.key() == hash;)
-            it = it->isNull() ? sets.erase(it) : std::next(it);
-    }
-
-    bool sameAs(const RowSet &other) const
-    {
-        return kind == other.kind && size == other.size && bars == other.bars
-            && std::memcmp(&minValue, &other.minValue, sizeof minValue) == 0
-            && std::memcmp(&maxValue, &other.maxValue, sizeof maxValue) == 0 && pen == other.pen
-            && sameBytes(under, other.under) && sameBytes(low, other.low) && sameBytes(high, other.high);
-    }
-};
-
-QMultiHash<uint, QWeakPointer<MeterBase::RowSet>> &MeterBase::rowSetsInUse()
+double MeterBase::coverHeight(double v, double minValue, double maxValue, double barHeight)
 {
-    // The row sets in use, by hash; a set lives while a meter holds it.
-    static QMultiHash<uint, QWeakPointer<RowSet>> sets;
-    return sets;
+    if (!(maxValue > minValue))
+        return barHeight;
+    v = qBound(minValue, v >= minValue ? v : minValue, maxValue);
+    const double h = barHeight - barHeight * (v - minValue) / (maxValue - minValue);
+    // Only a range too wide for a double (infinite span) gets here as NaN.
+    return h == h ? h : barHeight;
 }
 
-int MeterBase::sharedRowSets()
-{
-    return rowSetsInUse().size();
-}
-
-int MeterBase::backdropRenders = 0;
-
-MeterBase::MeterBase(const QColor &background, const QString &caption, double panelRoundness, QWidget *parent)
+MeterBase::MeterBase(const Design &look, const QColor &background, const QString &caption, QWidget *parent)
     : QWidget(parent)
     , colorBg(background)
     , text(caption)
-    , roundness(panelRoundness)
+    , design(look)
 {
-}
-
-MeterBase::~MeterBase()
-{
-    // The row shows this meter's bars no longer.
-    if (row)
-        row->memberChanged();
-}
-
-MeterRow *MeterBase::meterRow() const
-{
-    return row;
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize MeterBase::sizeHint() const
@@ -142,8 +116,7 @@ void MeterBase::setColorBg(QColor color)
 
 void MeterBase::setColorValue(QColor color)
 {
-    // Stored only: no drawing reads it.
-    colorValue = color;
+    colorValue = color; // stored only: no drawing reads it
 }
 
 void MeterBase::setColorHigh(QColor color)
@@ -158,8 +131,7 @@ void MeterBase::setColorLow(QColor color)
 
 void MeterBase::setValueDim(int dim)
 {
-    // Stored only: no drawing reads it.
-    valueDim = dim;
+    valueDim = dim; // stored only: no drawing reads it
 }
 
 void MeterBase::setLeftValue(double value)
@@ -174,18 +146,13 @@ void MeterBase::setRightValue(double value)
 
 void MeterBase::setMinValue(double value)
 {
-    const double oldMin = minValue, oldMax = maxValue;
-    MeterPaint::setRangeMin(minValue, maxValue, value);
-    if (!(minValue == oldMin && maxValue == oldMax))
-        lookChanged();
+    // A minimum above the maximum swaps them.
+    setRange(value > maxValue ? maxValue : value, value > maxValue ? value : maxValue);
 }
 
 void MeterBase::setMaxValue(double value)
 {
-    const double oldMin = minValue, oldMax = maxValue;
-    MeterPaint::setRangeMax(minValue, maxValue, value);
-    if (!(minValue == oldMin && maxValue == oldMax))
-        lookChanged();
+    setRange(minValue > value ? value : minValue, minValue > value ? minValue : value);
 }
 
 void MeterBase::setText(QString caption)
@@ -195,13 +162,7 @@ void MeterBase::setText(QString caption)
         return;
     text = caption;
     captionPending = true;
-}
-
-void MeterBase::paintCaption(QPainter &painter) const
-{
-    const QRectF r = captionRect();
-    if (!r.isNull())
-        MeterPaint::drawCaption(painter, colorText, text, r);
+    dropPictures();
 }
 
 void MeterBase::setColour(QColor &field, const QColor &color)
@@ -209,511 +170,206 @@ void MeterBase::setColour(QColor &field, const QColor &color)
     if (field == color)
         return;
     field = color;
-    lookChanged();
+    dropPictures();
+    update();
 }
 
 void MeterBase::setLevel(double &field, double value, int bar)
 {
-    const double v = MeterPaint::clampLevel(value, minValue, maxValue);
+    const double v = value > maxValue ? maxValue : (value < minValue ? minValue : value);
     const bool changed = !(v == field); // a NaN always counts as a change
     field = v;
     if (captionPending) {
-        // The caption may lie in the face.
         captionPending = false;
-        lookChanged();
-    } else if (changed && bar < barCount()) {
-        repaintBar(bar);
+        update();
+    } else if (changed && bar < design.bars) {
+        update(barUpdateRect(bar));
     }
 }
 
-void MeterBase::lookChanged()
+void MeterBase::setRange(double low, double high)
 {
-    dropFace();
+    // The pictures do not depend on the range; the covers do.
+    if (low == minValue && high == maxValue)
+        return;
+    minValue = low;
+    maxValue = high;
     update();
 }
 
-void MeterBase::repaintBar(int bar)
+QRect MeterBase::rows(double top, double bottom) const
 {
-    if (!barRepaintsAlone(bar)) {
-        update(barUpdateRect(bar));
-        return;
-    }
-    // The whole of the bars' child, although only the rows between the old
-    // and the new edge of the cover change: the meters of a row then all
-    // repaint the same rows, which the window joins into one band of
-    // rectangles, where bands of differing heights would cost it far more
-    // than the rows they spare. Where a row painter lies over the meters
-    // of a row, it repaints them all as one widget.
-    if (row && row->repaintFor(this))
-        return;
-    barsChild->update();
+    // The pixel rows a span of logical rows touches, and one more each side
+    // (a pen thinner than a pixel is drawn a pixel wide).
+    const double sy = height() / double(kLogicalHeight);
+    const int y0 = int(std::floor(top * sy)) - 1;
+    return QRect(0, y0, width(), int(std::ceil(bottom * sy)) + 1 - y0);
 }
 
 QRect MeterBase::barUpdateRect(int bar) const
 {
-    if (bar < 0 || bar >= barCount())
+    if (bar < 0 || bar >= design.bars)
         return QRect();
-    if (faceFits() && barsChild && barsChild->isVisible())
-        return barsChild->geometry();
-    // The bar and what its cover and scale lines draw beyond it: the pen
-    // of the cover outline (one unit, or a pixel where that is thinner)
-    // and a pixel of antialiasing, rounded outwards.
-    const QRectF area = barArea(bar).adjusted(-1, -1, 1, 1);
-    const double sx = width() / double(MeterPaint::kLogicalWidth);
-    const double sy = height() / double(MeterPaint::kLogicalHeight);
-    const QRect pixels(QPoint(int(std::floor(area.left() * sx)) - 2, int(std::floor(area.top() * sy)) - 2),
-                       QPoint(int(std::ceil(area.right() * sx)) + 2, int(std::ceil(area.bottom() * sy)) + 2));
-    return pixels & rect();
+    // The cover with the half of its pen outside it and a pixel more, as
+    // for the rows. The scale lies within.
+    const QRectF c = design.cover[bar].adjusted(-0.5, -0.5, 0.5, 0.5);
+    const double sx = width() / double(kLogicalWidth);
+    const int x0 = int(std::floor(c.left() * sx)) - 1;
+    return QRect(x0, 0, int(std::ceil(c.right() * sx)) + 1 - x0, height()) & rows(c.top(), c.bottom()) & rect();
 }
 
-bool MeterBase::barRepaintsAlone(int bar)
+QRectF MeterBase::coverAt(int bar) const
 {
-    // A hidden meter draws nothing; it is painted in full when it shows.
-    if (bar < 0 || bar >= barCount() || !isVisible() || wholePaintDue)
-        return false;
-    if (!faceFits() && !faceRefused)
-        buildFace();
-    return faceFits() && barsChild && barsChild->isVisible();
+    QRectF c = design.cover[bar];
+    c.setHeight(coverHeight(bar ? rightValue : leftValue, minValue, maxValue, c.height()));
+    return c;
 }
 
-void MeterBase::dropFace()
+void MeterBase::dropPictures()
 {
-    // Whatever dropped the face repaints the meter as a whole; a face taken
-    // before that paint would see it as a change around the bars.
-    wholePaintDue = true;
-    faceValid = false;
-    faceRefused = false;
-    face = QImage();
-    for (QSharedPointer<RowSet> &set : barRows)
-        set.reset();
-    unwatchSurroundings();
-    if (barsChild)
-        barsChild->hide();
-    if (row)
-        row->memberChanged();
+    face = lit = bare = QImage();
 }
 
-bool MeterBase::faceFits() const
+void MeterBase::beginLogical(QPainter &painter) const
 {
-    // A valid face is still at its place: a move of the meter or of any of
-    // its parents drops it.
-    return faceValid;
+    // The pen a painter on the widget starts with, which the bars and
+    // covers are outlined with.
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+    painter.setWindow(0, 0, kLogicalWidth, kLogicalHeight);
+    painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
-void MeterBase::beginLogical(QPainter &painter, const QRect &viewport) const
+void MeterBase::beginPicture(QPainter &painter, const QRect &area) const
 {
-    // What a painter on the meter starts with, and its logical window.
-    painter.setPen(palette().color(foregroundRole()));
-    MeterPaint::beginLogical(painter);
-    painter.setViewport(viewport);
+    painter.setClipRect(area);
+    beginLogical(painter);
+    painter.setViewport(area);
 }
 
-QImage MeterBase::renderBackdrop(const QPoint &offset)
+void MeterBase::paintCovers(QPainter &painter, bool full) const
 {
-    // What the window shows under the meter's own painting: its parents,
-    // the widgets below it and its style-sheet background, without its
-    // paint event and without the bars' child. Drawn where the meter lies
-    // in its window, so that every coordinate takes the same rounding as
-    // on the window itself. Only the meter's rows of the canvas are ever
-    // touched.
-    QImage canvas(offset.x() + width(), offset.y() + height(), QImage::Format_RGB32);
-    if (canvas.isNull())
-        return canvas;
-    const QRect area(offset, size());
-    const bool childShown = barsChild && barsChild->isVisible();
-    if (childShown) // rendered through, with nothing painted on it
-        barsChild->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    renderingBackdrop = true;
-    ++backdropRenders;
-    window()->render(&canvas, offset, QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    --backdropRenders;
-    renderingBackdrop = false;
-    if (childShown)
-        barsChild->setAttribute(Qt::WA_OpaquePaintEvent, true);
-    return canvas;
+    painter.setBrush(design.coverColour);
+    for (int b = 0; b < design.bars; ++b)
+        drawTrack(painter, full ? design.cover[b] : coverAt(b), design.trackRoundness);
+    drawScaleLines(painter, design.span, design.scaleSpans);
 }
 
-QImage MeterBase::renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels) const
+void MeterBase::takePictures()
 {
-    // The meter's two painting passes as its paint event does them, over
-    // what lies under it.
-    const QRect area(offset, size());
+    // Drawn where the meter lies in its window, as on the widget itself:
+    // gradients and edges round by position.
+    pictureOffset = mapTo(window(), QPoint());
+    const QRect area(QPoint(qMax(0, pictureOffset.x()), qMax(0, pictureOffset.y())), size());
+    const qreal dpr = devicePixelRatioF();
+    const QRect pixels(area.topLeft() * dpr, area.size() * dpr);
+    QImage canvas(QSize(pixels.right() + 1, pixels.bottom() + 1), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(dpr);
+    // Text sizes in points come out as on the widget.
+    canvas.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    // What shows through the panel's corners and edges: the nearest parent
+    // that paints a background, alone, and over it the widgets painted
+    // before the meter where it lies (a fader's scale reaches under a strip
+    // meter); where the holder does not reach, the window's colour.
+    QWidget *holder = parentWidget();
+    while (holder && !holder->isWindow() && !holder->autoFillBackground()
+           && !holder->testAttribute(Qt::WA_StyledBackground))
+        holder = holder->parentWidget();
+    const QRect place(holder ? mapTo(holder, QPoint()) : QPoint(), size());
+    canvas.fill(palette().color(QPalette::Window));
+    if (holder)
+        holder->render(&canvas, area.topLeft(), QRegion(place), QWidget::DrawWindowBackground);
+    for (QWidget *w = this; holder && w != holder; w = w->parentWidget()) {
+        for (QObject *child : w->parentWidget()->children()) {
+            auto *below = qobject_cast<QWidget *>(child);
+            if (below == w)
+                break;
+            if (!below || !below->isVisible() || below->isWindow())
+                continue;
+            const QPoint at = below->mapTo(holder, QPoint());
+            const QRect under = QRect(at, below->size()) & place;
+            if (!under.isEmpty())
+                below->render(&canvas, area.topLeft() + under.topLeft() - place.topLeft(),
+                              QRegion(under.translated(-at)), QWidget::DrawChildren);
+        }
+    }
+    // The panel pass, then the bar pass, each with its own painter.
     {
         QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(offset, backdrop);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setClipRect(area);
-        beginLogical(painter, area);
-        MeterPaint::drawPanel(painter, colorBg, roundness);
-        paintCaption(painter);
+        beginPicture(painter, area);
+        drawPanel(painter, colorBg, design.panelRoundness);
+        if (!design.caption.isNull())
+            drawCaption(painter, colorText, text, design.caption, font());
     }
     QPainter painter(&canvas);
-    painter.setClipRect(area);
-    beginLogical(painter, area);
-    paintBars(painter);
-    if (levels)
-        paintCovers(painter, levels[0], levels[1]);
+    beginPicture(painter, area);
+    painter.setBrush(barGradient(design.gradientEnd, colorHigh, colorMiddle, colorLow));
+    for (int b = 0; b < design.bars; ++b)
+        drawTrack(painter, design.bar[b], design.trackRoundness);
+    bare = canvas.copy(pixels);
+    drawScaleLines(painter, design.span, design.scaleSpans);
+    lit = canvas.copy(pixels);
+    painter.resetTransform();
+    painter.drawImage(area, bare);
+    beginPicture(painter, area);
+    paintCovers(painter, true);
     painter.end();
-    return canvas.copy(area);
+    face = canvas.copy(pixels);
+    picturePen = palette().color(foregroundRole());
 }
 
-QRect MeterBase::shownPart() const
+void MeterBase::blit(QPainter &painter, const QImage &picture, const QRect &part) const
 {
-    // The meter's rectangle as each parent up to the window clips it.
-    QRect shown = rect();
-    QPoint offset(0, 0); // of the meter in the parent below
-    for (const QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
-        offset += w->pos();
-        shown &= QRect(QPoint(0, 0), w->parentWidget() ? w->parentWidget()->size() : w->size()).translated(-offset);
-    }
-    return shown;
+    const qreal dpr = picture.devicePixelRatio();
+    painter.drawImage(QRectF(part), picture,
+                      QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr));
 }
 
-bool MeterBase::coveredFromAbove(const QWidget *from, const QRect &windowRect, const QWidget *except)
+void MeterBase::paintEvent(QPaintEvent *event)
 {
-    // Widgets above paint over it; a picture of it alone would hide them.
-    const QWidget *top = from->window();
-    for (const QWidget *w = from; w && w != top; w = w->parentWidget()) {
-        const QWidget *parent = w->parentWidget();
-        if (!parent)
-            break;
-        const QObjectList &siblings = parent->children();
-        for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
-            const QWidget *s = qobject_cast<const QWidget *>(siblings.at(i));
-            if (s && s != except && s->isVisible() && !s->isWindow()
-                && QRect(s->mapTo(top, QPoint(0, 0)), s->size()).intersects(windowRect))
-                return true;
-        }
-    }
-    return false;
-}
-
-void MeterBase::buildFace()
-{
-    dropFace();
-    wholePaintDue = false; // nothing has been dropped that was shown
-    // Not tried again until the meter or its place changes.
-    faceRefused = true;
-    watchSurroundings();
-    // High-density pixels have no such simple place: no cache there.
-    if (size().isEmpty() || devicePixelRatioF() != 1.0)
-        return;
-    faceOffset = mapTo(window(), QPoint(0, 0));
-    if (faceOffset.x() < 0 || faceOffset.y() < 0)
-        return;
-    QImage canvas = renderBackdrop(faceOffset);
-    if (canvas.isNull())
-        return;
-    const QImage backdrop = canvas.copy(QRect(faceOffset, size()));
-    // The pixels a level can change: where the bar full, nearly full, half
-    // and nearly empty differs from the empty bar. Every cover lies inside
-    // the empty bar's, so these take in the pixels of any level.
-    const double low = minValue, high = maxValue, span = high - low;
-    const double empty[2] = {low, low};
-    const QImage atLow = renderFace(canvas, backdrop, faceOffset, empty);
-    QRect r;
-    for (double v : {high, high - span / 100, low + span / 2, low + span / 100}) {
-        const double levels[2] = {v, v};
-        r |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, levels));
-    }
-    // Only the part its parents leave visible is ever shown: the bars'
-    // child keeps inside it, clear of widgets beside a scrolled strip.
-    r &= shownPart();
-    // The row painter over this meter paints what the meter would.
-    if (r.isEmpty() || coveredFromAbove(this, r.translated(faceOffset), row))
-        return;
-    face = renderFace(canvas, backdrop, faceOffset);
-    // The columns each bar's level changes. Where the bars of a two-bar
-    // meter keep apart, each one's rows are kept for its own columns, the
-    // part between the bars going with the left one.
-    QRect columns[3] = {r, QRect(), QRect()};
-    if (barCount() == 2) {
-        QRect left, right;
-        for (double v : {high, high - span / 100, low + span / 2, low + span / 100}) {
-            const double leftOnly[2] = {v, low};
-            left |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, leftOnly));
-            const double rightOnly[2] = {low, v};
-            right |= differingPixels(atLow, renderFace(canvas, backdrop, faceOffset, rightOnly));
-        }
-        if (!left.isEmpty() && !right.isEmpty() && left.right() < right.left()) {
-            columns[0] = QRect(QPoint(r.left(), r.top()), QPoint(right.left() - 1, r.bottom()));
-            columns[1] = QRect(QPoint(right.left(), r.top()), r.bottomRight());
-        } else if (!left.isEmpty() && !right.isEmpty() && left.left() < right.left() && left.right() < right.right()) {
-            // Bars so narrow that their edges share a column or two: those
-            // columns show both levels and are kept for each pair of them.
-            columns[0] = QRect(QPoint(r.left(), r.top()), QPoint(right.left() - 1, r.bottom()));
-            columns[2] = QRect(QPoint(right.left(), r.top()), QPoint(left.right(), r.bottom()));
-            columns[1] = QRect(QPoint(left.right() + 1, r.top()), r.bottomRight());
-        } else {
-            columns[0] = QRect();
-        }
-    }
-    if (!columns[0].isEmpty()) {
-        // The rows of the bars at the ends of the range, which most rows of
-        // any level repeat.
-        const double full[2] = {high, high};
-        const QImage atHigh = renderFace(canvas, backdrop, faceOffset, full);
-        for (int slot = 0; slot < 3; ++slot)
-            if (!columns[slot].isEmpty())
-                joinRowSet(slot, columns[slot], atLow.copy(columns[slot]), atHigh.copy(columns[slot]));
-    }
-    faceValid = true;
-    faceRefused = false;
-    faceWindowRect = r.translated(faceOffset);
-    if (!barsChild)
-        barsChild = new MeterBars(this);
-    barsChild->setGeometry(r);
-    barsChild->show();
-    watchWidgetsBelow(QRect(faceOffset, size()));
-}
-
-void MeterBase::watchSurroundings()
-{
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        w->installEventFilter(this);
-        watched.append(w);
-        if (w->isWindow())
-            break;
-    }
-}
-
-void MeterBase::watchWidgetsBelow(const QRect &windowRect)
-{
-    // What is painted before the meter where it lies: the widgets before it
-    // (and before each of its parents) and theirs, down to the smallest.
-    const QWidget *top = window();
-    std::function<void(QWidget *)> watchTree = [&](QWidget *w) {
-        if (!w->isVisible() || w->isWindow() || !QRect(w->mapTo(top, QPoint(0, 0)), w->size()).intersects(windowRect))
-            return;
-        w->installEventFilter(this);
-        watched.append(w);
-        for (QObject *child : w->children())
-            if (child->isWidgetType())
-                watchTree(static_cast<QWidget *>(child));
-    };
-    for (QWidget *w = this; w && w != top; w = w->parentWidget()) {
-        const QWidget *parent = w->parentWidget();
-        if (!parent)
-            break;
-        const QObjectList &siblings = parent->children();
-        const int index = siblings.indexOf(w);
-        for (int i = 0; i < index; ++i)
-            if (siblings.at(i)->isWidgetType())
-                watchTree(static_cast<QWidget *>(siblings.at(i)));
-    }
-}
-
-void MeterBase::unwatchSurroundings()
-{
-    for (const QPointer<QWidget> &w : qAsConst(watched))
-        if (w)
-            w->removeEventFilter(this);
-    watched.clear();
-}
-
-void MeterBase::faceOutdated(bool whilePainting)
-{
-    if (faceRefused) {
-        dropFace();
-        return;
-    }
-    if (!faceValid)
-        return;
-    if (!whilePainting) {
-        lookChanged();
-        return;
-    }
-    // The paint under way may still use the face (it may be a picture taken
-    // of the window, in which nothing has changed); once it is over the
-    // meter is painted afresh as a whole.
-    if (outdatePending)
-        return;
-    outdatePending = true;
-    QMetaObject::invokeMethod(this, [this] {
-        outdatePending = false;
-        if (faceValid)
-            lookChanged();
-    }, Qt::QueuedConnection);
-}
-
-bool MeterBase::eventFilter(QObject *object, QEvent *event)
-{
-    // The paint events of a backdrop being taken show nothing new.
-    if (!(faceValid || faceRefused) || backdropRenders > 0 || !object->isWidgetType())
-        return false;
-    const bool isWindow = static_cast<QWidget *>(object)->isWindow();
-    switch (event->type()) {
-    case QEvent::Paint:
-        // Every repaint but an opaque widget's alone passes through the
-        // window; those of opaque widgets under the meter come to them. One
-        // beside or under the bars' child has repainted what the face shows
-        // through (Qt leaves out the opaque child itself).
-        if (faceValid) {
-            auto *widget = static_cast<QWidget *>(object);
-            const QPoint offset = isWindow ? QPoint(0, 0) : widget->mapTo(widget->window(), QPoint(0, 0));
-            const QRect near = faceWindowRect.adjusted(-1, -1, 1, 1).translated(-offset);
-            for (const QRect &part : static_cast<QPaintEvent *>(event)->region()) {
-                if (part.intersects(near)) {
-                    faceOutdated(true);
-                    break;
-                }
-            }
-        }
-        break;
-    case QEvent::Move:
-        if (!isWindow) // a parent moved, or scrolled: the meter has moved in its window
-            faceOutdated(false);
-        break;
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ParentChange:
-    case QEvent::ZOrderChange:
-        faceOutdated(false);
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-QImage &MeterBase::sharedCanvas(const QSize &atLeast)
-{
-    // One picture of window size for every meter: a level's rows are drawn
-    // on it where the meter lies in its window, as the face was.
-    static QImage canvas;
-    if (canvas.width() < atLeast.width() || canvas.height() < atLeast.height())
-        canvas = QImage(canvas.size().expandedTo(atLeast), QImage::Format_RGB32);
-    return canvas;
-}
-
-void MeterBase::joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh)
-{
-    auto set = QSharedPointer<RowSet>::create();
-    set->kind = metaObject();
-    set->size = size();
-    set->bars = bars;
-    set->minValue = minValue;
-    set->maxValue = maxValue;
-    set->pen = palette().color(foregroundRole()).rgba();
-    set->under = face.copy(bars);
-    set->low = atLow;
-    set->high = atHigh;
-    uint hash = qHash(QByteArray(set->kind->className())) ^ qHash(bars.width() * 65536 + bars.height());
-    hash = qHashBits(&set->minValue, sizeof set->minValue, hash);
-    hash = qHashBits(&set->maxValue, sizeof set->maxValue, hash);
-    hash = hashBytes(set->under, hashBytes(set->low, hashBytes(set->high, hash)));
-    auto &sets = rowSetsInUse();
-    for (auto it = sets.find(hash); it != sets.end() && it.key() == hash; ++it) {
-        const QSharedPointer<RowSet> other = it->toStrongRef();
-        if (other && other->sameAs(*set)) {
-            barRows[bar] = other;
-            return;
-        }
-    }
-    set->hash = hash;
-    sets.insert(hash, set.toWeakRef());
-    barRows[bar] = set;
-}
-
-const QImage &MeterBase::levelPicture(int slot, double left, double right)
-{
-    // Every pair of doubles its own key.
-    QPair<quint64, quint64> key;
-    static_assert(sizeof key.first == sizeof left, "a level's bits make its key");
-    std::memcpy(&key.first, &left, sizeof left);
-    std::memcpy(&key.second, &right, sizeof right);
-    RowSet &set = *barRows[slot];
-    auto it = set.levels.constFind(key);
-    if (it != set.levels.constEnd())
-        return *it;
-    // A bounded cache: the levels of a link are whole numbers, but a host
-    // may set any. The columns both bars share are a few pixels wide, and
-    // keep more of the pairs they are drawn for.
-    if (set.levels.size() >= (slot == kSharedColumns ? 4096 : 512))
-        set.levels.clear();
-    // Drawn where the meter lies in its window, as its face was; the cover
-    // of a bar that does not reach these columns stays outside them.
-    const QRect columns = set.bars.translated(faceOffset);
-    const QRect area(faceOffset, size());
-    QImage &canvas = sharedCanvas(QSize(area.right() + 1, area.bottom() + 1));
-    {
-        QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(columns.topLeft(), set.under);
-    }
-    {
-        QPainter painter(&canvas);
-        painter.setClipRect(columns);
-        beginLogical(painter, area);
-        paintCovers(painter, left, right);
-    }
-    return *set.levels.insert(key, canvas.copy(columns));
-}
-
-void MeterBase::paintPictures(QPainter &painter, const QPoint &origin, const QRegion &region)
-{
-    for (int slot = 0; slot < 3; ++slot) {
-        if (!barRows[slot])
+    if (face.isNull() || picturePen != palette().color(foregroundRole()) || pictureOffset != mapTo(window(), QPoint()))
+        takePictures();
+    const QRect area = event->rect();
+    QPainter painter(this);
+    blit(painter, face, area);
+    // Each bar lit below its cover; the rows where the cover's shape
+    // depends on its height drawn afresh.
+    QRegion fresh;
+    for (int b = 0; b < design.bars; ++b) {
+        const QRect columns = barUpdateRect(b) & area;
+        if (columns.isEmpty())
             continue;
-        const QImage &picture = slot == kSharedColumns ? levelPicture(slot, leftValue, rightValue)
-                                                       : slot == 0 ? levelPicture(slot, leftValue, leftValue)
-                                                                   : levelPicture(slot, rightValue, rightValue);
-        const QRect columns = barRows[slot]->bars.translated(origin);
-        for (const QRect &part : region) {
-            const QRect shown = part & columns;
-            if (!shown.isEmpty())
-                painter.drawImage(shown.topLeft(), picture, shown.translated(-columns.topLeft()));
-        }
+        const QRectF cover = coverAt(b);
+        const double radius = design.trackRoundness / 200; // of the height, in relative size
+        blit(painter, lit, columns & rows(cover.bottom(), kLogicalHeight));
+        fresh += columns & rows(cover.bottom() - radius * cover.height() - 0.5, cover.bottom() + 0.5);
+        if (radius > 0)
+            fresh += columns & rows(cover.top() - 0.5, cover.top() + radius * design.cover[b].height() + 0.5);
     }
-}
-
-void MeterBase::paintBarOn(QWidget *child, const QRegion &region)
-{
-    if (renderingBackdrop)
-        return;
-    const QRect r = child->geometry();
-    if (faceFits() && barRows[0]) {
-        // Each bar as it shows at its level, kept from the first time.
-        QPainter painter(child);
-        paintPictures(painter, -r.topLeft(), region);
-        return;
+    // Columns both bars reach show both levels.
+    if (design.bars == 2)
+        fresh += barUpdateRect(0) & barUpdateRect(1) & area;
+    // One rectangle at a time: under a clip of several, shapes are filled
+    // a shade differently.
+    for (const QRect &part : fresh) {
+        painter.setViewTransformEnabled(false);
+        painter.setClipRect(part);
+        blit(painter, bare, part);
+        beginLogical(painter);
+        paintCovers(painter, false);
     }
-    QPainter painter(child);
-    // The painter clips to the region anyway; said outright, the scale
-    // lines can tell which of them it leaves out.
-    painter.setClipRegion(region);
-    if (faceFits()) {
-        for (const QRect &part : region)
-            painter.drawImage(part.topLeft(), face, part.translated(r.topLeft()));
-    } else {
-        // The child shows only with a valid face; should it be painted
-        // without one, the panel and bars are drawn over whatever is there.
-        beginLogical(painter, QRect(-r.topLeft(), size()));
-        MeterPaint::drawPanel(painter, colorBg, roundness);
-        painter.end();
-        painter.begin(child);
-        painter.setClipRegion(region);
-        beginLogical(painter, QRect(-r.topLeft(), size()));
-        paintBars(painter);
-    }
-    // The logical window of the meter, shifted to the child's corner: the
-    // device transform comes out the same as on the meter.
-    beginLogical(painter, QRect(-r.topLeft(), size()));
-    paintCovers(painter, leftValue, rightValue);
 }
 
 void MeterBase::resizeEvent(QResizeEvent *event)
 {
-    dropFace();
+    dropPictures();
     QWidget::resizeEvent(event);
 }
 
-void MeterBase::moveEvent(QMoveEvent *event)
+void MeterBase::showEvent(QShowEvent *event)
 {
-    dropFace();
-    QWidget::moveEvent(event);
+    dropPictures();
+    QWidget::showEvent(event);
 }
 
 void MeterBase::changeEvent(QEvent *event)
@@ -722,34 +378,13 @@ void MeterBase::changeEvent(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
-    case QEvent::ActivationChange:
     case QEvent::ParentChange:
-        // The pen of the bars comes from the palette's current group.
-        dropFace();
+        // The holder's look or the pen of the covers may have changed.
+        dropPictures();
         update();
         break;
     default:
         break;
     }
     QWidget::changeEvent(event);
-}
-
-void MeterBase::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event);
-    if (renderingBackdrop)
-        return;
-    wholePaintDue = false;
-    // The panel pass, then the bar pass, each with its own painter. A level
-    // change repaints its bar's rectangle only, to which the painters clip.
-    {
-        QPainter painter(this);
-        MeterPaint::beginLogical(painter);
-        MeterPaint::drawPanel(painter, colorBg, roundness);
-        paintCaption(painter);
-    }
-    QPainter painter(this);
-    MeterPaint::beginLogical(painter);
-    paintBars(painter);
-    paintCovers(painter, leftValue, rightValue);
 }

@@ -2,43 +2,31 @@
 #define METERBASE_H
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
-#include <QPointer>
-#include <QRect>
 #include <QRectF>
-#include <QSharedPointer>
 #include <QString>
-#include <QVector>
 #include <QWidget>
 
-class MeterRow;
-class QImage;
 class QPainter;
-class QRegion;
 
 // What the three level meters share: their fields, setters and size hints,
-// and the way they repaint. A meter repaints only when something it draws
-// has changed, and a level change repaints only the rectangle of the bar it
-// moves. That rectangle is an opaque child (MeterBars) that shows the
-// unchanging face of the bars from a cached picture, so that a level change
-// repaints neither the meter's panel nor its parents. The face is taken over
-// the window's own rendering of what lies under the meter (its parents'
-// style sheets, widgets below it), at the meter's place in its window, as
-// gradients round by position; it is dropped when size, place, colours,
-// range, palette or style change, when a parent moves, resizes, shows or
-// hides, and when the window repaints next to the bars. No face is taken
-// where a widget above covers the bars. What a bar shows at a level is kept
-// too, for all meters whose bars look alike, so that a level seen before is
-// copied, not drawn again. Where a row painter (MeterRow) lies over a row of
-// meters, it paints those pictures for all of them as one widget. The
-// subclasses say what they draw.
+// and their painting. A meter is opaque and paints every pixel of its
+// rectangle from three pictures kept for its size and look, drawn over what
+// its holder (the nearest parent that paints a background) shows at the
+// meter's place, taken when the meter is shown, resized or moved in its
+// window, or its look or its holder's changes:
+//  - the face: panel, caption, the bars under their full covers, the scale;
+//  - the lit bars: the same without covers;
+//  - the bare bars: panel, caption and bars without covers or scale.
+// A bar shows the face above its cover's lower edge and the lit bars below
+// it; only the rows of that edge (and of a rounded cover's top, whose
+// corners follow its height) are drawn afresh over the bare bars, so every
+// pixel is the one a plain paint gives. A setter that changes nothing
+// repaints nothing; a level change repaints its own bar's rectangle.
 class MeterBase : public QWidget
 {
     Q_OBJECT
 public:
-    ~MeterBase() override;
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -48,18 +36,28 @@ public:
     double minLevel() const { return minValue; }
     double maxLevel() const { return maxValue; }
     QString captionText() const { return text; }
-    // How many sets of level pictures the meters share at present.
-    static int sharedRowSets();
 
     // Where a change of one bar's level is repainted (widget pixels).
     QRect barUpdateRect(int bar) const;
-    // Whether that rectangle is repainted on its own, without the parents.
-    bool barRepaintsAlone(int bar);
+    // Height of the unlit cover over a bar of height barHeight showing v.
+    // The value is clamped into the range here because the range may have
+    // changed after the value was stored; an empty or inverted range (or a
+    // NaN) shows the bar fully covered.
+    static double coverHeight(double v, double minValue, double maxValue, double barHeight);
 
-    // Paints the bars' rectangle onto its child (MeterBars).
-    void paintBarOn(QWidget *child, const QRegion &region);
-    // The row painter over the meter's bars, if one is set up.
-    MeterRow *meterRow() const;
+    // What a kind of meter draws, in the logical window of 100 x 540.
+    struct Design {
+        double panelRoundness;
+        QRectF caption; // null: no caption
+        int bars;
+        QRectF bar[2];   // the bars, lit from top to bottom
+        QRectF cover[2]; // their covers at full height
+        double trackRoundness; // of bars and covers; 0: plain rectangles
+        QColor coverColour;
+        double gradientEnd;
+        int scaleSpans; // scale lines over the bars, one span a bar
+        int span[2][2];
+    };
 
 signals:
     void valueLChanged(double value);
@@ -78,27 +76,14 @@ public slots:
     void setText(QString caption);
 
 protected:
-    MeterBase(const QColor &background, const QString &caption, double panelRoundness, QWidget *parent);
-
-    // Drawing in the logical window (100 x 540), each on a fresh painter
-    // set up as on the widget: the caption after the panel, then the bars
-    // and over them the covers (and scale lines) for the given levels.
-    void paintCaption(QPainter &painter) const;
-    // Where the caption is centred; none by default.
-    virtual QRectF captionRect() const { return QRectF(); }
-    virtual void paintBars(QPainter &painter) const = 0;
-    virtual void paintCovers(QPainter &painter, double left, double right) const = 0;
-    virtual int barCount() const = 0;
-    // The logical rectangle of a bar, which its cover and lines stay inside.
-    virtual QRectF barArea(int bar) const = 0;
+    MeterBase(const Design &design, const QColor &background, const QString &caption, QWidget *parent);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *object, QEvent *event) override;
 
-    // Fields shared by the three meters; the subclasses draw from them.
+    // Fields shared by the three meters.
     double leftValue = 0;
     double rightValue = 0;
     double minValue = 0;
@@ -113,59 +98,23 @@ protected:
     QString text;
 
 private:
-    friend class MeterRow;
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
-    void lookChanged();
-    void repaintBar(int bar);
-    void dropFace();
-    bool faceFits() const;
-    void buildFace();
-    QImage renderBackdrop(const QPoint &offset);
-    QImage renderFace(QImage &canvas, const QImage &backdrop, const QPoint &offset, const double *levels = nullptr) const;
-    QRect shownPart() const;
-    // Whether a widget painted after from (a later sibling of it or of one
-    // of its parents, except the one named) overlaps windowRect (window
-    // pixels): a picture of from alone would hide it.
-    static bool coveredFromAbove(const QWidget *from, const QRect &windowRect, const QWidget *except = nullptr);
-    void watchSurroundings();
-    void watchWidgetsBelow(const QRect &windowRect);
-    void unwatchSurroundings();
-    void faceOutdated(bool whilePainting);
-    void beginLogical(QPainter &painter, const QRect &viewport) const;
-    // The bars from their level pictures, the meter's corner at origin in
-    // the painter's pixels, where they meet region (the painter's pixels).
-    void paintPictures(QPainter &painter, const QPoint &origin, const QRegion &region);
+    void setRange(double low, double high);
+    void dropPictures();
+    void takePictures();
+    void beginPicture(QPainter &painter, const QRect &area) const;
+    void beginLogical(QPainter &painter) const;
+    void paintCovers(QPainter &painter, bool full) const;
+    QRectF coverAt(int bar) const;
+    QRect rows(double top, double bottom) const;
+    void blit(QPainter &painter, const QImage &picture, const QRect &part) const;
 
-    const double roundness;
+    const Design &design;
     bool captionPending = false;
-
-    // The cached face: what lies under the meter, its panel, caption and
-    // bars, at faceOffset in the window.
-    bool faceValid = false;
-    bool faceRefused = false; // no face can be had here
-    bool outdatePending = false;
-    bool wholePaintDue = true; // until the meter is first painted
-    bool renderingBackdrop = false; // this meter paints nothing meanwhile
-    static int backdropRenders;     // of any meter, under way
-    QPoint faceOffset;
-    QRect faceWindowRect; // the bars' child in window pixels
-    QImage face;
-    QWidget *barsChild = nullptr;
-    QPointer<MeterRow> row; // paints the bars of a row of meters as one widget
-    // What a single bar shows at every level seen, shared by the meters
-    // whose bars look alike (see meterbase.cpp); for bars whose edges share
-    // columns, also what those columns show at every pair of levels.
-    struct RowSet;
-    static constexpr int kSharedColumns = 2; // the slot of those columns
-    const QImage &levelPicture(int slot, double left, double right);
-    void joinRowSet(int bar, const QRect &bars, const QImage &atLow, const QImage &atHigh);
-    static QImage &sharedCanvas(const QSize &atLeast);
-    static QMultiHash<uint, QWeakPointer<RowSet>> &rowSetsInUse();
-    QSharedPointer<RowSet> barRows[3]; // bars in the meter's pixels, and their shared columns
-    // The parents up to the window and the widgets under the meter, whose
-    // changes outdate the face.
-    QVector<QPointer<QWidget>> watched;
+    QImage face, lit, bare;
+    QColor picturePen; // the pen the pictures' covers were drawn with
+    QPoint pictureOffset; // where in its window the meter was then
 };
 
 #endif // METERBASE_H

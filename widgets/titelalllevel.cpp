@@ -3,7 +3,6 @@
 #include <QEvent>
 
 #include "globals.h"
-#include "meterrow.h"
 #include "newvumeter1.h"
 #include "newvumeter2.h"
 #include "ui_titelalllevel.h"
@@ -78,22 +77,6 @@ TitelAllLevel::TitelAllLevel(QWidget *parent)
         }
         if (meter)
             meter->installEventFilter(this);
-    }
-    // The inputs, the effects and the outputs each repaint as one widget:
-    // a status block changes them all.
-    const int groups[][2] = {{0, 33}, {34, 37}, {38, 47}};
-    for (const auto &group : groups) {
-        QVector<MeterBase *> meters;
-        for (int i = 0; i < 48; ++i) {
-            const int channel = kSetupOrder[i];
-            if (channel < group[0] || channel > group[1])
-                continue;
-            if (NewVumeter1 *mono = monoMeter(channel))
-                meters.append(mono);
-            else
-                meters.append(stereoMeter(channel));
-        }
-        new MeterRow(meters, meters.first()->parentWidget());
     }
 }
 

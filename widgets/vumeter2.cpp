@@ -1,23 +1,13 @@
 #include "vumeter2.h"
 
-#include <QPainter>
-
-#include "meterpaint.h"
+namespace {
+// An opaque cover, rounded as the track.
+const MeterBase::Design kDesign = {
+    5, QRectF(), 1, {QRectF(20, 10, 60, 520)}, {QRectF(20, 10, 60, 520)}, 5, QColor(30, 30, 30), 520, 0, {},
+};
+} // namespace
 
 Vumeter2::Vumeter2(QWidget *parent)
-    : MeterBase(QColor(60, 60, 60), QStringLiteral("Text"), 5, parent)
+    : MeterBase(kDesign, QColor(60, 60, 60), QStringLiteral("Text"), parent)
 {
-}
-
-void Vumeter2::paintBars(QPainter &painter) const
-{
-    painter.setBrush(MeterPaint::barGradient(520, colorHigh, colorMiddle, colorLow));
-    painter.drawRoundedRect(QRectF(20, 10, 60, 520), 5, 5, Qt::RelativeSize);
-}
-
-void Vumeter2::paintCovers(QPainter &painter, double left, double) const
-{
-    painter.setBrush(QColor(30, 30, 30));
-    painter.drawRoundedRect(QRectF(20, 10, 60, MeterPaint::coverHeight(left, minValue, maxValue, 520)), 5, 5,
-                            Qt::RelativeSize);
 }

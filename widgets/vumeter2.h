@@ -11,12 +11,6 @@ class Vumeter2 : public MeterBase
     Q_OBJECT
 public:
     explicit Vumeter2(QWidget *parent = nullptr);
-
-protected:
-    void paintBars(QPainter &painter) const override;
-    void paintCovers(QPainter &painter, double left, double right) const override;
-    int barCount() const override { return 1; }
-    QRectF barArea(int) const override { return QRectF(20, 10, 60, 520); }
 };
 
 #endif // VUMETER2_H

@@ -21,10 +21,16 @@ void run(W &widget, QSize size, bool changing, Refresh refresh)
     widget.resize(size);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    // The steady state is measured: the first blocks draw whatever the
+    // meters keep of their pictures, which the adaptive count would
+    // otherwise take for one block's cost and stop at. Every level is shown
+    // once before.
     int phase = 0;
-    fillMeterLevels(phase);
-    refresh();
-    QCoreApplication::processEvents();
+    for (int warmUp = 0; warmUp < 130; ++warmUp) {
+        fillMeterLevels(++phase);
+        refresh();
+        QCoreApplication::processEvents();
+    }
     QBENCHMARK {
         if (changing)
             fillMeterLevels(++phase);

@@ -4,7 +4,7 @@
 // levels change step by step as status blocks change them, so that the
 // pictures show what the meters' partial repaints leave on the screen, not
 // a fresh paint. Needs a real window system (run under Xvfb with xcb).
-// Usage: meter_screen_shot OUTPUT_FOLDER
+// Usage: meter_screen_shot OUTPUT_FOLDER [WIDTHxHEIGHT]  (window size, default 1600x900)
 
 #include <QApplication>
 #include <QDir>
@@ -37,13 +37,18 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc < 2) {
-        out << "usage: meter_screen_shot OUTPUT_FOLDER\n";
+    QSize size(1600, 900);
+    if (argc > 2) {
+        const QStringList parts = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        size = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+    }
+    if (argc < 2 || size.isEmpty()) {
+        out << "usage: meter_screen_shot OUTPUT_FOLDER [WIDTHxHEIGHT]\n";
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     LinkedWindow linked;
-    if (!linked.setUp(1) || !linked.showAndConnect(QSize(1600, 900))) {
+    if (!linked.setUp(1) || !linked.showAndConnect(size)) {
         out << "could not link the window to the stand-in\n";
         return 1;
     }
