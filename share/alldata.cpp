@@ -1566,4 +1566,3 @@ QFile *AllData::OpenFile(const QString &name, QIODevice::OpenMode mode)
     file->open(mode);
     return file;
 }
-
