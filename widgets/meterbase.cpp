@@ -10,6 +10,10 @@ namespace {
 // the whole widget.
 constexpr int kLogicalWidth = 100;
 constexpr int kLogicalHeight = 540;
+// The mixer's levels are bytes, so a meter meets a bounded set of cover
+// heights; the kept rows are dropped wholesale past this many (a range or
+// a level stream that never repeats).
+constexpr std::size_t kMaxKept = 1024;
 
 void drawPanel(QPainter &painter, const QColor &colorBg, double roundness)
 {
@@ -62,18 +66,9 @@ void drawScaleLines(QPainter &painter, const int (*spans)[2], int spanCount)
     if (spanCount == 0)
         return;
     painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    // Under a clip, lines that cannot reach it are left out: half the pen
-    // and two pixels of antialiasing and rounding away.
-    double clipTop = -1e9, clipBottom = 1e9;
-    const double pixel = painter.deviceTransform().m22();
-    if (painter.hasClipping() && pixel > 0) {
-        const QRectF clip = painter.clipBoundingRect();
-        clipTop = clip.top() - 1.5 - 2 / pixel;
-        clipBottom = clip.bottom() + 1.5 + 2 / pixel;
-    }
     for (int m = 2; m <= 15; ++m) {
         const int y = 500 - (445 * m) / 15;
-        for (int i = 0; y >= clipTop && y <= clipBottom && i < spanCount; ++i)
+        for (int i = 0; i < spanCount; ++i)
             painter.drawLine(spans[i][0], y, spans[i][1], y);
     }
 }
@@ -97,51 +92,6 @@ MeterBase::MeterBase(const Design &look, const QColor &background, const QString
     , design(look)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QSize MeterBase::sizeHint() const
-{
-    return QSize(100, 540);
-}
-
-QSize MeterBase::minimumSizeHint() const
-{
-    return QSize(10, 54);
-}
-
-void MeterBase::setColorBg(QColor color)
-{
-    setColour(colorBg, color);
-}
-
-void MeterBase::setColorValue(QColor color)
-{
-    colorValue = color; // stored only: no drawing reads it
-}
-
-void MeterBase::setColorHigh(QColor color)
-{
-    setColour(colorHigh, color);
-}
-
-void MeterBase::setColorLow(QColor color)
-{
-    setColour(colorLow, color);
-}
-
-void MeterBase::setValueDim(int dim)
-{
-    valueDim = dim; // stored only: no drawing reads it
-}
-
-void MeterBase::setLeftValue(double value)
-{
-    setLevel(leftValue, value, 0);
-}
-
-void MeterBase::setRightValue(double value)
-{
-    setLevel(rightValue, value, 1);
 }
 
 void MeterBase::setMinValue(double value)
@@ -254,12 +204,18 @@ void MeterBase::paintCovers(QPainter &painter, bool full) const
     drawScaleLines(painter, design.span, design.scaleSpans);
 }
 
+QRect MeterBase::pictureArea() const
+{
+    return QRect(QPoint(qMax(0, pictureOffset.x()), qMax(0, pictureOffset.y())), size());
+}
+
 void MeterBase::takePictures()
 {
     // Drawn where the meter lies in its window, as on the widget itself:
     // gradients and edges round by position.
+    kept.clear();
     pictureOffset = mapTo(window(), QPoint());
-    const QRect area(QPoint(qMax(0, pictureOffset.x()), qMax(0, pictureOffset.y())), size());
+    const QRect area = pictureArea();
     const qreal dpr = devicePixelRatioF();
     const QRect pixels(area.topLeft() * dpr, area.size() * dpr);
     QImage canvas(QSize(pixels.right() + 1, pixels.bottom() + 1), QImage::Format_RGB32);
@@ -349,15 +305,40 @@ void MeterBase::paintEvent(QPaintEvent *event)
     // Columns both bars reach show both levels.
     if (design.bars == 2)
         fresh += barUpdateRect(0) & barUpdateRect(1) & area;
-    // One rectangle at a time: under a clip of several, shapes are filled
-    // a shade differently.
+    // Those rows are few for each pair of levels: each is drawn once and
+    // kept, as a level meets the same heights again and again.
     for (const QRect &part : fresh) {
-        painter.setViewTransformEnabled(false);
-        painter.setClipRect(part);
-        blit(painter, bare, part);
-        beginLogical(painter);
-        paintCovers(painter, false);
+        const KeptKey key(part.x(), part.y(), part.width(), part.height(), coverAt(0).height(),
+                          coverAt(design.bars - 1).height());
+        auto found = kept.find(key);
+        if (found == kept.end()) {
+            if (kept.size() >= kMaxKept)
+                kept.clear();
+            found = kept.emplace(key, drawnPart(part)).first;
+        }
+        painter.drawImage(part.topLeft(), found->second);
     }
+}
+
+QImage MeterBase::drawnPart(const QRect &part) const
+{
+    // On a canvas reaching to the meter's place in its window, as the
+    // pictures are, so that every edge rounds as on the widget. One
+    // rectangle at a time: under a clip of several, shapes are filled a
+    // shade differently. Only the part's pixels are written and read, so
+    // the canvas is never filled.
+    const QRect area(pictureArea()), at(part.translated(area.topLeft()));
+    const qreal dpr = devicePixelRatioF();
+    QImage canvas(QSize(at.right() + 1, at.bottom() + 1) * dpr, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(dpr);
+    QPainter painter(&canvas);
+    painter.drawImage(QRectF(at), bare, QRectF(part.topLeft() * dpr, part.size() * dpr));
+    painter.setClipRect(at);
+    beginLogical(painter);
+    painter.setViewport(area);
+    paintCovers(painter, false);
+    painter.end();
+    return canvas.copy(QRect(at.topLeft() * dpr, at.size() * dpr));
 }
 
 void MeterBase::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <map>
+#include <tuple>
+
 class QPainter;
 
 // What the three level meters share: their fields, setters and size hints,
@@ -20,15 +23,16 @@ class QPainter;
 //  - the bare bars: panel, caption and bars without covers or scale.
 // A bar shows the face above its cover's lower edge and the lit bars below
 // it; only the rows of that edge (and of a rounded cover's top, whose
-// corners follow its height) are drawn afresh over the bare bars, so every
-// pixel is the one a plain paint gives. A setter that changes nothing
-// repaints nothing; a level change repaints its own bar's rectangle.
+// corners follow its height) are drawn afresh over the bare bars, once for
+// each place and height, so every pixel is the one a plain paint gives.
+// A setter that changes nothing repaints nothing; a level change repaints
+// its own bar's rectangle.
 class MeterBase : public QWidget
 {
     Q_OBJECT
 public:
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return QSize(100, 540); }
+    QSize minimumSizeHint() const override { return QSize(10, 54); }
 
     // Read-only views for hosts and tests.
     double leftLevel() const { return leftValue; }
@@ -64,13 +68,13 @@ signals:
     void valueRChanged(double value);
 
 public slots:
-    void setColorBg(QColor color);
-    void setColorValue(QColor color);
-    void setColorHigh(QColor color);
-    void setColorLow(QColor color);
-    void setValueDim(int dim);
-    void setLeftValue(double value);
-    void setRightValue(double value);
+    void setColorBg(QColor color) { setColour(colorBg, color); }
+    void setColorValue(QColor color) { colorValue = color; } // stored only: no drawing reads it
+    void setColorHigh(QColor color) { setColour(colorHigh, color); }
+    void setColorLow(QColor color) { setColour(colorLow, color); }
+    void setValueDim(int dim) { valueDim = dim; } // stored only: no drawing reads it
+    void setLeftValue(double value) { setLevel(leftValue, value, 0); }
+    void setRightValue(double value) { setLevel(rightValue, value, 1); }
     void setMinValue(double value);
     void setMaxValue(double value);
     void setText(QString caption);
@@ -109,12 +113,17 @@ private:
     QRectF coverAt(int bar) const;
     QRect rows(double top, double bottom) const;
     void blit(QPainter &painter, const QImage &picture, const QRect &part) const;
+    QRect pictureArea() const;
+    QImage drawnPart(const QRect &part) const;
 
     const Design &design;
     bool captionPending = false;
     QImage face, lit, bare;
     QColor picturePen; // the pen the pictures' covers were drawn with
     QPoint pictureOffset; // where in its window the meter was then
+    // Rows drawn afresh, by their rectangle and the covers' heights.
+    using KeptKey = std::tuple<int, int, int, int, double, double>;
+    std::map<KeptKey, QImage> kept;
 };
 
 #endif // METERBASE_H
