@@ -327,7 +327,13 @@ void applyChange(ShownMeter &shown, const QString &change)
         }
     } else if (change == "clipped")
         clipBesideWidgetAbove(shown);
-    else if (change == "holder hidden and shown") {
+    else if (change == "many levels") { // more cover heights than a meter keeps the rows of
+        for (int i = 0; i <= 1100; ++i) {
+            m.setLeftValue(i / 10.0 + 0.05);
+            m.setRightValue(127 - i / 10.0);
+            QCoreApplication::processEvents();
+        }
+    } else if (change == "holder hidden and shown") {
         shown.holder->hide();
         shown.settle();
         shown.holder->show();
@@ -619,7 +625,7 @@ private slots:
         for (const auto &m : meters) {
             for (const char *change : {"none", "resize", "moved", "scrolled", "colorBg", "translucent panel", "colorHigh",
                                        "colorLow", "range", "palette", "holder style", "holder palette", "disabled",
-                                       "caption", "widget below", "clipped", "holder hidden and shown"})
+                                       "caption", "widget below", "clipped", "holder hidden and shown", "many levels"})
                 QTest::addRow("%s %dx%d %s", m.kind, m.size.width(), m.size.height(), change)
                     << m.kind << m.size << change;
         }
