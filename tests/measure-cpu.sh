@@ -8,6 +8,9 @@
 #   --rate R      status blocks a second (default 12.5)
 #   --steady      every status block the same (meters stand still)
 #   --seconds N   length of the measured interval (default 20)
+#   --settle N    seconds from the end of the dump to the interval (default 2);
+#                 the stand-in's levels repeat every 100 status blocks, so
+#                 past that the meters show no level for the first time
 #   --runs N      runs of each program (default 3)
 #   --build DIR   build folder of the stand-in and the default program (default build)
 #   --perf FILE   also record a call-graph profile of the interval (perf record)
@@ -23,6 +26,7 @@ cd "$(dirname "$0")/.."
 rate=12.5
 steady=""
 seconds=20
+settle=2
 runs=3
 build=build
 perf_out=""
@@ -32,11 +36,12 @@ while [ $# -gt 0 ]; do
     --rate) rate="$2"; shift 2 ;;
     --steady) steady="--steady"; shift ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --settle) settle="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --perf) perf_out="$(realpath "$2")"; shift 2 ;;
     --scale) SCREEN_SCALE="$2"; shift 2 ;;
-    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) programs+=("$(realpath "$1")"); shift ;;
   esac
 done
@@ -90,7 +95,7 @@ measure() { # program
   notice="$(window_named '^Kelv-Mixer$' 400)" || fail "no notice after the dump"
   dismiss_notice "$notice"
   echo "keepalive $period" >&3
-  sleep 2 # the dump's repaints are over
+  sleep "$settle" # the dump's repaints are over
   local t0 c0 t1 c1
   t0=$(date +%s%N); c0=$(cpu_ticks "$apid")
   if [ -n "$perf_out" ]; then
@@ -119,7 +124,7 @@ done
 
 meters="changing"
 [ -n "$steady" ] && meters="constant"
-echo "status blocks: $rate a second ($period ms), meters $meters; ${seconds} s a run; scale $SCREEN_SCALE"
+echo "status blocks: $rate a second ($period ms), meters $meters; ${seconds} s a run from ${settle} s after the dump; scale $SCREEN_SCALE"
 first=""
 for p in "${programs[@]}"; do
   m=$(printf '%s\n' ${shares[$p]} | median)
