@@ -504,23 +504,13 @@ void Chartview::drawGrid()
 // A layer starts as a copy of the one below it, into its own pixels when it
 // has them at that size: a fresh image would come from the system with every
 // page faulted in anew on each redraw.
-void Chartview::copyLayer(QImage &layer, const QImage &below)
-{
-    if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
-        && layer.bytesPerLine() == below.bytesPerLine()) {
-        std::memcpy(layer.bits(), below.constBits(), size_t(below.sizeInBytes()));
-        return;
-    }
-    layer = below;
-}
-
 void Chartview::redrawAll()
 {
     if (!drawEnabled)
         return;
     setCutStages(eqBlock.lowCutType, 0);
     setCutStages(eqBlock.highCutType, 1);
-    copyLayer(viewImage, gridImage);
+    viewImage = gridImage;
     if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
@@ -539,7 +529,7 @@ void Chartview::redrawAll()
 
 void Chartview::rebuildBaseLayer(int excluded)
 {
-    copyLayer(baseImage, gridImage);
+    baseImage = gridImage;
     if (!hasPlot() || baseImage.isNull())
         return;
     drawBandAreas(baseImage, std::min(std::max(eqBlock.bandCount, 0), 31), excluded);
@@ -554,7 +544,7 @@ void Chartview::redrawSelection()
     // while drawing was off it may still have the old size (or none at all).
     if (baseImage.size() != gridImage.size())
         rebuildBaseLayer(s);
-    copyLayer(viewImage, baseImage);
+    viewImage = baseImage;
     if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;

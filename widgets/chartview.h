@@ -116,7 +116,6 @@ private:
     // Drawing
     void initBandColours();
     void drawGrid();
-    static void copyLayer(QImage &layer, const QImage &below);
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
