@@ -305,8 +305,8 @@ void MeterBase::paintEvent(QPaintEvent *event)
     // Columns both bars reach show both levels.
     if (design.bars == 2)
         fresh += barUpdateRect(0) & barUpdateRect(1) & area;
-    // Those rows are few for each pair of levels: each is drawn once and
-    // kept, as a level meets the same heights again and again.
+    // Each such rectangle is drawn once for its place and the covers'
+    // heights, and kept: the levels come back to the same heights.
     for (const QRect &part : fresh) {
         const KeptKey key(part.x(), part.y(), part.width(), part.height(), coverAt(0).height(),
                           coverAt(design.bars - 1).height());
