@@ -333,6 +333,21 @@ void applyChange(ShownMeter &shown, const QString &change)
             m.setRightValue(127 - i / 10.0);
             QCoreApplication::processEvents();
         }
+    } else if (change == "covered a while") { // by an opaque widget above it, as a popup would
+        auto *cover = new QWidget(&shown.host);
+        cover->setAutoFillBackground(true);
+        QPalette p = cover->palette();
+        p.setColor(QPalette::Window, QColor(200, 0, 200));
+        cover->setPalette(p);
+        cover->setGeometry(QRect(m.mapTo(&shown.host, QPoint(0, size.height() / 4)), size / 2));
+        cover->show();
+        shown.settle();
+        for (int v = 0; v <= 127; v += 7) { // the levels that are compared once it is gone
+            m.setLeftValue(v);
+            m.setRightValue(127 - v);
+            shown.settle();
+        }
+        cover->hide();
     } else if (change == "holder hidden and shown") {
         shown.holder->hide();
         shown.settle();
@@ -625,7 +640,7 @@ private slots:
         for (const auto &m : meters) {
             for (const char *change : {"none", "resize", "moved", "scrolled", "colorBg", "translucent panel", "colorHigh",
                                        "colorLow", "range", "palette", "holder style", "holder palette", "disabled",
-                                       "caption", "widget below", "clipped", "holder hidden and shown", "many levels"})
+                                       "caption", "widget below", "clipped", "holder hidden and shown", "many levels", "covered a while"})
                 QTest::addRow("%s %dx%d %s", m.kind, m.size.width(), m.size.height(), change)
                     << m.kind << m.size << change;
         }

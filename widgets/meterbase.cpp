@@ -1,5 +1,6 @@
 #include "meterbase.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -204,18 +205,13 @@ void MeterBase::paintCovers(QPainter &painter, bool full) const
     drawScaleLines(painter, design.span, design.scaleSpans);
 }
 
-QRect MeterBase::pictureArea() const
-{
-    return QRect(QPoint(qMax(0, pictureOffset.x()), qMax(0, pictureOffset.y())), size());
-}
-
 void MeterBase::takePictures()
 {
     // Drawn where the meter lies in its window, as on the widget itself:
     // gradients and edges round by position.
     kept.clear();
     pictureOffset = mapTo(window(), QPoint());
-    const QRect area = pictureArea();
+    const QRect area(QPoint(qMax(0, pictureOffset.x()), qMax(0, pictureOffset.y())), size());
     const qreal dpr = devicePixelRatioF();
     const QRect pixels(area.topLeft() * dpr, area.size() * dpr);
     QImage canvas(QSize(pixels.right() + 1, pixels.bottom() + 1), QImage::Format_RGB32);
@@ -310,35 +306,37 @@ void MeterBase::paintEvent(QPaintEvent *event)
     for (const QRect &part : fresh) {
         const KeptKey key(part.x(), part.y(), part.width(), part.height(), coverAt(0).height(),
                           coverAt(design.bars - 1).height());
-        auto found = kept.find(key);
-        if (found == kept.end()) {
-            if (kept.size() >= kMaxKept)
-                kept.clear();
-            found = kept.emplace(key, drawnPart(part)).first;
+        // One rectangle at a time: under a clip of several, shapes are
+        // filled a shade differently.
+        painter.setViewTransformEnabled(false);
+        painter.setClipRect(part);
+        const auto found = kept.find(key);
+        if (found != kept.end()) {
+            painter.drawImage(part.topLeft(), found->second);
+            continue;
         }
-        painter.drawImage(part.topLeft(), found->second);
+        blit(painter, bare, part);
+        beginLogical(painter);
+        paintCovers(painter, false);
+        keepDrawn(painter, key, part, event->region());
     }
 }
 
-QImage MeterBase::drawnPart(const QRect &part) const
+void MeterBase::keepDrawn(QPainter &painter, const KeptKey &key, const QRect &part, const QRegion &painted)
 {
-    // On a canvas reaching to the meter's place in its window, as the
-    // pictures are, so that every edge rounds as on the widget. One
-    // rectangle at a time: under a clip of several, shapes are filled a
-    // shade differently. Only the part's pixels are written and read, so
-    // the canvas is never filled.
-    const QRect area(pictureArea()), at(part.translated(area.topLeft()));
-    const qreal dpr = devicePixelRatioF();
-    QImage canvas(QSize(at.right() + 1, at.bottom() + 1) * dpr, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(dpr);
-    QPainter painter(&canvas);
-    painter.drawImage(QRectF(at), bare, QRectF(part.topLeft() * dpr, part.size() * dpr));
-    painter.setClipRect(at);
-    beginLogical(painter);
-    painter.setViewport(area);
-    paintCovers(painter, false);
-    painter.end();
-    return canvas.copy(QRect(at.topLeft() * dpr, at.size() * dpr));
+    // Read back from the picture painted on (the window's backing store),
+    // where it is an image and the whole part was painted: drawn anywhere
+    // else, an edge on a pixel boundary would round by another place.
+    const auto *device = dynamic_cast<const QImage *>(painter.paintEngine()->paintDevice());
+    painter.setViewTransformEnabled(false);
+    const QRect at = painter.deviceTransform().mapRect(QRectF(part)).toAlignedRect();
+    if (!device || !device->rect().contains(at) || !QRegion(part).subtracted(painted).isEmpty())
+        return;
+    if (kept.size() >= kMaxKept)
+        kept.clear();
+    QImage copy = device->copy(at);
+    copy.setDevicePixelRatio(devicePixelRatioF());
+    kept.emplace(key, std::move(copy));
 }
 
 void MeterBase::resizeEvent(QResizeEvent *event)

@@ -102,6 +102,8 @@ protected:
     QString text;
 
 private:
+    using KeptKey = std::tuple<int, int, int, int, double, double>;
+
     void setColour(QColor &field, const QColor &color);
     void setLevel(double &field, double value, int bar);
     void setRange(double low, double high);
@@ -113,8 +115,7 @@ private:
     QRectF coverAt(int bar) const;
     QRect rows(double top, double bottom) const;
     void blit(QPainter &painter, const QImage &picture, const QRect &part) const;
-    QRect pictureArea() const;
-    QImage drawnPart(const QRect &part) const;
+    void keepDrawn(QPainter &painter, const KeptKey &key, const QRect &part, const QRegion &painted);
 
     const Design &design;
     bool captionPending = false;
@@ -122,7 +123,6 @@ private:
     QColor picturePen; // the pen the pictures' covers were drawn with
     QPoint pictureOffset; // where in its window the meter was then
     // Rows drawn afresh, by their rectangle and the covers' heights.
-    using KeptKey = std::tuple<int, int, int, int, double, double>;
     std::map<KeptKey, QImage> kept;
 };
 
