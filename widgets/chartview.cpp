@@ -504,13 +504,26 @@ void Chartview::drawGrid()
 // A layer starts as a copy of the one below it, into its own pixels when it
 // has them at that size: a fresh image would come from the system with every
 // page faulted in anew on each redraw.
+// Into the layer's own pixels where they fit: a fresh image on every
+// redraw is an allocation the size of the graph, which the sanitizers'
+// allocator makes costly.
+void Chartview::copyLayer(QImage &layer, const QImage &below)
+{
+    if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
+        && layer.bytesPerLine() == below.bytesPerLine()) {
+        std::memcpy(layer.bits(), below.constBits(), size_t(below.sizeInBytes()));
+        return;
+    }
+    layer = below;
+}
+
 void Chartview::redrawAll()
 {
     if (!drawEnabled)
         return;
     setCutStages(eqBlock.lowCutType, 0);
     setCutStages(eqBlock.highCutType, 1);
-    viewImage = gridImage;
+    copyLayer(viewImage, gridImage);
     if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;
@@ -529,7 +542,7 @@ void Chartview::redrawAll()
 
 void Chartview::rebuildBaseLayer(int excluded)
 {
-    baseImage = gridImage;
+    copyLayer(baseImage, gridImage);
     if (!hasPlot() || baseImage.isNull())
         return;
     drawBandAreas(baseImage, std::min(std::max(eqBlock.bandCount, 0), 31), excluded);
@@ -544,7 +557,7 @@ void Chartview::redrawSelection()
     // while drawing was off it may still have the old size (or none at all).
     if (baseImage.size() != gridImage.size())
         rebuildBaseLayer(s);
-    viewImage = baseImage;
+    copyLayer(viewImage, baseImage);
     if (eqBlock.bandCount == -1 || !hasPlot() || viewImage.isNull()) {
         update();
         return;

@@ -116,6 +116,7 @@ private:
     // Drawing
     void initBandColours();
     void drawGrid();
+    static void copyLayer(QImage &layer, const QImage &below);
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
