@@ -325,12 +325,15 @@ void MeterBase::paintEvent(QPaintEvent *event)
 void MeterBase::keepDrawn(QPainter &painter, const KeptKey &key, const QRect &part, const QRegion &painted)
 {
     // Read back from the picture painted on (the window's backing store),
-    // where it is an image and the whole part was painted: drawn anywhere
-    // else, an edge on a pixel boundary would round by another place.
+    // where it is an image, the part covers whole pixels of it and all of
+    // the part was painted: drawn anywhere else, an edge on a pixel
+    // boundary would round by another place.
     const auto *device = dynamic_cast<const QImage *>(painter.paintEngine()->paintDevice());
     painter.setViewTransformEnabled(false);
-    const QRect at = painter.deviceTransform().mapRect(QRectF(part)).toAlignedRect();
-    if (!device || !device->rect().contains(at) || !QRegion(part).subtracted(painted).isEmpty())
+    const QRectF mapped = painter.deviceTransform().mapRect(QRectF(part));
+    const QRect at = mapped.toAlignedRect();
+    if (!device || QRectF(at) != mapped || !device->rect().contains(at)
+        || !QRegion(part).subtracted(painted).isEmpty())
         return;
     if (kept.size() >= kMaxKept)
         kept.clear();
