@@ -502,11 +502,9 @@ void Chartview::drawGrid()
 }
 
 // A layer starts as a copy of the one below it, into its own pixels when it
-// has them at that size: a fresh image would come from the system with every
-// page faulted in anew on each redraw.
-// Into the layer's own pixels where they fit: a fresh image on every
-// redraw is an allocation the size of the graph, which the sanitizers'
-// allocator makes costly.
+// has them at that size: a fresh image on every redraw is an allocation the
+// size of the graph, which costs little in a release build but much under
+// the sanitizers' allocator.
 void Chartview::copyLayer(QImage &layer, const QImage &below)
 {
     if (!below.isNull() && layer.isDetached() && layer.size() == below.size() && layer.format() == below.format()
