@@ -12,8 +12,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "fieldranges.h"
+#include "paramtable.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -478,29 +480,48 @@ QByteArray header()
     return QByteArray::fromRawData(frameHeader, kFrameHeaderSize);
 }
 
-// Value bytes of one ParamFrame; at most four.
-struct Values {
-    char bytes[4];
-    int n = 0;
-    Values &operator<<(int v)
-    {
-        bytes[n++] = low(v);
-        return *this;
-    }
-    Values &word(int v) // 16 bits, high byte first
-    {
-        return *this << (v >> 8) << v;
-    }
-};
-
-QByteArray paramFrame(int ch, int code, const Values &v)
+// A fixed command: the command byte in the channel position, then its value
+// (for a copy: the source and target channels).
+QByteArray commandFrame(int command, int sub)
 {
-    return AllData::BuildParamFrame(v.n, ch, code, v.bytes);
+    switch (command) {
+    case CommandByte::Connect:
+    case CommandByte::DataRequest:
+    case CommandByte::StoreScene:
+    case CommandByte::RecallScene:
+    case CommandByte::DataReceived:
+    case CommandByte::EqReset: {
+        const char bytes[2] = {low(command), low(sub)};
+        return AllData::BuildCommandFrame(2, bytes);
+    }
+    case CommandByte::Copy: {
+        // Copies run between inputs 0-32 and between buses 38-46 only;
+        // any other source has no target the mixer would confirm.
+        int target;
+        if (currentChannel >= 0 && currentChannel <= kDigitalChannel && sub >= 0 && sub <= kDigitalChannel)
+            target = sub;
+        else if (currentChannel >= kFirstOutputChannel && currentChannel < kMainChannel && sub >= 0
+                 && sub < kMainChannel - kFirstOutputChannel)
+            target = sub + kFirstOutputChannel;
+        else
+            return QByteArray();
+        const char bytes[2] = {low(currentChannel), low(target)};
+        return AllData::BuildCopyFrame(2, CommandByte::Copy, bytes);
+    }
+    default:
+        return QByteArray();
+    }
 }
 
-bool isMonoInput(int ch)
+// A whole block after the lead bytes, without length or checksum.
+QByteArray blockFrame(std::initializer_list<int> lead, const QByteArray &block)
 {
-    return ch >= 0 && ch < kDigitalChannel;
+    QByteArray frame = header();
+    frame.reserve(kFrameHeaderSize + int(lead.size()) + block.size());
+    for (int b : lead)
+        frame.append(low(b));
+    frame.append(block);
+    return frame;
 }
 } // namespace
 
@@ -572,306 +593,38 @@ QByteArray AllData::BuildCommandFrame(int n, const char *bytes)
 
 QByteArray AllData::ParamCommand(int type, int ch, int sub, int extra)
 {
-    InputRecord *in = InputRecordOf(ch);
-    FxRecord *fx = FxRecordOf(ch);
-    OutputRecord *out = OutputRecordOf(ch);
-    // Fields 0 and 1 (mute, PFL) sit at the same place in every record.
-    int32_t *anyFields = in ? in->fields() : fx ? fx->fields() : out ? out->fields() : nullptr;
-    Values v;
-
-    switch (type) {
-    case ParamType::Command: {
-        switch (ch) {
-        case CommandByte::Connect:
-        case CommandByte::DataRequest:
-        case CommandByte::StoreScene:
-        case CommandByte::RecallScene:
-        case CommandByte::DataReceived:
-        case CommandByte::EqReset: {
-            const char bytes[2] = {low(ch), low(sub)};
-            return BuildCommandFrame(2, bytes);
-        }
-        case CommandByte::Copy: {
-            // Copies run between inputs 0-32 and between buses 38-46 only;
-            // any other source has no target the mixer would confirm.
-            int target;
-            if (currentChannel >= 0 && currentChannel <= kDigitalChannel && sub >= 0 && sub <= kDigitalChannel)
-                target = sub;
-            else if (currentChannel >= kFirstOutputChannel && currentChannel < kMainChannel && sub >= 0
-                     && sub < kMainChannel - kFirstOutputChannel)
-                target = sub + kFirstOutputChannel;
-            else
-                return QByteArray();
-            const char bytes[2] = {low(currentChannel), low(target)};
-            return BuildCopyFrame(2, CommandByte::Copy, bytes);
-        }
-        default:
-            return QByteArray();
-        }
-    }
-    case ParamType::Mute:
-    case ParamType::Pfl:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, type == ParamType::Mute ? ParamCode::Mute : ParamCode::Pfl,
-                          v << anyFields[type == ParamType::Mute ? 0 : 1]);
-    case ParamType::Fader:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Fader, v << (in ? in->fader : fx ? fx->fader : out->fader));
-    case ParamType::EqBand: {
-        if (sub < 0 || sub >= EqBandCount(ch))
-            return QByteArray();
-        const int32_t *q = in ? in->eqQ : fx ? fx->eqQ : out->eqQ;
-        const int32_t *g = in ? in->eqGain : fx ? fx->eqGain : out->eqGain;
-        const int32_t *f = in ? in->eqFreq : fx ? fx->eqFreq : out->eqFreq;
-        const char values[4] = {low(q[sub]), low(g[sub]), low(f[sub]), low(f[sub] >> 8)};
-        return BuildBandFrame(4, ch, ParamCode::EqBand, sub, values);
-    }
-    case ParamType::EqSwitch:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::EqSwitch, v << (in ? in->eqSwitch : fx ? fx->eqSwitch : out->eqSwitch));
-    case ParamType::Gate:
-        if (!in)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Gate,
-                          v << in->gateThreshold << in->gateAttack << in->gateHold << in->gateRelease);
-    case ParamType::GateSwitch:
-        if (!in)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::GateSwitch, v << in->gateSwitch);
-    case ParamType::Comp:
-    case ParamType::CompSwitch: {
-        // Sub groups and the main output have a compressor of their own. The
-        // aux buses 42-46 have none the mixer would acknowledge: build nothing
-        // rather than a frame whose reply never comes and stalls the link.
-        const bool ownComp = out && (ch < kFirstOutputChannel + 4 || ch == kMainChannel);
-        if (!in && !ownComp)
-            return QByteArray();
-        if (type == ParamType::CompSwitch)
-            return paramFrame(ch, ParamCode::CompSwitch, v << (in ? in->compSwitch : out->compSwitch));
-        if (in)
-            return paramFrame(ch, ParamCode::Comp,
-                              v << in->compThreshold << in->compRatio << in->compAttack << in->compRelease);
-        return paramFrame(ch, ParamCode::Comp,
-                          v << out->compThreshold << out->compRatio << out->compAttack << out->compRelease);
-    }
-    case ParamType::HighCutFreq:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::HighCutFreq,
-                          v.word(in ? in->highCutFreq : fx ? fx->highCutFreq : out->highCutFreq));
-    case ParamType::LowCutFreq:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::LowCutFreq,
-                          v.word(in ? in->lowCutFreq : fx ? fx->lowCutFreq : out->lowCutFreq));
-    case ParamType::HighCutType:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::HighCutType,
-                          v << (in ? in->highCutType : fx ? fx->highCutType : out->highCutType));
-    case ParamType::LowCutType:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::LowCutType,
-                          v << (in ? in->lowCutType : fx ? fx->lowCutType : out->lowCutType));
-    case ParamType::Gain:
-        if (!in || ch == kDigitalChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Gain, v << in->gain);
-    case ParamType::Delay:
-        if (isMonoInput(ch))
-            return paramFrame(ch, ParamCode::Delay, v << in->delay);
-        if (!out)
-            return QByteArray();
-        if (sub == 0)
-            return paramFrame(ch, ParamCode::Delay, v << out->delayLeft);
-        return paramFrame(ch, ParamCode::DelayRight, v << out->delayRight);
-    case ParamType::Phase:
-        if (!out)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Phase, v << out->phase);
-    case ParamType::Pan:
-        if (in)
-            return paramFrame(ch, ParamCode::Pan, v << in->pan);
-        if (ch == kMainChannel)
-            return paramFrame(ch, ParamCode::MainPan, v << out->pan);
+    const ParamTable::Row *row = ParamTable::find(type, ch);
+    if (!row || !ParamTable::takes(*row, ch, sub, extra))
         return QByteArray();
-    case ParamType::Phantom48V:
-        if (!in)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Phantom48V, v << in->phantom48V);
-    case ParamType::Band5Shape:
-        if (!in && !fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Band5Shape, v << (in ? in->band5Shape : fx->band5Shape));
-    case ParamType::Band1Shape:
-        if (!in && !fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Band1Shape, v << (in ? in->band1Shape : fx->band1Shape));
-    case ParamType::SendL:
-        if (!anyFields || ch == kMainChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::SendMain, v << sub << (in ? in->toMainL : fx ? fx->toMain : out->toMainL));
-    case ParamType::SendR:
-        if (fx || !anyFields || ch == kMainChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::SendMain, v << sub << (in ? in->toMainR : out->toMainR));
-    case ParamType::AuxSend:
-    case ParamType::AuxPrePost: {
-        if ((!in && !fx) || sub < 0 || sub > 4)
-            return QByteArray();
-        const bool send = type == ParamType::AuxSend;
-        const int32_t *values = send ? (in ? in->auxSend : fx->auxSend) : (in ? in->auxPrePost : fx->auxPrePost);
-        return paramFrame(ch, send ? ParamCode::AuxSend : ParamCode::AuxPrePost, v << sub << values[sub]);
-    }
-    case ParamType::SubSend:
-        if ((!in && !fx) || sub < 0 || sub > 3)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::SubSend, v << sub << (in ? in->subSend[sub] : fx->subSend[sub]));
-    case ParamType::FxSend:
-        if (!in || sub < 0 || sub > 3)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxSend, v << sub << in->fxSend[sub]);
-    case ParamType::Mf:
-        if (!out || ch >= kFirstOutputChannel + 4)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Mf, v << out->mf);
-    case ParamType::RecordDevice:
-        if (ch != kMainChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::RecordDevice, v << recordDevice);
-    case ParamType::PlayDevice:
-        if (ch != kDigitalChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::PlayDevice, v << playDevice);
-    case ParamType::FootSwitch:
-        if (ch == kFirstFxChannel)
-            return paramFrame(ch, ParamCode::FootSwitch, v << footSwitch1);
-        if (ch == kFirstFxChannel + 2)
-            return paramFrame(ch, ParamCode::FootSwitch, v << footSwitch2);
-        return QByteArray();
-    case ParamType::FxPreset:
-        if (!fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxPreset, v << fx->presetId);
-    case ParamType::FxBlockType:
-        if (!fx || sub < 0 || sub >= kFxBlockCount)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxBlockType, v << sub << fx->blockType[sub]);
-    case ParamType::FxBlockParam:
-        if (!fx || sub < 0 || sub >= kFxBlockCount || extra < 0 || extra >= FxRecord::blockSize(sub) - 1)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxBlockParam, v << sub << extra << fx->block(sub)[1 + extra]);
-    case ParamType::FxBlockSwitch:
-        if (!fx || sub < 0 || sub >= kFxBlockCount)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxBlockSwitch, v << sub << fx->block(sub)[0]);
-    case ParamType::FxStore:
-        if (!fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxStore, v << sub);
-    case ParamType::Mp3Prev:
-    case ParamType::Mp3Next:
-    case ParamType::Mp3Play:
-    case ParamType::Mp3Record: {
-        if (ch != '1')
-            return QByteArray();
-        const int value = type == ParamType::Mp3Prev ? 3 : type == ParamType::Mp3Next ? 2
-                          : type == ParamType::Mp3Play ? 1 : 4;
-        return paramFrame(ch, ParamCode::Mp3Transport, v << value);
-    }
-    case ParamType::Mp3PlayMode:
-        if (ch != '1')
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Mp3PlayMode, v << mp3PlayMode);
-    case ParamType::MixToMain:
-        if (sub < 0 || sub > 8)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::MixToMain, v << mixToMain[sub]);
-    case ParamType::Scene: {
-        QByteArray frame = header();
-        frame.reserve(kFrameHeaderSize + 2 + sceneBuffer.size());
-        frame.append(low(ch));
-        frame.append(low(sub));
-        frame.append(sceneBuffer);
-        return frame;
-    }
-    case ParamType::FxImport: {
+    switch (row->frame) {
+    case ParamTable::Frame::Command:
+        return commandFrame(ch, sub);
+    case ParamTable::Frame::Scene:
+        return blockFrame({ch, sub}, sceneBuffer);
+    case ParamTable::Frame::FxImport:
         fxDataBuffer = BuildFxDataBlock(extra);
-        if (fxDataBuffer.isEmpty())
-            return QByteArray();
-        QByteArray frame = header();
-        frame.reserve(kFrameHeaderSize + 3 + fxDataBuffer.size());
-        frame.append(low(ch));
-        frame.append(low(sub));
-        frame.append(low(extra));
-        frame.append(fxDataBuffer);
-        return frame;
+        return fxDataBuffer.isEmpty() ? QByteArray() : blockFrame({ch, sub, extra}, fxDataBuffer);
+    case ParamTable::Frame::Band:
+    case ParamTable::Frame::Param:
+        break;
     }
-    case ParamType::Link:
-        if (!isMonoInput(ch))
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Link, v << in->linkPartner);
-    default:
-        return QByteArray();
-    }
+    ParamTable::Values v;
+    row->fill({InputRecordOf(ch), FxRecordOf(ch), OutputRecordOf(ch), ch, sub, extra}, v);
+    if (row->frame == ParamTable::Frame::Band)
+        return BuildBandFrame(v.n, ch, row->code, sub, v.bytes);
+    return BuildParamFrame(v.n, ch, ParamTable::codeOf(*row, sub), v.bytes);
 }
 
 int AllData::ReplyCode(int type, int ch, int sub)
 {
-    switch (type) {
-    case ParamType::Command:
+    // The connect, data request and EQ reset replies carry the value byte.
+    if (type == ParamType::Command)
         return (ch == CommandByte::Connect || ch == CommandByte::DataRequest || ch == CommandByte::EqReset) ? sub : 0;
-    case ParamType::Mute: return ParamCode::Mute;
-    case ParamType::Pfl: return ParamCode::Pfl;
-    case ParamType::Fader: return ParamCode::Fader;
-    case ParamType::EqBand: return ParamCode::EqBand;
-    case ParamType::EqSwitch: return ParamCode::EqSwitch;
-    case ParamType::Gate: return ParamCode::Gate;
-    case ParamType::GateSwitch: return ParamCode::GateSwitch;
-    case ParamType::Comp: return ParamCode::Comp;
-    case ParamType::CompSwitch: return ParamCode::CompSwitch;
-    case ParamType::HighCutFreq: return ParamCode::HighCutFreq;
-    case ParamType::LowCutFreq: return ParamCode::LowCutFreq;
-    case ParamType::HighCutType: return ParamCode::HighCutType;
-    case ParamType::LowCutType: return ParamCode::LowCutType;
-    case ParamType::Gain: return ParamCode::Gain;
-    case ParamType::Delay:
-        return (ch >= kFirstOutputChannel && ch < kChannelCount && sub != 0) ? ParamCode::DelayRight : ParamCode::Delay;
-    case ParamType::Phase: return ParamCode::Phase;
-    case ParamType::Pan: return ch == kMainChannel ? ParamCode::MainPan : ParamCode::Pan;
-    case ParamType::Phantom48V: return ParamCode::Phantom48V;
-    case ParamType::Band5Shape: return ParamCode::Band5Shape;
-    case ParamType::Band1Shape: return ParamCode::Band1Shape;
-    case ParamType::SendL:
-    case ParamType::SendR: return ParamCode::SendMain;
-    case ParamType::AuxSend: return ParamCode::AuxSend;
-    case ParamType::AuxPrePost: return ParamCode::AuxPrePost;
-    case ParamType::SubSend: return ParamCode::SubSend;
-    case ParamType::FxSend: return ParamCode::FxSend;
-    case ParamType::Mf: return ParamCode::Mf;
-    case ParamType::RecordDevice: return ParamCode::RecordDevice;
-    case ParamType::PlayDevice: return ParamCode::PlayDevice;
-    case ParamType::FootSwitch: return ParamCode::FootSwitch;
-    case ParamType::FxPreset: return ParamCode::FxPreset;
-    case ParamType::FxBlockType: return ParamCode::FxBlockType;
-    case ParamType::FxBlockParam: return ParamCode::FxBlockParam;
-    case ParamType::FxBlockSwitch: return ParamCode::FxBlockSwitch;
-    case ParamType::FxStore: return ParamCode::FxStore;
-    case ParamType::Mp3Prev:
-    case ParamType::Mp3Next:
-    case ParamType::Mp3Play:
-    case ParamType::Mp3Record: return ParamCode::Mp3Transport;
-    case ParamType::Mp3PlayMode: return ParamCode::Mp3PlayMode;
-    case ParamType::MixToMain: return ParamCode::MixToMain;
-    case ParamType::Scene: return ParamCode::Scene;
-    case ParamType::FxImport: return ParamCode::FxImport;
-    case ParamType::Link: return ParamCode::Link;
-    default: return 0;
-    }
+    // A channel the type does not take still gets the type's usual code.
+    const ParamTable::Row *row = ParamTable::find(type, ch);
+    if (!row)
+        row = ParamTable::first(type);
+    return row ? ParamTable::codeOf(*row, sub) : 0;
 }
 
 QByteArray AllData::ExpectedReply(int ch, int type, int sub, int extra)
