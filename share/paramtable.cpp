@@ -33,123 +33,140 @@ int either(const Source &s, Get get)
     return s.in ? get(s.in) : s.fx ? get(s.fx) : get(s.out);
 }
 
+using Row = ParamTable::Row;
+using Fill = ParamTable::Fill;
 constexpr int kAnySub = ParamTable::kAnySub;
 
-// clang-format off
-const ParamTable::Row kRows[] = {
-// type, code, right code, channels, byte 9, subs, action, frame; then the value bytes
-{ParamType::Command,         0, 0, kAny, Index::None, kAnySub, false, Frame::Command, nullptr},
-{ParamType::Mute,            ParamCode::Mute, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->mute; }); }},
-{ParamType::Pfl,             ParamCode::Pfl, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->pfl; }); }},
-{ParamType::Fader,           ParamCode::Fader, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->fader; }); }},
-// Q, gain, frequency low and high byte: the band frame puts the frequency high byte first.
-{ParamType::EqBand,          ParamCode::EqBand, 0, kAll, Index::Band, ParamTable::kBandsOfChannel, false, Frame::Band,
- [](const Source &s, Values &v) {
-     const int freq = either(s, [&s](auto r) { return r->eqFreq[s.sub]; });
-     v << either(s, [&s](auto r) { return r->eqQ[s.sub]; }) << either(s, [&s](auto r) { return r->eqGain[s.sub]; })
-       << freq << (freq >> 8);
- }},
-{ParamType::EqSwitch,        ParamCode::EqSwitch, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->eqSwitch; }); }},
-{ParamType::Gate,            ParamCode::Gate, 0, kInputs, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) {
-     v << s.in->gateThreshold << s.in->gateAttack << s.in->gateHold << s.in->gateRelease;
- }},
-{ParamType::GateSwitch,      ParamCode::GateSwitch, 0, kInputs, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.in->gateSwitch; }},
-// The sub groups and the main output have a compressor of their own. The
-// aux buses have none the mixer would acknowledge: no frame rather than one
-// whose reply never comes and stalls the link.
-{ParamType::Comp,            ParamCode::Comp, 0, kInputs | kSubGroups | one(kMainChannel), Index::None, kAnySub, false,
- Frame::Param, [](const Source &s, Values &v) {
-     if (s.in)
-         v << s.in->compThreshold << s.in->compRatio << s.in->compAttack << s.in->compRelease;
-     else
-         v << s.out->compThreshold << s.out->compRatio << s.out->compAttack << s.out->compRelease;
- }},
-{ParamType::CompSwitch,      ParamCode::CompSwitch, 0, kInputs | kSubGroups | one(kMainChannel), Index::None, kAnySub,
- false, Frame::Param, [](const Source &s, Values &v) { v << (s.in ? s.in->compSwitch : s.out->compSwitch); }},
-{ParamType::HighCutFreq,     ParamCode::HighCutFreq, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v.word(either(s, [](auto r) { return r->highCutFreq; })); }},
-{ParamType::LowCutFreq,      ParamCode::LowCutFreq, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v.word(either(s, [](auto r) { return r->lowCutFreq; })); }},
-{ParamType::HighCutType,     ParamCode::HighCutType, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->highCutType; }); }},
-{ParamType::LowCutType,      ParamCode::LowCutType, 0, kAll, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->lowCutType; }); }},
-{ParamType::Gain,            ParamCode::Gain, 0, kMono | one(kStereoChannel), Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.in->gain; }},
-{ParamType::Delay,           ParamCode::Delay, 0, kMono, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.in->delay; }},
-// A stereo bus: sub 0 the left side, any other sub the right.
-{ParamType::Delay,           ParamCode::Delay, ParamCode::DelayRight, kOutputs, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << (s.sub == 0 ? s.out->delayLeft : s.out->delayRight); }},
-{ParamType::Phase,           ParamCode::Phase, 0, kOutputs, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.out->phase; }},
-{ParamType::Pan,             ParamCode::Pan, 0, kInputs, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.in->pan; }},
-{ParamType::Pan,             ParamCode::MainPan, 0, one(kMainChannel), Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.out->pan; }},
-{ParamType::Phantom48V,      ParamCode::Phantom48V, 0, kInputs, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.in->phantom48V; }},
-{ParamType::Band5Shape,      ParamCode::Band5Shape, 0, kInputsAndFx, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << (s.in ? s.in->band5Shape : s.fx->band5Shape); }},
-{ParamType::Band1Shape,      ParamCode::Band1Shape, 0, kInputsAndFx, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << (s.in ? s.in->band1Shape : s.fx->band1Shape); }},
-{ParamType::SendL,           ParamCode::SendMain, 0, kInputsAndFx | kBuses, Index::Send, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->toMainL : s.fx ? s.fx->toMain : s.out->toMainL); }},
-{ParamType::SendR,           ParamCode::SendMain, 0, kInputs | kBuses, Index::Send, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->toMainR : s.out->toMainR); }},
-{ParamType::AuxSend,         ParamCode::AuxSend, 0, kInputsAndFx, Index::Bus, 5, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->auxSend : s.fx->auxSend)[s.sub]; }},
-{ParamType::AuxPrePost,      ParamCode::AuxPrePost, 0, kInputsAndFx, Index::Bus, 5, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->auxPrePost : s.fx->auxPrePost)[s.sub]; }},
-{ParamType::SubSend,         ParamCode::SubSend, 0, kInputsAndFx, Index::Bus, 4, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->subSend : s.fx->subSend)[s.sub]; }},
-{ParamType::FxSend,          ParamCode::FxSend, 0, kInputs, Index::Bus, 4, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << s.in->fxSend[s.sub]; }},
-{ParamType::Mf,              ParamCode::Mf, 0, kSubGroups, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.out->mf; }},
-{ParamType::RecordDevice,    ParamCode::RecordDevice, 0, one(kMainChannel), Index::None, kAnySub, false, Frame::Param,
- [](const Source &, Values &v) { v << recordDevice; }},
-{ParamType::PlayDevice,      ParamCode::PlayDevice, 0, one(kDigitalChannel), Index::None, kAnySub, false, Frame::Param,
- [](const Source &, Values &v) { v << playDevice; }},
-{ParamType::FootSwitch,      ParamCode::FootSwitch, 0, one(kFirstFxChannel) | one(kFirstFxChannel + 2), Index::None,
- kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << (s.ch == kFirstFxChannel ? footSwitch1 : footSwitch2); }},
-{ParamType::FxPreset,        ParamCode::FxPreset, 0, kFx, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.fx->presetId; }},
-{ParamType::FxBlockType,     ParamCode::FxBlockType, 0, kFx, Index::Block, kFxBlockCount, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << s.fx->blockType[s.sub]; }},
-{ParamType::FxBlockParam,    ParamCode::FxBlockParam, 0, kFx, Index::BlockParam, kFxBlockCount, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << s.extra << s.fx->block(s.sub)[1 + s.extra]; }},
-{ParamType::FxBlockSwitch,   ParamCode::FxBlockSwitch, 0, kFx, Index::Block, kFxBlockCount, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub << s.fx->block(s.sub)[0]; }},
-// Stores the module's effect into preset slot sub.
-{ParamType::FxStore,         ParamCode::FxStore, 0, kFx, Index::None, kAnySub, true, Frame::Param,
- [](const Source &s, Values &v) { v << s.sub; }},
-{ParamType::Mp3Prev,         ParamCode::Mp3Transport, 0, kMp3, Index::None, kAnySub, true, Frame::Param,
- [](const Source &, Values &v) { v << 3; }},
-{ParamType::Mp3Next,         ParamCode::Mp3Transport, 0, kMp3, Index::None, kAnySub, true, Frame::Param,
- [](const Source &, Values &v) { v << 2; }},
-{ParamType::Mp3Play,         ParamCode::Mp3Transport, 0, kMp3, Index::None, kAnySub, true, Frame::Param,
- [](const Source &, Values &v) { v << 1; }},
-{ParamType::Mp3Record,       ParamCode::Mp3Transport, 0, kMp3, Index::None, kAnySub, true, Frame::Param,
- [](const Source &, Values &v) { v << 4; }},
-{ParamType::Mp3PlayMode,     ParamCode::Mp3PlayMode, 0, kMp3, Index::None, kAnySub, false, Frame::Param,
- [](const Source &, Values &v) { v << mp3PlayMode; }},
-// Callers pass the bus (38 + sub) as the channel.
-{ParamType::MixToMain,       ParamCode::MixToMain, 0, kAny, Index::None, 9, false, Frame::Param,
- [](const Source &s, Values &v) { v << mixToMain[s.sub]; }},
-{ParamType::Scene,           ParamCode::Scene, 0, kAny, Index::None, kAnySub, false, Frame::Scene, nullptr},
-{ParamType::FxImport,        ParamCode::FxImport, 0, kAny, Index::None, kAnySub, false, Frame::FxImport, nullptr},
-{ParamType::Link,            ParamCode::Link, 0, kMono, Index::None, kAnySub, false, Frame::Param,
- [](const Source &s, Values &v) { v << s.in->linkPartner; }},
+// A parameter whose frame carries its value bytes only.
+constexpr Row value(int type, int code, ParamTable::Channels channels, Fill fill)
+{
+    return {type, code, 0, channels, Index::None, kAnySub, false, Frame::Param, fill};
+}
+
+// One of several parameters of a kind: byte 9 (and for a block parameter
+// byte 10) names which, and sub must lie below subs.
+constexpr Row indexed(int type, int code, ParamTable::Channels channels, Index index, int subs, Fill fill)
+{
+    return {type, code, 0, channels, index, subs, false, Frame::Param, fill};
+}
+
+// A command to carry out; a second one is a second action, never a newer
+// value of the first.
+constexpr Row action(int type, int code, ParamTable::Channels channels, Fill fill)
+{
+    return {type, code, 0, channels, Index::None, kAnySub, true, Frame::Param, fill};
+}
+
+// A frame built apart from the value rows.
+constexpr Row special(int type, int code, Frame frame)
+{
+    return {type, code, 0, kAny, Index::None, kAnySub, false, frame, nullptr};
+}
+
+constexpr Row kRows[] = {
+    special(ParamType::Command, 0, Frame::Command),
+    value(ParamType::Mute, ParamCode::Mute, kAll,
+          [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->mute; }); }),
+    value(ParamType::Pfl, ParamCode::Pfl, kAll,
+          [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->pfl; }); }),
+    value(ParamType::Fader, ParamCode::Fader, kAll,
+          [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->fader; }); }),
+    // Q, gain, frequency low and high byte: the band frame sends the
+    // frequency high byte first.
+    {ParamType::EqBand, ParamCode::EqBand, 0, kAll, Index::Band, ParamTable::kBandsOfChannel, false, Frame::Band,
+     [](const Source &s, Values &v) {
+         const int freq = either(s, [&s](auto r) { return r->eqFreq[s.sub]; });
+         v << either(s, [&s](auto r) { return r->eqQ[s.sub]; }) << either(s, [&s](auto r) { return r->eqGain[s.sub]; })
+           << freq << (freq >> 8);
+     }},
+    value(ParamType::EqSwitch, ParamCode::EqSwitch, kAll,
+          [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->eqSwitch; }); }),
+    value(ParamType::Gate, ParamCode::Gate, kInputs,
+          [](const Source &s, Values &v) {
+              v << s.in->gateThreshold << s.in->gateAttack << s.in->gateHold << s.in->gateRelease;
+          }),
+    value(ParamType::GateSwitch, ParamCode::GateSwitch, kInputs,
+          [](const Source &s, Values &v) { v << s.in->gateSwitch; }),
+    // The sub groups and the main output have a compressor of their own.
+    // The aux buses have none the mixer would acknowledge: no frame rather
+    // than one whose reply never comes and stalls the link.
+    value(ParamType::Comp, ParamCode::Comp, kInputs | kSubGroups | one(kMainChannel),
+          [](const Source &s, Values &v) {
+              if (s.in)
+                  v << s.in->compThreshold << s.in->compRatio << s.in->compAttack << s.in->compRelease;
+              else
+                  v << s.out->compThreshold << s.out->compRatio << s.out->compAttack << s.out->compRelease;
+          }),
+    value(ParamType::CompSwitch, ParamCode::CompSwitch, kInputs | kSubGroups | one(kMainChannel),
+          [](const Source &s, Values &v) { v << (s.in ? s.in->compSwitch : s.out->compSwitch); }),
+    value(ParamType::HighCutFreq, ParamCode::HighCutFreq, kAll,
+          [](const Source &s, Values &v) { v.word(either(s, [](auto r) { return r->highCutFreq; })); }),
+    value(ParamType::LowCutFreq, ParamCode::LowCutFreq, kAll,
+          [](const Source &s, Values &v) { v.word(either(s, [](auto r) { return r->lowCutFreq; })); }),
+    value(ParamType::HighCutType, ParamCode::HighCutType, kAll,
+          [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->highCutType; }); }),
+    value(ParamType::LowCutType, ParamCode::LowCutType, kAll,
+          [](const Source &s, Values &v) { v << either(s, [](auto r) { return r->lowCutType; }); }),
+    value(ParamType::Gain, ParamCode::Gain, kMono | one(kStereoChannel),
+          [](const Source &s, Values &v) { v << s.in->gain; }),
+    value(ParamType::Delay, ParamCode::Delay, kMono, [](const Source &s, Values &v) { v << s.in->delay; }),
+    // A bus has two delays: sub 0 the left one, any other sub the right.
+    {ParamType::Delay, ParamCode::Delay, ParamCode::DelayRight, kOutputs, Index::None, kAnySub, false, Frame::Param,
+     [](const Source &s, Values &v) { v << (s.sub == 0 ? s.out->delayLeft : s.out->delayRight); }},
+    value(ParamType::Phase, ParamCode::Phase, kOutputs, [](const Source &s, Values &v) { v << s.out->phase; }),
+    value(ParamType::Pan, ParamCode::Pan, kInputs, [](const Source &s, Values &v) { v << s.in->pan; }),
+    value(ParamType::Pan, ParamCode::MainPan, one(kMainChannel),
+          [](const Source &s, Values &v) { v << s.out->pan; }),
+    value(ParamType::Phantom48V, ParamCode::Phantom48V, kInputs,
+          [](const Source &s, Values &v) { v << s.in->phantom48V; }),
+    value(ParamType::Band5Shape, ParamCode::Band5Shape, kInputsAndFx,
+          [](const Source &s, Values &v) { v << (s.in ? s.in->band5Shape : s.fx->band5Shape); }),
+    value(ParamType::Band1Shape, ParamCode::Band1Shape, kInputsAndFx,
+          [](const Source &s, Values &v) { v << (s.in ? s.in->band1Shape : s.fx->band1Shape); }),
+    // Byte 9 is 0 for the send to the left, 1 for the send to the right.
+    indexed(ParamType::SendL, ParamCode::SendMain, kInputsAndFx | kBuses, Index::Send, kAnySub,
+            [](const Source &s, Values &v) {
+                v << s.sub << (s.in ? s.in->toMainL : s.fx ? s.fx->toMain : s.out->toMainL);
+            }),
+    indexed(ParamType::SendR, ParamCode::SendMain, kInputs | kBuses, Index::Send, kAnySub,
+            [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->toMainR : s.out->toMainR); }),
+    indexed(ParamType::AuxSend, ParamCode::AuxSend, kInputsAndFx, Index::Bus, 5,
+            [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->auxSend : s.fx->auxSend)[s.sub]; }),
+    indexed(ParamType::AuxPrePost, ParamCode::AuxPrePost, kInputsAndFx, Index::Bus, 5,
+            [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->auxPrePost : s.fx->auxPrePost)[s.sub]; }),
+    indexed(ParamType::SubSend, ParamCode::SubSend, kInputsAndFx, Index::Bus, 4,
+            [](const Source &s, Values &v) { v << s.sub << (s.in ? s.in->subSend : s.fx->subSend)[s.sub]; }),
+    indexed(ParamType::FxSend, ParamCode::FxSend, kInputs, Index::Bus, 4,
+            [](const Source &s, Values &v) { v << s.sub << s.in->fxSend[s.sub]; }),
+    value(ParamType::Mf, ParamCode::Mf, kSubGroups, [](const Source &s, Values &v) { v << s.out->mf; }),
+    value(ParamType::RecordDevice, ParamCode::RecordDevice, one(kMainChannel),
+          [](const Source &, Values &v) { v << recordDevice; }),
+    value(ParamType::PlayDevice, ParamCode::PlayDevice, one(kDigitalChannel),
+          [](const Source &, Values &v) { v << playDevice; }),
+    value(ParamType::FootSwitch, ParamCode::FootSwitch, one(kFirstFxChannel) | one(kFirstFxChannel + 2),
+          [](const Source &s, Values &v) { v << (s.ch == kFirstFxChannel ? footSwitch1 : footSwitch2); }),
+    value(ParamType::FxPreset, ParamCode::FxPreset, kFx, [](const Source &s, Values &v) { v << s.fx->presetId; }),
+    indexed(ParamType::FxBlockType, ParamCode::FxBlockType, kFx, Index::Block, kFxBlockCount,
+            [](const Source &s, Values &v) { v << s.sub << s.fx->blockType[s.sub]; }),
+    indexed(ParamType::FxBlockParam, ParamCode::FxBlockParam, kFx, Index::BlockParam, kFxBlockCount,
+            [](const Source &s, Values &v) { v << s.sub << s.extra << s.fx->block(s.sub)[1 + s.extra]; }),
+    indexed(ParamType::FxBlockSwitch, ParamCode::FxBlockSwitch, kFx, Index::Block, kFxBlockCount,
+            [](const Source &s, Values &v) { v << s.sub << s.fx->block(s.sub)[0]; }),
+    // Stores the module's effect into preset slot sub.
+    action(ParamType::FxStore, ParamCode::FxStore, kFx, [](const Source &s, Values &v) { v << s.sub; }),
+    action(ParamType::Mp3Prev, ParamCode::Mp3Transport, kMp3, [](const Source &, Values &v) { v << 3; }),
+    action(ParamType::Mp3Next, ParamCode::Mp3Transport, kMp3, [](const Source &, Values &v) { v << 2; }),
+    action(ParamType::Mp3Play, ParamCode::Mp3Transport, kMp3, [](const Source &, Values &v) { v << 1; }),
+    action(ParamType::Mp3Record, ParamCode::Mp3Transport, kMp3, [](const Source &, Values &v) { v << 4; }),
+    value(ParamType::Mp3PlayMode, ParamCode::Mp3PlayMode, kMp3, [](const Source &, Values &v) { v << mp3PlayMode; }),
+    // Entry sub of the mix edit; callers pass the bus (38 + sub) as the
+    // channel, and byte 9 is the value.
+    {ParamType::MixToMain, ParamCode::MixToMain, 0, kAny, Index::None, 9, false, Frame::Param,
+     [](const Source &s, Values &v) { v << mixToMain[s.sub]; }},
+    special(ParamType::Scene, ParamCode::Scene, Frame::Scene),
+    special(ParamType::FxImport, ParamCode::FxImport, Frame::FxImport),
+    value(ParamType::Link, ParamCode::Link, kMono, [](const Source &s, Values &v) { v << s.in->linkPartner; }),
 };
-// clang-format on
 
 bool inSet(ParamTable::Channels channels, int ch)
 {
