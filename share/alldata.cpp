@@ -318,40 +318,38 @@ const Table &slowHzTable()
     return table;
 }
 
+// A table that the anchors fill from end to end.
+template <size_t N>
+Table anchoredTable(const Anchor (&anchors)[N], Spacing spacing)
+{
+    Table t{};
+    fillBetween(t, anchors, spacing);
+    return t;
+}
+
+const Anchor kMsAnchors[] = {{0, 0.02}, {16, 0.03}, {32, 0.05}, {48, 0.09}, {64, 0.19}, {80, 0.41},
+                             {96, 0.96}, {112, 2.54}, {120, 4.31}, {126, 6.58}, {127, 7.08}};
+const Anchor kHzAnchors[] = {{0, 79.58}, {1, 79.88}, {16, 157.89}, {32, 392.88},
+                             {48, 785.07}, {64, 1336.24}, {80, 2050.95}, {96, 2939.06},
+                             {112, 4019.91}, {120, 4643.20}, {127, 5241.13}};
+const Anchor kRateAnchors[] = {{0, 1.00}, {16, 1.14}, {32, 1.33}, {48, 1.60}, {64, 2.00}, {80, 2.67},
+                               {96, 4.00}, {112, 8.00}, {120, 16.01}, {126, 64.12}, {127, 128.50}};
+
 const Table &msTable()
 {
-    static const Table table = [] {
-        Table t{};
-        static const Anchor rows[] = {{0, 0.02}, {16, 0.03}, {32, 0.05}, {48, 0.09}, {64, 0.19}, {80, 0.41},
-                                      {96, 0.96}, {112, 2.54}, {120, 4.31}, {126, 6.58}, {127, 7.08}};
-        fillBetween(t, rows, Spacing::Log);
-        return t;
-    }();
+    static const Table table = anchoredTable(kMsAnchors, Spacing::Log);
     return table;
 }
 
 const Table &hzTable()
 {
-    static const Table table = [] {
-        Table t{};
-        static const Anchor rows[] = {{0, 79.58}, {1, 79.88}, {16, 157.89}, {32, 392.88},
-                                      {48, 785.07}, {64, 1336.24}, {80, 2050.95}, {96, 2939.06},
-                                      {112, 4019.91}, {120, 4643.20}, {127, 5241.13}};
-        fillBetween(t, rows, Spacing::Sqrt);
-        return t;
-    }();
+    static const Table table = anchoredTable(kHzAnchors, Spacing::Sqrt);
     return table;
 }
 
 const Table &rateTable()
 {
-    static const Table table = [] {
-        Table t{};
-        static const Anchor rows[] = {{0, 1.00}, {16, 1.14}, {32, 1.33}, {48, 1.60}, {64, 2.00}, {80, 2.67},
-                                      {96, 4.00}, {112, 8.00}, {120, 16.01}, {126, 64.12}, {127, 128.50}};
-        fillBetween(t, rows, Spacing::Reciprocal);
-        return t;
-    }();
+    static const Table table = anchoredTable(kRateAnchors, Spacing::Reciprocal);
     return table;
 }
 
