@@ -1212,50 +1212,46 @@ void AllData::ResetEqBands(int *gains, int *freqs, int *qs, int bandCount)
     }
 }
 
+namespace {
+// What every record starts with: muted and on PFL, both cuts open, every
+// EQ band flat with a Q of 0.3.
+template <typename Record>
+void initStrip(Record &r)
+{
+    r = Record();
+    r.mute = r.pfl = 127;
+    r.lowCutFreq = 20;
+    r.highCutFreq = kFreqIndexMax;
+    r.lowCutType = r.highCutType = 1;
+    for (int32_t &gain : r.eqGain)
+        gain = 120;
+    for (int32_t &q : r.eqQ)
+        q = 3;
+}
+} // namespace
+
 void AllData::InitRecords()
 {
     static const int kInputFreqs[5] = {50, 550, 1050, 1550, 2050};
     static const int kBusFreqs[15] = {50, 130, 210, 290, 370, 450, 530, 730, 930, 1130, 1330, 1530, 1730, 1930, 2130};
     for (InputRecord &r : inputRecords) {
-        r = InputRecord();
-        r.mute = r.pfl = 127;
-        r.lowCutFreq = 20;
-        r.highCutFreq = kFreqIndexMax;
-        r.lowCutType = r.highCutType = 1;
-        for (int b = 0; b < 5; ++b) {
-            r.eqGain[b] = 120;
-            r.eqQ[b] = 3;
+        initStrip(r);
+        for (int b = 0; b < 5; ++b)
             r.eqFreq[b] = kInputFreqs[b];
-        }
         r.band1Shape = r.band5Shape = 127;
         r.pan = 100;
         r.linkPartner = 100;
     }
     for (FxRecord &r : fxRecords) {
-        r = FxRecord();
-        r.mute = r.pfl = 127;
-        r.lowCutFreq = 20;
-        r.highCutFreq = kFreqIndexMax;
-        r.lowCutType = r.highCutType = 1;
-        for (int b = 0; b < 5; ++b) {
-            r.eqGain[b] = 120;
-            r.eqQ[b] = 3;
+        initStrip(r);
+        for (int b = 0; b < 5; ++b)
             r.eqFreq[b] = kInputFreqs[b];
-        }
         r.band1Shape = r.band5Shape = 127;
     }
     for (int o = 0; o < kOutputChannels; ++o) {
         OutputRecord &r = outputRecords[o];
-        r = OutputRecord();
-        r.mute = r.pfl = 127;
+        initStrip(r);
         r.pan = 100;
-        r.lowCutFreq = 20;
-        r.highCutFreq = kFreqIndexMax;
-        r.lowCutType = r.highCutType = 1;
-        for (int b = 0; b < 31; ++b) {
-            r.eqGain[b] = 120;
-            r.eqQ[b] = 3;
-        }
         if (o == kMainChannel - kFirstOutputChannel) {
             int gains[31], qs[31];
             ResetEqBands(gains, r.eqFreq, qs, 31);
