@@ -1185,30 +1185,17 @@ void AllData::ResetEqBands(int *gains, int *freqs, int *qs, int bandCount)
     qCDebug(lcStore) << "eq reset" << bandCount;
     if (!gains || !freqs || !qs)
         return;
-    switch (bandCount) {
-    case 5:
-        for (int b = 0; b < 5; ++b) {
-            gains[b] = 120;
-            qs[b] = 6;
+    if (bandCount != 5 && bandCount != 15 && bandCount != 31)
+        return;
+    for (int b = 0; b < bandCount; ++b) {
+        gains[b] = 120;
+        qs[b] = bandCount == 5 ? 6 : 10;
+        if (bandCount == 5)
             freqs[b] = kEq5Freqs[b];
-        }
-        break;
-    case 15:
-        for (int b = 0; b < 15; ++b) {
-            gains[b] = 120;
-            qs[b] = 10;
+        else if (bandCount == 15)
             freqs[b] = kEq15Freqs[b];
-        }
-        break;
-    case 31:
-        for (int b = 0; b < 31; ++b) {
-            gains[b] = 120;
-            qs[b] = 10;
+        else
             freqs[b] = QByteArray::fromRawData(kEq31Default + 124 + 4 * b, 4).toInt(nullptr, 16);
-        }
-        break;
-    default:
-        break;
     }
 }
 
