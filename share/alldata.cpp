@@ -12,8 +12,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "fieldranges.h"
+#include "paramtable.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -316,40 +318,38 @@ const Table &slowHzTable()
     return table;
 }
 
+// A table that the anchors fill from end to end.
+template <size_t N>
+Table anchoredTable(const Anchor (&anchors)[N], Spacing spacing)
+{
+    Table t{};
+    fillBetween(t, anchors, spacing);
+    return t;
+}
+
+const Anchor kMsAnchors[] = {{0, 0.02}, {16, 0.03}, {32, 0.05}, {48, 0.09}, {64, 0.19}, {80, 0.41},
+                             {96, 0.96}, {112, 2.54}, {120, 4.31}, {126, 6.58}, {127, 7.08}};
+const Anchor kHzAnchors[] = {{0, 79.58}, {1, 79.88}, {16, 157.89}, {32, 392.88},
+                             {48, 785.07}, {64, 1336.24}, {80, 2050.95}, {96, 2939.06},
+                             {112, 4019.91}, {120, 4643.20}, {127, 5241.13}};
+const Anchor kRateAnchors[] = {{0, 1.00}, {16, 1.14}, {32, 1.33}, {48, 1.60}, {64, 2.00}, {80, 2.67},
+                               {96, 4.00}, {112, 8.00}, {120, 16.01}, {126, 64.12}, {127, 128.50}};
+
 const Table &msTable()
 {
-    static const Table table = [] {
-        Table t{};
-        static const Anchor rows[] = {{0, 0.02}, {16, 0.03}, {32, 0.05}, {48, 0.09}, {64, 0.19}, {80, 0.41},
-                                      {96, 0.96}, {112, 2.54}, {120, 4.31}, {126, 6.58}, {127, 7.08}};
-        fillBetween(t, rows, Spacing::Log);
-        return t;
-    }();
+    static const Table table = anchoredTable(kMsAnchors, Spacing::Log);
     return table;
 }
 
 const Table &hzTable()
 {
-    static const Table table = [] {
-        Table t{};
-        static const Anchor rows[] = {{0, 79.58}, {1, 79.88}, {16, 157.89}, {32, 392.88},
-                                      {48, 785.07}, {64, 1336.24}, {80, 2050.95}, {96, 2939.06},
-                                      {112, 4019.91}, {120, 4643.20}, {127, 5241.13}};
-        fillBetween(t, rows, Spacing::Sqrt);
-        return t;
-    }();
+    static const Table table = anchoredTable(kHzAnchors, Spacing::Sqrt);
     return table;
 }
 
 const Table &rateTable()
 {
-    static const Table table = [] {
-        Table t{};
-        static const Anchor rows[] = {{0, 1.00}, {16, 1.14}, {32, 1.33}, {48, 1.60}, {64, 2.00}, {80, 2.67},
-                                      {96, 4.00}, {112, 8.00}, {120, 16.01}, {126, 64.12}, {127, 128.50}};
-        fillBetween(t, rows, Spacing::Reciprocal);
-        return t;
-    }();
+    static const Table table = anchoredTable(kRateAnchors, Spacing::Reciprocal);
     return table;
 }
 
@@ -478,29 +478,48 @@ QByteArray header()
     return QByteArray::fromRawData(frameHeader, kFrameHeaderSize);
 }
 
-// Value bytes of one ParamFrame; at most four.
-struct Values {
-    char bytes[4];
-    int n = 0;
-    Values &operator<<(int v)
-    {
-        bytes[n++] = low(v);
-        return *this;
-    }
-    Values &word(int v) // 16 bits, high byte first
-    {
-        return *this << (v >> 8) << v;
-    }
-};
-
-QByteArray paramFrame(int ch, int code, const Values &v)
+// A fixed command: the command byte in the channel position, then its value
+// (for a copy: the source and target channels).
+QByteArray commandFrame(int command, int sub)
 {
-    return AllData::BuildParamFrame(v.n, ch, code, v.bytes);
+    switch (command) {
+    case CommandByte::Connect:
+    case CommandByte::DataRequest:
+    case CommandByte::StoreScene:
+    case CommandByte::RecallScene:
+    case CommandByte::DataReceived:
+    case CommandByte::EqReset: {
+        const char bytes[2] = {low(command), low(sub)};
+        return AllData::BuildCommandFrame(2, bytes);
+    }
+    case CommandByte::Copy: {
+        // Copies run between inputs 0-32 and between buses 38-46 only;
+        // any other source has no target the mixer would confirm.
+        int target;
+        if (currentChannel >= 0 && currentChannel <= kDigitalChannel && sub >= 0 && sub <= kDigitalChannel)
+            target = sub;
+        else if (currentChannel >= kFirstOutputChannel && currentChannel < kMainChannel && sub >= 0
+                 && sub < kMainChannel - kFirstOutputChannel)
+            target = sub + kFirstOutputChannel;
+        else
+            return QByteArray();
+        const char bytes[2] = {low(currentChannel), low(target)};
+        return AllData::BuildCopyFrame(2, CommandByte::Copy, bytes);
+    }
+    default:
+        return QByteArray();
+    }
 }
 
-bool isMonoInput(int ch)
+// A whole block after the lead bytes, without length or checksum.
+QByteArray blockFrame(std::initializer_list<int> lead, const QByteArray &block)
 {
-    return ch >= 0 && ch < kDigitalChannel;
+    QByteArray frame = header();
+    frame.reserve(kFrameHeaderSize + int(lead.size()) + block.size());
+    for (int b : lead)
+        frame.append(low(b));
+    frame.append(block);
+    return frame;
 }
 } // namespace
 
@@ -572,306 +591,38 @@ QByteArray AllData::BuildCommandFrame(int n, const char *bytes)
 
 QByteArray AllData::ParamCommand(int type, int ch, int sub, int extra)
 {
-    InputRecord *in = InputRecordOf(ch);
-    FxRecord *fx = FxRecordOf(ch);
-    OutputRecord *out = OutputRecordOf(ch);
-    // Fields 0 and 1 (mute, PFL) sit at the same place in every record.
-    int32_t *anyFields = in ? in->fields() : fx ? fx->fields() : out ? out->fields() : nullptr;
-    Values v;
-
-    switch (type) {
-    case ParamType::Command: {
-        switch (ch) {
-        case CommandByte::Connect:
-        case CommandByte::DataRequest:
-        case CommandByte::StoreScene:
-        case CommandByte::RecallScene:
-        case CommandByte::DataReceived:
-        case CommandByte::EqReset: {
-            const char bytes[2] = {low(ch), low(sub)};
-            return BuildCommandFrame(2, bytes);
-        }
-        case CommandByte::Copy: {
-            // Copies run between inputs 0-32 and between buses 38-46 only;
-            // any other source has no target the mixer would confirm.
-            int target;
-            if (currentChannel >= 0 && currentChannel <= kDigitalChannel && sub >= 0 && sub <= kDigitalChannel)
-                target = sub;
-            else if (currentChannel >= kFirstOutputChannel && currentChannel < kMainChannel && sub >= 0
-                     && sub < kMainChannel - kFirstOutputChannel)
-                target = sub + kFirstOutputChannel;
-            else
-                return QByteArray();
-            const char bytes[2] = {low(currentChannel), low(target)};
-            return BuildCopyFrame(2, CommandByte::Copy, bytes);
-        }
-        default:
-            return QByteArray();
-        }
-    }
-    case ParamType::Mute:
-    case ParamType::Pfl:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, type == ParamType::Mute ? ParamCode::Mute : ParamCode::Pfl,
-                          v << anyFields[type == ParamType::Mute ? 0 : 1]);
-    case ParamType::Fader:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Fader, v << (in ? in->fader : fx ? fx->fader : out->fader));
-    case ParamType::EqBand: {
-        if (sub < 0 || sub >= EqBandCount(ch))
-            return QByteArray();
-        const int32_t *q = in ? in->eqQ : fx ? fx->eqQ : out->eqQ;
-        const int32_t *g = in ? in->eqGain : fx ? fx->eqGain : out->eqGain;
-        const int32_t *f = in ? in->eqFreq : fx ? fx->eqFreq : out->eqFreq;
-        const char values[4] = {low(q[sub]), low(g[sub]), low(f[sub]), low(f[sub] >> 8)};
-        return BuildBandFrame(4, ch, ParamCode::EqBand, sub, values);
-    }
-    case ParamType::EqSwitch:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::EqSwitch, v << (in ? in->eqSwitch : fx ? fx->eqSwitch : out->eqSwitch));
-    case ParamType::Gate:
-        if (!in)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Gate,
-                          v << in->gateThreshold << in->gateAttack << in->gateHold << in->gateRelease);
-    case ParamType::GateSwitch:
-        if (!in)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::GateSwitch, v << in->gateSwitch);
-    case ParamType::Comp:
-    case ParamType::CompSwitch: {
-        // Sub groups and the main output have a compressor of their own. The
-        // aux buses 42-46 have none the mixer would acknowledge: build nothing
-        // rather than a frame whose reply never comes and stalls the link.
-        const bool ownComp = out && (ch < kFirstOutputChannel + 4 || ch == kMainChannel);
-        if (!in && !ownComp)
-            return QByteArray();
-        if (type == ParamType::CompSwitch)
-            return paramFrame(ch, ParamCode::CompSwitch, v << (in ? in->compSwitch : out->compSwitch));
-        if (in)
-            return paramFrame(ch, ParamCode::Comp,
-                              v << in->compThreshold << in->compRatio << in->compAttack << in->compRelease);
-        return paramFrame(ch, ParamCode::Comp,
-                          v << out->compThreshold << out->compRatio << out->compAttack << out->compRelease);
-    }
-    case ParamType::HighCutFreq:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::HighCutFreq,
-                          v.word(in ? in->highCutFreq : fx ? fx->highCutFreq : out->highCutFreq));
-    case ParamType::LowCutFreq:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::LowCutFreq,
-                          v.word(in ? in->lowCutFreq : fx ? fx->lowCutFreq : out->lowCutFreq));
-    case ParamType::HighCutType:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::HighCutType,
-                          v << (in ? in->highCutType : fx ? fx->highCutType : out->highCutType));
-    case ParamType::LowCutType:
-        if (!anyFields)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::LowCutType,
-                          v << (in ? in->lowCutType : fx ? fx->lowCutType : out->lowCutType));
-    case ParamType::Gain:
-        if (!in || ch == kDigitalChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Gain, v << in->gain);
-    case ParamType::Delay:
-        if (isMonoInput(ch))
-            return paramFrame(ch, ParamCode::Delay, v << in->delay);
-        if (!out)
-            return QByteArray();
-        if (sub == 0)
-            return paramFrame(ch, ParamCode::Delay, v << out->delayLeft);
-        return paramFrame(ch, ParamCode::DelayRight, v << out->delayRight);
-    case ParamType::Phase:
-        if (!out)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Phase, v << out->phase);
-    case ParamType::Pan:
-        if (in)
-            return paramFrame(ch, ParamCode::Pan, v << in->pan);
-        if (ch == kMainChannel)
-            return paramFrame(ch, ParamCode::MainPan, v << out->pan);
+    const ParamTable::Row *row = ParamTable::find(type, ch);
+    if (!row || !ParamTable::takes(*row, ch, sub, extra))
         return QByteArray();
-    case ParamType::Phantom48V:
-        if (!in)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Phantom48V, v << in->phantom48V);
-    case ParamType::Band5Shape:
-        if (!in && !fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Band5Shape, v << (in ? in->band5Shape : fx->band5Shape));
-    case ParamType::Band1Shape:
-        if (!in && !fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Band1Shape, v << (in ? in->band1Shape : fx->band1Shape));
-    case ParamType::SendL:
-        if (!anyFields || ch == kMainChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::SendMain, v << sub << (in ? in->toMainL : fx ? fx->toMain : out->toMainL));
-    case ParamType::SendR:
-        if (fx || !anyFields || ch == kMainChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::SendMain, v << sub << (in ? in->toMainR : out->toMainR));
-    case ParamType::AuxSend:
-    case ParamType::AuxPrePost: {
-        if ((!in && !fx) || sub < 0 || sub > 4)
-            return QByteArray();
-        const bool send = type == ParamType::AuxSend;
-        const int32_t *values = send ? (in ? in->auxSend : fx->auxSend) : (in ? in->auxPrePost : fx->auxPrePost);
-        return paramFrame(ch, send ? ParamCode::AuxSend : ParamCode::AuxPrePost, v << sub << values[sub]);
-    }
-    case ParamType::SubSend:
-        if ((!in && !fx) || sub < 0 || sub > 3)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::SubSend, v << sub << (in ? in->subSend[sub] : fx->subSend[sub]));
-    case ParamType::FxSend:
-        if (!in || sub < 0 || sub > 3)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxSend, v << sub << in->fxSend[sub]);
-    case ParamType::Mf:
-        if (!out || ch >= kFirstOutputChannel + 4)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Mf, v << out->mf);
-    case ParamType::RecordDevice:
-        if (ch != kMainChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::RecordDevice, v << recordDevice);
-    case ParamType::PlayDevice:
-        if (ch != kDigitalChannel)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::PlayDevice, v << playDevice);
-    case ParamType::FootSwitch:
-        if (ch == kFirstFxChannel)
-            return paramFrame(ch, ParamCode::FootSwitch, v << footSwitch1);
-        if (ch == kFirstFxChannel + 2)
-            return paramFrame(ch, ParamCode::FootSwitch, v << footSwitch2);
-        return QByteArray();
-    case ParamType::FxPreset:
-        if (!fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxPreset, v << fx->presetId);
-    case ParamType::FxBlockType:
-        if (!fx || sub < 0 || sub >= kFxBlockCount)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxBlockType, v << sub << fx->blockType[sub]);
-    case ParamType::FxBlockParam:
-        if (!fx || sub < 0 || sub >= kFxBlockCount || extra < 0 || extra >= FxRecord::blockSize(sub) - 1)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxBlockParam, v << sub << extra << fx->block(sub)[1 + extra]);
-    case ParamType::FxBlockSwitch:
-        if (!fx || sub < 0 || sub >= kFxBlockCount)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxBlockSwitch, v << sub << fx->block(sub)[0]);
-    case ParamType::FxStore:
-        if (!fx)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::FxStore, v << sub);
-    case ParamType::Mp3Prev:
-    case ParamType::Mp3Next:
-    case ParamType::Mp3Play:
-    case ParamType::Mp3Record: {
-        if (ch != '1')
-            return QByteArray();
-        const int value = type == ParamType::Mp3Prev ? 3 : type == ParamType::Mp3Next ? 2
-                          : type == ParamType::Mp3Play ? 1 : 4;
-        return paramFrame(ch, ParamCode::Mp3Transport, v << value);
-    }
-    case ParamType::Mp3PlayMode:
-        if (ch != '1')
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Mp3PlayMode, v << mp3PlayMode);
-    case ParamType::MixToMain:
-        if (sub < 0 || sub > 8)
-            return QByteArray();
-        return paramFrame(ch, ParamCode::MixToMain, v << mixToMain[sub]);
-    case ParamType::Scene: {
-        QByteArray frame = header();
-        frame.reserve(kFrameHeaderSize + 2 + sceneBuffer.size());
-        frame.append(low(ch));
-        frame.append(low(sub));
-        frame.append(sceneBuffer);
-        return frame;
-    }
-    case ParamType::FxImport: {
+    switch (row->frame) {
+    case ParamTable::Frame::Command:
+        return commandFrame(ch, sub);
+    case ParamTable::Frame::Scene:
+        return blockFrame({ch, sub}, sceneBuffer);
+    case ParamTable::Frame::FxImport:
         fxDataBuffer = BuildFxDataBlock(extra);
-        if (fxDataBuffer.isEmpty())
-            return QByteArray();
-        QByteArray frame = header();
-        frame.reserve(kFrameHeaderSize + 3 + fxDataBuffer.size());
-        frame.append(low(ch));
-        frame.append(low(sub));
-        frame.append(low(extra));
-        frame.append(fxDataBuffer);
-        return frame;
+        return fxDataBuffer.isEmpty() ? QByteArray() : blockFrame({ch, sub, extra}, fxDataBuffer);
+    case ParamTable::Frame::Band:
+    case ParamTable::Frame::Param:
+        break;
     }
-    case ParamType::Link:
-        if (!isMonoInput(ch))
-            return QByteArray();
-        return paramFrame(ch, ParamCode::Link, v << in->linkPartner);
-    default:
-        return QByteArray();
-    }
+    ParamTable::Values v;
+    row->fill({InputRecordOf(ch), FxRecordOf(ch), OutputRecordOf(ch), ch, sub, extra}, v);
+    if (row->frame == ParamTable::Frame::Band)
+        return BuildBandFrame(v.n, ch, row->code, sub, v.bytes);
+    return BuildParamFrame(v.n, ch, ParamTable::codeOf(*row, sub), v.bytes);
 }
 
 int AllData::ReplyCode(int type, int ch, int sub)
 {
-    switch (type) {
-    case ParamType::Command:
+    // The connect, data request and EQ reset replies carry the value byte.
+    if (type == ParamType::Command)
         return (ch == CommandByte::Connect || ch == CommandByte::DataRequest || ch == CommandByte::EqReset) ? sub : 0;
-    case ParamType::Mute: return ParamCode::Mute;
-    case ParamType::Pfl: return ParamCode::Pfl;
-    case ParamType::Fader: return ParamCode::Fader;
-    case ParamType::EqBand: return ParamCode::EqBand;
-    case ParamType::EqSwitch: return ParamCode::EqSwitch;
-    case ParamType::Gate: return ParamCode::Gate;
-    case ParamType::GateSwitch: return ParamCode::GateSwitch;
-    case ParamType::Comp: return ParamCode::Comp;
-    case ParamType::CompSwitch: return ParamCode::CompSwitch;
-    case ParamType::HighCutFreq: return ParamCode::HighCutFreq;
-    case ParamType::LowCutFreq: return ParamCode::LowCutFreq;
-    case ParamType::HighCutType: return ParamCode::HighCutType;
-    case ParamType::LowCutType: return ParamCode::LowCutType;
-    case ParamType::Gain: return ParamCode::Gain;
-    case ParamType::Delay:
-        return (ch >= kFirstOutputChannel && ch < kChannelCount && sub != 0) ? ParamCode::DelayRight : ParamCode::Delay;
-    case ParamType::Phase: return ParamCode::Phase;
-    case ParamType::Pan: return ch == kMainChannel ? ParamCode::MainPan : ParamCode::Pan;
-    case ParamType::Phantom48V: return ParamCode::Phantom48V;
-    case ParamType::Band5Shape: return ParamCode::Band5Shape;
-    case ParamType::Band1Shape: return ParamCode::Band1Shape;
-    case ParamType::SendL:
-    case ParamType::SendR: return ParamCode::SendMain;
-    case ParamType::AuxSend: return ParamCode::AuxSend;
-    case ParamType::AuxPrePost: return ParamCode::AuxPrePost;
-    case ParamType::SubSend: return ParamCode::SubSend;
-    case ParamType::FxSend: return ParamCode::FxSend;
-    case ParamType::Mf: return ParamCode::Mf;
-    case ParamType::RecordDevice: return ParamCode::RecordDevice;
-    case ParamType::PlayDevice: return ParamCode::PlayDevice;
-    case ParamType::FootSwitch: return ParamCode::FootSwitch;
-    case ParamType::FxPreset: return ParamCode::FxPreset;
-    case ParamType::FxBlockType: return ParamCode::FxBlockType;
-    case ParamType::FxBlockParam: return ParamCode::FxBlockParam;
-    case ParamType::FxBlockSwitch: return ParamCode::FxBlockSwitch;
-    case ParamType::FxStore: return ParamCode::FxStore;
-    case ParamType::Mp3Prev:
-    case ParamType::Mp3Next:
-    case ParamType::Mp3Play:
-    case ParamType::Mp3Record: return ParamCode::Mp3Transport;
-    case ParamType::Mp3PlayMode: return ParamCode::Mp3PlayMode;
-    case ParamType::MixToMain: return ParamCode::MixToMain;
-    case ParamType::Scene: return ParamCode::Scene;
-    case ParamType::FxImport: return ParamCode::FxImport;
-    case ParamType::Link: return ParamCode::Link;
-    default: return 0;
-    }
+    // A channel the type does not take still gets the type's usual code.
+    const ParamTable::Row *row = ParamTable::find(type, ch);
+    if (!row)
+        row = ParamTable::first(type);
+    return row ? ParamTable::codeOf(*row, sub) : 0;
 }
 
 QByteArray AllData::ExpectedReply(int ch, int type, int sub, int extra)
@@ -1434,77 +1185,60 @@ void AllData::ResetEqBands(int *gains, int *freqs, int *qs, int bandCount)
     qCDebug(lcStore) << "eq reset" << bandCount;
     if (!gains || !freqs || !qs)
         return;
-    switch (bandCount) {
-    case 5:
-        for (int b = 0; b < 5; ++b) {
-            gains[b] = 120;
-            qs[b] = 6;
+    if (bandCount != 5 && bandCount != 15 && bandCount != 31)
+        return;
+    for (int b = 0; b < bandCount; ++b) {
+        gains[b] = 120;
+        qs[b] = bandCount == 5 ? 6 : 10;
+        if (bandCount == 5)
             freqs[b] = kEq5Freqs[b];
-        }
-        break;
-    case 15:
-        for (int b = 0; b < 15; ++b) {
-            gains[b] = 120;
-            qs[b] = 10;
+        else if (bandCount == 15)
             freqs[b] = kEq15Freqs[b];
-        }
-        break;
-    case 31:
-        for (int b = 0; b < 31; ++b) {
-            gains[b] = 120;
-            qs[b] = 10;
+        else
             freqs[b] = QByteArray::fromRawData(kEq31Default + 124 + 4 * b, 4).toInt(nullptr, 16);
-        }
-        break;
-    default:
-        break;
     }
 }
+
+namespace {
+// What every record starts with: muted and on PFL, both cuts open, every
+// EQ band flat with a Q of 0.3.
+template <typename Record>
+void initStrip(Record &r)
+{
+    r = Record();
+    r.mute = r.pfl = 127;
+    r.lowCutFreq = 20;
+    r.highCutFreq = kFreqIndexMax;
+    r.lowCutType = r.highCutType = 1;
+    for (int32_t &gain : r.eqGain)
+        gain = 120;
+    for (int32_t &q : r.eqQ)
+        q = 3;
+}
+} // namespace
 
 void AllData::InitRecords()
 {
     static const int kInputFreqs[5] = {50, 550, 1050, 1550, 2050};
     static const int kBusFreqs[15] = {50, 130, 210, 290, 370, 450, 530, 730, 930, 1130, 1330, 1530, 1730, 1930, 2130};
     for (InputRecord &r : inputRecords) {
-        r = InputRecord();
-        r.mute = r.pfl = 127;
-        r.lowCutFreq = 20;
-        r.highCutFreq = kFreqIndexMax;
-        r.lowCutType = r.highCutType = 1;
-        for (int b = 0; b < 5; ++b) {
-            r.eqGain[b] = 120;
-            r.eqQ[b] = 3;
+        initStrip(r);
+        for (int b = 0; b < 5; ++b)
             r.eqFreq[b] = kInputFreqs[b];
-        }
         r.band1Shape = r.band5Shape = 127;
         r.pan = 100;
         r.linkPartner = 100;
     }
     for (FxRecord &r : fxRecords) {
-        r = FxRecord();
-        r.mute = r.pfl = 127;
-        r.lowCutFreq = 20;
-        r.highCutFreq = kFreqIndexMax;
-        r.lowCutType = r.highCutType = 1;
-        for (int b = 0; b < 5; ++b) {
-            r.eqGain[b] = 120;
-            r.eqQ[b] = 3;
+        initStrip(r);
+        for (int b = 0; b < 5; ++b)
             r.eqFreq[b] = kInputFreqs[b];
-        }
         r.band1Shape = r.band5Shape = 127;
     }
     for (int o = 0; o < kOutputChannels; ++o) {
         OutputRecord &r = outputRecords[o];
-        r = OutputRecord();
-        r.mute = r.pfl = 127;
+        initStrip(r);
         r.pan = 100;
-        r.lowCutFreq = 20;
-        r.highCutFreq = kFreqIndexMax;
-        r.lowCutType = r.highCutType = 1;
-        for (int b = 0; b < 31; ++b) {
-            r.eqGain[b] = 120;
-            r.eqQ[b] = 3;
-        }
         if (o == kMainChannel - kFirstOutputChannel) {
             int gains[31], qs[31];
             ResetEqBands(gains, r.eqFreq, qs, 31);

@@ -3,27 +3,9 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include "commandbyte.h"
 #include "communicationthread.h"
-
-namespace {
-// Codes whose byte 9 says which band, bus, send or effect block is meant.
-bool indexedCode(int code)
-{
-    switch (code) {
-    case 0x0B: // EQ band
-    case 0x16: // effect send
-    case 0x18: // send to L or R
-    case 0x19: // sub group send
-    case 0x1A: // aux send
-    case 0x1B: // aux pre/post
-    case 0x3D: // effect block type
-    case 0x3F: // effect block switch
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
+#include "paramtable.h"
 
 bool CommandQueue::sameParameter(const QByteArray &waiting, const QByteArray &frame)
 {
@@ -34,17 +16,14 @@ bool CommandQueue::sameParameter(const QByteArray &waiting, const QByteArray &fr
             return false;
     // A copy frame (length 4, command 'A', source, target) names its
     // target after bytes 6-8: two copies from one source are two actions.
-    if (static_cast<unsigned char>(frame.at(6)) == 4 && frame.at(7) == 0x41)
+    if (static_cast<unsigned char>(frame.at(6)) == 4 && frame.at(7) == CommandByte::Copy)
         return false;
     const int code = static_cast<unsigned char>(frame.at(8));
-    // Transport commands and effect stores are actions, not values.
-    if (code == 0x51 || code == 0x40)
+    if (ParamTable::isAction(code))
         return false;
-    int compareTo = 8;
-    if (indexedCode(code))
-        compareTo = 9;
-    else if (code == 0x3E) // effect block parameter: block, then parameter
-        compareTo = 10;
+    // The band, bus, send, block (and block parameter) after the code say
+    // which parameter is meant.
+    const int compareTo = 8 + ParamTable::indexBytes(code);
     if (frame.size() <= compareTo)
         return compareTo == 8;
     for (int i = 9; i <= compareTo; ++i)
