@@ -419,20 +419,18 @@ void MainWindow::action_FootSW_2(QAction *action)
 
 void MainWindow::action_Edit(QAction *action)
 {
-    OutputRecord &mainOut = outputRecords[kMainChannel - kFirstOutputChannel];
-    if (mainOut.fader == 0)
-        mainOut.fader = 1;
+    // A fader at 0 counts as 1 in the ratio, which keeps it finite and
+    // non-zero; the records keep the mixer's 0.
+    auto ratioFader = [](int fader) { return fader == 0 ? 1 : fader; };
     const QList<QAction *> list = {ui->action_SUB1, ui->action_SUB2, ui->action_SUB3,
                                    ui->action_SUB4, ui->action_AUX1, ui->action_AUX2,
                                    ui->action_AUX3, ui->action_AUX4, ui->action_AUX5_6};
     const int n = list.indexOf(action);
     if (n >= 0) {
-        OutputRecord &bus = outputRecords[n];
         if (action->isChecked()) {
             mixToMain[n] = 1;
-            if (bus.fader == 0)
-                bus.fader = 1;
-            mixGain[n] = float(bus.fader) / float(mainOut.fader);
+            mixGain[n] = float(ratioFader(outputRecords[n].fader))
+                         / float(ratioFader(outputRecords[kMainChannel - kFirstOutputChannel].fader));
         } else {
             mixToMain[n] = 0;
         }
