@@ -419,9 +419,6 @@ void MainWindow::action_FootSW_2(QAction *action)
 
 void MainWindow::action_Edit(QAction *action)
 {
-    // A fader at 0 counts as 1 in the ratio, which keeps it finite and
-    // non-zero; the records keep the mixer's 0.
-    auto ratioFader = [](int fader) { return fader == 0 ? 1 : fader; };
     const QList<QAction *> list = {ui->action_SUB1, ui->action_SUB2, ui->action_SUB3,
                                    ui->action_SUB4, ui->action_AUX1, ui->action_AUX2,
                                    ui->action_AUX3, ui->action_AUX4, ui->action_AUX5_6};
@@ -429,8 +426,7 @@ void MainWindow::action_Edit(QAction *action)
     if (n >= 0) {
         if (action->isChecked()) {
             mixToMain[n] = 1;
-            mixGain[n] = float(ratioFader(outputRecords[n].fader))
-                         / float(ratioFader(outputRecords[kMainChannel - kFirstOutputChannel].fader));
+            mixGain[n] = AllData::MixGain(n);
         } else {
             mixToMain[n] = 0;
         }

@@ -235,15 +235,10 @@ void MainWindowLink::refreshEditChecks()
     QAction *const actions[9] = {ui->action_SUB1, ui->action_SUB2, ui->action_SUB3,
                                  ui->action_SUB4, ui->action_AUX1, ui->action_AUX2,
                                  ui->action_AUX3, ui->action_AUX4, ui->action_AUX5_6};
-    // A fader at 0 counts as 1 in the ratio, which keeps it finite and
-    // non-zero; the records keep the mixer's 0.
-    auto ratioFader = [](int fader) { return fader == 0 ? 1 : fader; };
-    const int mainFader = ratioFader(outputRecords[9].fader);
     for (int i = 0; i < 9; ++i) {
         actions[i]->setChecked(mixToMain[i] == 1);
-        if (mixToMain[i] != 1)
-            continue;
-        mixGain[i] = float(ratioFader(outputRecords[i].fader)) / float(mainFader);
+        if (mixToMain[i] == 1)
+            mixGain[i] = AllData::MixGain(i);
     }
     w->mainView->updateMixLock();
     w->selectView->updateMixLabels();
