@@ -1267,6 +1267,13 @@ void AllData::ApplyMainFader()
     }
 }
 
+float AllData::MixGain(int bus)
+{
+    auto counted = [](int fader) { return fader == 0 ? 1 : fader; };
+    return float(counted(outputRecords[bus].fader))
+           / float(counted(outputRecords[kMainChannel - kFirstOutputChannel].fader));
+}
+
 void AllData::ForceForeground(QWidget *window)
 {
     if (!window)

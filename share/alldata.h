@@ -122,6 +122,10 @@ public:
     static const char *Eq31DefaultText();
     static void ResetEqBands(int *gains, int *freqs, int *qs, int bandCount);
     static void ApplyMainFader();
+    // The ratio by which bus 0..8, mixed to the main output, follows the main
+    // fader: bus fader / main fader from the records. A fader at 0 counts as
+    // 1, which keeps the ratio finite and non-zero.
+    static float MixGain(int bus);
     static void ForceForeground(QWidget *window);
     // Opens name for an import (read-only, a missing file is not created)
     // or, when mode asks for writing, for an export (created or truncated).

@@ -54,6 +54,42 @@ MainWindow::MainWindow(QWidget *parent)
     loadSave = new Load_Save(this);
     setWindowTitle(appTitle + QStringLiteral(" Control V") + appVersion);
 
+    setUpActionGroups();
+    setUpPages();
+    connected = 0;
+
+    AllData::InitRecords();
+
+    // The receive parser (linkSide) builds its own reply patterns and
+    // collects a dump in pieces itself; this buffer stays empty.
+    dumpBuffer.clear();
+
+    loadNetworkSettings();
+
+    setUpPageStack();
+    setUpBusyLabel();
+    setUpStatusBar();
+    connectMenus();
+
+    Mp3ShowMode(false);
+
+    setUpWatchdog();
+
+    connect(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
+
+    setWindowState(Qt::WindowMaximized);
+
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), selectView,
+            SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), mainView,
+            SLOT(setSynchronized(int,int,int,int,int,int,int)));
+
+    linkSide = new MainWindowLink(this);
+}
+
+// The menus' action groups, each with the slot its choices go to.
+void MainWindow::setUpActionGroups()
+{
     auto makeGroup = [this](std::initializer_list<QAction *> actions, bool exclusive) {
         auto *group = new QActionGroup(this);
         group->setExclusive(exclusive);
@@ -76,7 +112,11 @@ MainWindow::MainWindow(QWidget *parent)
                               ui->action_AUX5_6},
                              false);
     connect(mixEditGroup, SIGNAL(triggered(QAction*)), this, SLOT(action_Edit(QAction*)));
+}
 
+// The two pages and the wiring between them, this window and the link.
+void MainWindow::setUpPages()
+{
     mainView = new MainView(ui->widget_mainView);
     selectView = new SelectView(ui->widget_mainView);
 
@@ -99,16 +139,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, SIGNAL(CommunicationDisconnect(QByteArray)), link, SLOT(Disconnect(QByteArray)));
     connect(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
     connect(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
-    connected = 0;
+}
 
-    AllData::InitRecords();
-
-    // The receive parser (linkSide) builds its own reply patterns and
-    // collects a dump in pieces itself; this buffer stays empty.
-    dumpBuffer.clear();
-
-    loadNetworkSettings();
-
+void MainWindow::setUpPageStack()
+{
     // The overview takes the looks of the records before it goes into the
     // stack, which shows and so polishes it: each sheet set on a polished
     // widget polishes it and its children once more.
@@ -120,7 +154,11 @@ MainWindow::MainWindow(QWidget *parent)
     // screen at start-up.
     pageStack->addWidget(selectView);
     pageStack->addWidget(mainView);
+}
 
+// The overlay that covers the window while the mixer is busy.
+void MainWindow::setUpBusyLabel()
+{
     busyLabel = new QLabel(this);
     busyLabel->setObjectName(QStringLiteral("busyLabel"));
     QFont busyFont;
@@ -132,7 +170,12 @@ MainWindow::MainWindow(QWidget *parent)
     busyLabel->setAlignment(Qt::AlignCenter);
     busyLabel->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0,0,0,200);color:rgb(200,200,200)}"));
     busyLabel->hide();
+}
 
+// The status bar: the link picture, the MP3 transport buttons and the
+// file, song and time labels.
+void MainWindow::setUpStatusBar()
+{
     linkIconLabel = new QLabel(this);
     linkIconLabel->setObjectName(QStringLiteral("linkIconLabel"));
 
@@ -194,30 +237,23 @@ MainWindow::MainWindow(QWidget *parent)
                        static_cast<QWidget *>(timeLabel)})
         ui->statusbar->addWidget(w, 0);
     ui->statusbar->setSizeGripEnabled(false);
+}
 
+void MainWindow::connectMenus()
+{
     connect(ui->action_about, SIGNAL(triggered()), this, SLOT(About()));
     connect(ui->action_network, SIGNAL(triggered()), this, SLOT(SetNetWork()));
     connect(ui->menu_device, SIGNAL(triggered(QAction*)), this, SLOT(deviceMenu(QAction*)));
     connect(ui->menu_interface, SIGNAL(triggered(QAction*)), this, SLOT(interfaceMenu(QAction*)));
     connect(ui->menu_LoadSave, SIGNAL(triggered(QAction*)), this, SLOT(LoadSave(QAction*)));
+}
 
-    Mp3ShowMode(false);
-
+void MainWindow::setUpWatchdog()
+{
     watchdogTimer = new QTimer(this);
     watchdogTimer->setObjectName(QStringLiteral("watchdogTimer"));
     watchdogTimer->setSingleShot(false);
     connect(watchdogTimer, SIGNAL(timeout()), this, SLOT(CommunicationDetection()));
-
-    connect(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
-
-    setWindowState(Qt::WindowMaximized);
-
-    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), selectView,
-            SLOT(setSynchronized(int,int,int,int,int,int,int)));
-    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), mainView,
-            SLOT(setSynchronized(int,int,int,int,int,int,int)));
-
-    linkSide = new MainWindowLink(this);
 }
 
 MainWindow::~MainWindow()
@@ -419,20 +455,14 @@ void MainWindow::action_FootSW_2(QAction *action)
 
 void MainWindow::action_Edit(QAction *action)
 {
-    OutputRecord &mainOut = outputRecords[kMainChannel - kFirstOutputChannel];
-    if (mainOut.fader == 0)
-        mainOut.fader = 1;
     const QList<QAction *> list = {ui->action_SUB1, ui->action_SUB2, ui->action_SUB3,
                                    ui->action_SUB4, ui->action_AUX1, ui->action_AUX2,
                                    ui->action_AUX3, ui->action_AUX4, ui->action_AUX5_6};
     const int n = list.indexOf(action);
     if (n >= 0) {
-        OutputRecord &bus = outputRecords[n];
         if (action->isChecked()) {
             mixToMain[n] = 1;
-            if (bus.fader == 0)
-                bus.fader = 1;
-            mixGain[n] = float(bus.fader) / float(mainOut.fader);
+            mixGain[n] = AllData::MixGain(n);
         } else {
             mixToMain[n] = 0;
         }

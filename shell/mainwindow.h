@@ -85,6 +85,15 @@ private:
     friend class MainWindowLink;
     MainWindowLink *linkSide = nullptr;
 
+    // Set-up steps of the constructor, in the order it runs them.
+    void setUpActionGroups();
+    void setUpPages();
+    void setUpPageStack();
+    void setUpBusyLabel();
+    void setUpStatusBar();
+    void connectMenus();
+    void setUpWatchdog();
+
     // Builds one command pair and hands it to the queue.
     void sendCommand(int type, int ch, int sub);
     void setMp3ButtonLook(QToolButton *button, const QString &picture, const QString &hover);

@@ -235,17 +235,10 @@ void MainWindowLink::refreshEditChecks()
     QAction *const actions[9] = {ui->action_SUB1, ui->action_SUB2, ui->action_SUB3,
                                  ui->action_SUB4, ui->action_AUX1, ui->action_AUX2,
                                  ui->action_AUX3, ui->action_AUX4, ui->action_AUX5_6};
-    OutputRecord &mainOut = outputRecords[9];
     for (int i = 0; i < 9; ++i) {
         actions[i]->setChecked(mixToMain[i] == 1);
-        if (mixToMain[i] != 1)
-            continue;
-        if (mainOut.fader == 0)
-            mainOut.fader = 1;
-        OutputRecord &bus = outputRecords[i];
-        if (bus.fader == 0)
-            bus.fader = 1;
-        mixGain[i] = float(bus.fader) / float(mainOut.fader);
+        if (mixToMain[i] == 1)
+            mixGain[i] = AllData::MixGain(i);
     }
     w->mainView->updateMixLock();
     w->selectView->updateMixLabels();

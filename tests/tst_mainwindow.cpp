@@ -504,32 +504,50 @@ private slots:
         QVERIFY(action("action_AUX1")->isChecked());
     }
 
+    // A fader at 0 counts as 1 in the ratio only: the records keep their
+    // faders, checked or unchecked.
+    void mixEditKeepsTheRatioFinite_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bus");
+        QTest::addColumn<int>("mainFader");
+        QTest::addColumn<int>("busFader");
+        QTest::addColumn<float>("gain");
+        QTest::newRow("both at 0") << "action_AUX5_6" << 8 << 0 << 0 << 1.0f;
+        QTest::newRow("bus at 0 under 190") << "action_SUB3" << 2 << 190 << 0 << 1.0f / 190.0f;
+        QTest::newRow("main at 0, bus at 95") << "action_AUX1" << 4 << 0 << 95 << 95.0f;
+        QTest::newRow("190 under 200") << "action_SUB3" << 2 << 200 << 190 << 0.95f;
+    }
+
     void mixEditKeepsTheRatioFinite()
     {
+        QFETCH(QString, name);
+        QFETCH(int, bus);
+        QFETCH(int, mainFader);
+        QFETCH(int, busFader);
+        QFETCH(float, gain);
         startWindow(QStringLiteral("0"));
         OutputRecord &mainOut = outputRecords[9];
-        OutputRecord &aux56 = outputRecords[8];
-        mainOut.fader = 0;
-        aux56.fader = 0;
+        mainOut.fader = mainFader;
+        outputRecords[bus].fader = busFader;
         setLinked(true);
-        action("action_AUX5_6")->trigger();
-        QCOMPARE(mainOut.fader, 1);
-        QCOMPARE(aux56.fader, 1);
-        QCOMPARE(mixGain[8], 1.0f);
-        QCOMPARE(mixToMain[8], 1);
-        action("action_AUX5_6")->trigger(); // unchecked
-        QCOMPARE(mixToMain[8], 0);
-        QCOMPARE(mixGain[8], 1.0f);
-        {
-            QMutexLocker locker(&queueMutex);
-            QCOMPARE(sendQueue.size(), 2);
+        QAction *edit = action(name.toLatin1().constData());
+        edit->trigger();
+        QCOMPARE(mixToMain[bus], 1);
+        QCOMPARE(mixGain[bus], gain);
+        QCOMPARE(mainOut.fader, mainFader);
+        QCOMPARE(outputRecords[bus].fader, busFader);
+        edit->trigger(); // unchecked
+        QCOMPARE(mixToMain[bus], 0);
+        QCOMPARE(mixGain[bus], gain);
+        QCOMPARE(mainOut.fader, mainFader);
+        QCOMPARE(outputRecords[bus].fader, busFader);
+        QMutexLocker locker(&queueMutex);
+        QCOMPARE(sendQueue.size(), 2);
+        if (bus == 8)
             QCOMPARE(sendQueue.last().toHex(), QByteArray("c567353131300" "42e2f005d"));
-        }
-
-        mainOut.fader = 200;
-        outputRecords[2].fader = 190;
-        action("action_SUB3")->trigger();
-        QCOMPARE(mixGain[2], 0.95f);
+        // Channel, mix-to-main code, unchecked.
+        QCOMPARE(sendQueue.last().mid(7, 3).toHex(), QByteArray::number(38 + bus, 16) + "2f00");
     }
 
     void playModeCycles()

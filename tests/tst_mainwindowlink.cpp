@@ -525,8 +525,23 @@ private slots:
         QCOMPARE(meters.count(), 1);
     }
 
+    // The dump's faders stay as the mixer sent them; a fader at 0 counts as
+    // 1 in the ratio only.
+    void refreshEditChecksOnDump_data()
+    {
+        QTest::addColumn<int>("mainFader");
+        QTest::addColumn<int>("busFader");
+        QTest::addColumn<float>("gain");
+        QTest::newRow("bus at 0 under 190") << 190 << 0 << 1.0f / 190.0f;
+        QTest::newRow("main at 0, bus at 95") << 0 << 95 << 95.0f;
+        QTest::newRow("190 under 200") << 200 << 190 << 0.95f;
+    }
+
     void refreshEditChecksOnDump()
     {
+        QFETCH(int, mainFader);
+        QFETCH(int, busFader);
+        QFETCH(float, gain);
         open();
         window->CommunicationData(hex("6582307f"));
         QByteArray dump = StandInMixer(0).buildDump();
@@ -535,12 +550,14 @@ private slots:
         const int groups = 111 + 2375 + 44; // scene offset 2375, 11 more bytes per effect block
         const int mainOut = 111 + 3024 + 44;
         QVERIFY(mainOut < dump.size());
-        dump[groups + 2 * 76] = 0;
-        dump[mainOut] = char(190);
+        dump[groups + 2 * 76] = char(busFader);
+        dump[mainOut] = char(mainFader);
         window->CommunicationData(hex("658231ff") + dump);
-        QCOMPARE(outputRecords[9].fader, 190);
-        QCOMPARE(outputRecords[2].fader, 1);
-        QCOMPARE(mixGain[2], 1.0f / 190.0f);
+        QCOMPARE(mixToMain[2], 1);
+        QVERIFY(window->findChild<QAction *>(QStringLiteral("action_SUB3"))->isChecked());
+        QCOMPARE(outputRecords[9].fader, mainFader);
+        QCOMPARE(outputRecords[2].fader, busFader);
+        QCOMPARE(mixGain[2], gain);
     }
 
     void closeAsks_data()

@@ -87,6 +87,29 @@ private slots:
         QCOMPARE(outputRecords[9].fader, 200);
     }
 
+    // A fader at 0 counts as 1 in the ratio; the records are only read.
+    void mixRatio_data()
+    {
+        QTest::addColumn<int>("busFader");
+        QTest::addColumn<int>("mainFader");
+        QTest::addColumn<float>("gain");
+        QTest::newRow("190 under 200") << 190 << 200 << 0.95f;
+        QTest::newRow("bus at 0 under 190") << 0 << 190 << 1.0f / 190.0f;
+        QTest::newRow("95 under a main fader at 0") << 95 << 0 << 95.0f;
+        QTest::newRow("both at 0") << 0 << 0 << 1.0f;
+    }
+    void mixRatio()
+    {
+        QFETCH(int, busFader);
+        QFETCH(int, mainFader);
+        QFETCH(float, gain);
+        outputRecords[9].fader = mainFader;
+        outputRecords[4].fader = busFader;
+        QCOMPARE(AllData::MixGain(4), gain);
+        QCOMPARE(outputRecords[9].fader, mainFader);
+        QCOMPARE(outputRecords[4].fader, busFader);
+    }
+
     void checkedAccess_data()
     {
         QTest::addColumn<int>("ch");

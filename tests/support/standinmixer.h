@@ -120,6 +120,9 @@ public:
     // differ), so that a reader taking a field from the wrong place shows.
     void fillDistinct(int seed);
     const Strip &strip(int ch) const { return strips[ch]; }
+    // Changes the model as a parameter frame with these value bytes would,
+    // with nothing sent: the state the next dump reports.
+    void setParam(int ch, int code, const QByteArray &values) { applyParam(ch, code, values); }
     // The dump's settings after the mutes and PFLs: last scene, play and
     // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
     QByteArray dumpSettings() const;
