@@ -556,11 +556,18 @@ void SelectView::all_Slider_PAN_slot(int num)
     sendPair(ParamType::Pan, num, -1);
 }
 
+namespace {
+// The routing fields stand in a row: an input's toMainL, toMainR and
+// subSend[4], a bus's toMainL and toMainR.
+constexpr int kInputRoute = fieldNumber(offsetof(InputRecord, toMainL));
+constexpr int kBusRoute = fieldNumber(offsetof(OutputRecord, toMainL));
+} // namespace
+
 void SelectView::toggleSend(int kind, int ch)
 {
     if (!isInput(ch) || kind < 0 || kind > 5)
         return;
-    int32_t &field = inputRecords[ch].fields()[57 + kind];
+    int32_t &field = inputRecords[ch].fields()[kInputRoute + kind];
     field = toggled(field);
     if (kind == 0)
         sendPair(ParamType::SendL, ch, 0);
@@ -574,7 +581,7 @@ void SelectView::toggleBusSend(int kind, int ch)
 {
     if (!isBus(ch) || kind < 0 || kind > 1)
         return;
-    int32_t &field = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind];
+    int32_t &field = outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + kind];
     field = toggled(field);
     if (kind == 0)
         sendPair(ParamType::SendL, ch, 0);
@@ -618,7 +625,7 @@ void SelectView::subSendSlot(int m, int ch)
     setSendStyle(kind, ch);
     const int p = AllData::LinkPartner(ch);
     if (p >= 0) {
-        inputRecords[p].fields()[58 + m] = inputRecords[ch].fields()[58 + m];
+        inputRecords[p].fields()[kInputRoute + kind] = inputRecords[ch].fields()[kInputRoute + kind];
         setSendStyle(kind, p);
     }
 }
@@ -799,20 +806,20 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
         if (d0 != 0 && d0 != 1)
             break;
         if (isInput(ch)) {
-            inputRecords[ch].fields()[57 + d0] = d1;
+            inputRecords[ch].fields()[kInputRoute + d0] = d1;
             setSendStyle(d0, ch);
         } else if (isBus(ch)) {
-            outputRecords[ch - kFirstOutputChannel].fields()[113 + d0] = d1;
+            outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + d0] = d1;
             setBusSendStyle(d0, ch);
         }
         break;
     case ParamCode::SubSend: // routing to SUB1-SUB4 (d0 = 0-3)
         if (!isInput(ch) || d0 < 0 || d0 > 3)
             break;
-        inputRecords[ch].fields()[59 + d0] = d1;
+        inputRecords[ch].subSend[d0] = d1;
         setSendStyle(d0 + 2, ch);
         if (const int p = AllData::LinkPartner(ch); p >= 0) {
-            inputRecords[p].fields()[59 + d0] = d1;
+            inputRecords[p].subSend[d0] = d1;
             setSendStyle(d0 + 2, p);
         }
         break;
