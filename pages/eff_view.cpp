@@ -74,7 +74,27 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     eq.attachWidgets();
     eq.installFocusFilter(this);
     eq.installValidators();
+    mapSliders();
+    eq.dressCutCombos();
+    EqPage::dressComboPopup(ui->comboBox_Reverb);
+    EqPage::dressComboPopup(ui->comboBox_Mode);
+    groupButtons();
+    blocks.attachWidgets(wahTypes, distortionTypes);
 
+    loadFxMode = new LoadFxMode(this);
+    connect(loadFxMode, &LoadFxMode::CommunicationWrite, loadFxMode,
+            [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); },
+            Qt::DirectConnection);
+    connect(loadFxMode, SIGNAL(SetFxIDText()), this, SLOT(SetFxIDText()));
+    connect(loadFxMode, SIGNAL(updateEffData()), this, SLOT(onParamInit()));
+
+    ready = true;
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
+}
+
+// The six signal mappers, each slider with its id, in the order they are made.
+void EFF_View::mapSliders()
+{
     sendMapper = new QSignalMapper();
     wahMapper = new QSignalMapper();
     distortionMapper = new QSignalMapper();
@@ -122,11 +142,11 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
         }
         connect(mapper, SIGNAL(mapped(int)), this, row.slot);
     }
+}
 
-    eq.dressCutCombos();
-    EqPage::dressComboPopup(ui->comboBox_Reverb);
-    EqPage::dressComboPopup(ui->comboBox_Mode);
-
+// The four button groups with their ids.
+void EFF_View::groupButtons()
+{
     struct GroupRow {
         QButtonGroup *EFF_View::*group;
         std::initializer_list<std::pair<int, Button>> buttons;
@@ -158,17 +178,6 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
             group->addButton(entry.second, entry.first);
         connect(group, SIGNAL(buttonClicked(int)), this, row.slot);
     }
-    blocks.attachWidgets(wahTypes, distortionTypes);
-
-    loadFxMode = new LoadFxMode(this);
-    connect(loadFxMode, &LoadFxMode::CommunicationWrite, loadFxMode,
-            [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); },
-            Qt::DirectConnection);
-    connect(loadFxMode, SIGNAL(SetFxIDText()), this, SLOT(SetFxIDText()));
-    connect(loadFxMode, SIGNAL(updateEffData()), this, SLOT(onParamInit()));
-
-    ready = true;
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
 }
 
 EFF_View::~EFF_View()

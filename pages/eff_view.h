@@ -64,6 +64,8 @@ private slots:
 
 private:
     // Page frame and presets.
+    void mapSliders();
+    void groupButtons();
     EqPage &eqPage() override { return eq; }
     void retranslateView() override;
     void on_lineEdit_EQ_DB5_editingFinished() override;

@@ -177,6 +177,22 @@ SelectView::~SelectView()
 
 void SelectView::collectWidgets()
 {
+    collectInputStrips();
+    collectOutputStrips();
+
+#define X(i) inMeters[i] = ui->vumeter_in_L_##i;
+    SV_REPEAT_0_37(X)
+#undef X
+
+#define SV_LINK(k) linkFrames[k - 1] = ui->frame_Link_##k; linkLabels[k - 1] = ui->label_Link_##k;
+    SV_LINK(1) SV_LINK(2) SV_LINK(3) SV_LINK(4) SV_LINK(5) SV_LINK(6) SV_LINK(7) SV_LINK(8)
+    SV_LINK(9) SV_LINK(10) SV_LINK(11) SV_LINK(12) SV_LINK(13) SV_LINK(14) SV_LINK(15) SV_LINK(16)
+#undef SV_LINK
+}
+
+// The mono, digital and stereo input strips.
+void SelectView::collectInputStrips()
+{
 #define SV_INPUT(n) { \
         Strip &s = strips[n - 1]; \
         s.enter = ui->toolButton_enter_CH##n; \
@@ -231,7 +247,11 @@ void SelectView::collectWidgets()
         s.send[4] = ui->toolButton_ST1_SUB3;
         s.send[5] = ui->toolButton_ST1_SUB4;
     }
+}
 
+// The effect, bus and main output strips with the output selectors.
+void SelectView::collectOutputStrips()
+{
 #define SV_EFFECT(k) { \
         Strip &s = strips[33 + k]; \
         s.enter = ui->toolButton_enter_EFF##k; \
@@ -273,15 +293,6 @@ void SelectView::collectWidgets()
         outPages[kMainOut] = ui->page_MAIN;
         outMeters[kMainOut] = ui->vumeter_out_L_10;
     }
-
-#define X(i) inMeters[i] = ui->vumeter_in_L_##i;
-    SV_REPEAT_0_37(X)
-#undef X
-
-#define SV_LINK(k) linkFrames[k - 1] = ui->frame_Link_##k; linkLabels[k - 1] = ui->label_Link_##k;
-    SV_LINK(1) SV_LINK(2) SV_LINK(3) SV_LINK(4) SV_LINK(5) SV_LINK(6) SV_LINK(7) SV_LINK(8)
-    SV_LINK(9) SV_LINK(10) SV_LINK(11) SV_LINK(12) SV_LINK(13) SV_LINK(14) SV_LINK(15) SV_LINK(16)
-#undef SV_LINK
 }
 
 // ---------------------------------------------------------------- lookups
