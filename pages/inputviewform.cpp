@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 
+#include "inputformparts.h"
 #include "pagelooks.h"
 
 // Every object is made through the kit, which names it after the member it
@@ -231,13 +232,7 @@ void Ui_InputView::setupEq()
     FormKit::label(KIT_SLOT(label_T_Q), frame_EQ, verticalLayout_bandCaptions, Look(),
                    QT_TRANSLATE_NOOP("InputView", "Q值："), texts);
 
-    FormKit::BandDesign design;
-    design.arrangement = FormKit::BandDesign::SliderBeside;
-    design.frame = Look().fixedSize(98, 250).sheet(PageLooks::kBandFrame);
-    design.number = Look().fixedSize(30, 30).centred();
-    design.slider = Look().minSize(-1, 200).maxSize(20, 200).sheet(PageLooks::kBandSlider);
-    design.gainEdit = Look().fixedSize(60, 20).centred();
-    design.freqEdit = Look().fixedSize(60, 20).centred();
+    FormKit::BandDesign design = InputFormParts::bandDesign();
     design.pass = buttonLook(30, 30, PageLooks::kSwitch3);
     design.shelf = buttonLook(30, 30, PageLooks::kShape);
 
