@@ -34,6 +34,21 @@ QFrame *section(const Slot<QFrame> &slot, QWidget *parent, QBoxLayout *into, int
     return f;
 }
 
+// A slider row of the send and dynamics sections: caption, value label
+// (showing "100Hz" until the page loads a channel) and slider.
+FormKit::SliderRow captionedRow(const Slot<QLabel> &caption, const char *captionText, const Slot<QLabel> &value,
+                                const Slot<DSlider> &slider, const Range &range)
+{
+    FormKit::SliderRow row;
+    row.caption = caption;
+    row.captionText = captionText;
+    row.value = value;
+    row.valueText = QT_TRANSLATE_NOOP("InputView", "100Hz");
+    row.slider = slider;
+    row.range = range;
+    return row;
+}
+
 } // namespace
 
 void Ui_InputView::setupUi(QWidget *page)
@@ -371,13 +386,7 @@ void Ui_InputView::setupSends()
          QT_TRANSLATE_NOOP("InputView", "推子前"), &auxValuePlain, verticalLayout_sendAux56},
     };
     for (const auto &r : rows) {
-        FormKit::SliderRow row;
-        row.caption = r.caption;
-        row.captionText = r.captionText;
-        row.value = r.value;
-        row.valueText = QT_TRANSLATE_NOOP("InputView", "100Hz");
-        row.slider = r.slider;
-        row.range = sendRange;
+        FormKit::SliderRow row = captionedRow(r.caption, r.captionText, r.value, r.slider, sendRange);
         row.button = r.button;
         row.buttonText = r.buttonText;
         row.valueLook = r.valueLook;
@@ -456,14 +465,8 @@ void Ui_InputView::setupDynamics()
         FormKit::button(s.onSwitch, f, titleRow, switchLook, QT_TRANSLATE_NOOP("InputView", "开"), texts);
         FormKit::vSpacer(layout, 20, 54, s.spacer);
         for (const Row &r : s.rows) {
-            FormKit::SliderRow row;
-            row.caption = r.caption;
-            row.captionText = r.captionText;
-            row.value = r.value;
-            row.valueText = QT_TRANSLATE_NOOP("InputView", "100Hz");
-            row.slider = r.slider;
-            row.range = r.range;
-            FormKit::sliderRow(row, design, f, layout, texts);
+            FormKit::sliderRow(captionedRow(r.caption, r.captionText, r.value, r.slider, r.range), design, f, layout,
+                               texts);
         }
     }
 }
