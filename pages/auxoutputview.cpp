@@ -13,7 +13,7 @@ enum { kFirstAux = 4, kLastAux = 8 };
 } // namespace
 
 AuxOutputView::AuxOutputView(Chartview *chartView, QWidget *parent)
-    : QWidget(parent)
+    : OutputChannelPage(parent)
     , ui(new Ui_AuxOutputView)
     , chart(chartView)
     , bus(this, ui, chartView, kFirstAux, kLastAux, busIndex, ready,
@@ -50,34 +50,8 @@ void AuxOutputView::retranslateView()
     bus.retranslateCommon();
 }
 
-void AuxOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateView();
-    else
-        QWidget::changeEvent(event);
-}
-
-bool AuxOutputView::eventFilter(QObject *watched, QEvent *event)
-{
-    bus.eq.focusEvent(watched, event);
-    return false;
-}
-
 void AuxOutputView::setSynchronized(int, int, int, int, int, int, int)
 {
 }
 
-void AuxOutputView::refreshFromData() { bus.eq.refresh(); }
-void AuxOutputView::selectBand(int band) { bus.eq.selectBand(band); }
-void AuxOutputView::applyEqParam(GEQ_Param p) { bus.eq.applyEqParam(p); }
-void AuxOutputView::updateCutLabels() { bus.eq.updateCutLabels(); }
-void AuxOutputView::on_comboBox_L_currentIndexChanged(int index) { bus.eq.cutTypeChosen(EqPage::LowCut, index); }
-void AuxOutputView::on_comboBox_H_currentIndexChanged(int index) { bus.eq.cutTypeChosen(EqPage::HighCut, index); }
-void AuxOutputView::on_horizontalSlider_LCut_valueChanged(int value) { bus.eq.cutSliderMoved(EqPage::LowCut, value); }
-void AuxOutputView::on_horizontalSlider_HCut_valueChanged(int value) { bus.eq.cutSliderMoved(EqPage::HighCut, value); }
 void AuxOutputView::allButtonSlot_SW(int num) { bus.toggleSwitch(num); }
-void AuxOutputView::all_Slider_DB_slot(int num) { bus.bandSliderMoved(num); }
-void AuxOutputView::all_LineEdit_DB_slot(int num) { bus.eq.bandGainTyped(num); }
-void AuxOutputView::all_LineEdit_Freq_slot(int num) { bus.eq.bandFreqTyped(num); }
-void AuxOutputView::all_DoubleSpinBox_Q_slot(int num) { bus.eq.bandQEdited(num); }

@@ -26,24 +26,14 @@
 #include "doubleslider.h"
 #include "dslider.h"
 #include "formkit.h"
+#include "titlerowform.h"
 
-class Ui_BusEqForm
+class Ui_BusEqForm : public Ui_TitleRowForm
 {
 public:
     enum { BandCount = 15 };
 
-    // The page and its title row.
-    QVBoxLayout *verticalLayout_3;
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3, *line_4, *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6, *line_7, *line_8;
-
-    // The tool row.
-    QFrame *frame;
-    QHBoxLayout *horizontalLayout_2;
+    // The tool row (in frame).
     QToolButton *toolButton_Copy;
     QToolButton *toolButton_Phase;
     QSpacerItem *horizontalSpacer_tools;

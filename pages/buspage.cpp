@@ -119,12 +119,6 @@ void BusPage::setUp(QToolButton *comp, QButtonGroup *&switchGroup, QSignalMapper
     QObject::connect(qMapper, SIGNAL(mapped(int)), page, SLOT(all_DoubleSpinBox_Q_slot(int)));
 }
 
-void BusPage::bandSliderMoved(int band)
-{
-    if (QSlider *slider = form->bandSlider(band))
-        eq.bandSliderMoved(band, slider->value());
-}
-
 void BusPage::dressScrollBar()
 {
     form->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));

@@ -49,8 +49,6 @@ public:
     // compressor switch, or null.
     void setUp(QToolButton *compSwitch, QButtonGroup *&switchGroup, QSignalMapper *&sliderMapper,
                QSignalMapper *&gainEditMapper, QSignalMapper *&freqEditMapper, QSignalMapper *&qMapper);
-    // The band gain slider's mapper: the slider's value to the EQ section.
-    void bandSliderMoved(int band);
     // The scroll bar look of the strip.
     void dressScrollBar();
 

@@ -63,7 +63,7 @@ using Button = QAbstractButton *;
 } // namespace
 
 EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
-    : QWidget(parent)
+    : FiveBandPage(parent)
     , ui(new Ui::EFF_View)
     , loadFxMode(nullptr)
     , chart(chartView)
@@ -74,7 +74,27 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     eq.attachWidgets();
     eq.installFocusFilter(this);
     eq.installValidators();
+    mapSliders();
+    eq.dressCutCombos();
+    EqPage::dressComboPopup(ui->comboBox_Reverb);
+    EqPage::dressComboPopup(ui->comboBox_Mode);
+    groupButtons();
+    blocks.attachWidgets(wahTypes, distortionTypes);
 
+    loadFxMode = new LoadFxMode(this);
+    connect(loadFxMode, &LoadFxMode::CommunicationWrite, loadFxMode,
+            [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); },
+            Qt::DirectConnection);
+    connect(loadFxMode, SIGNAL(SetFxIDText()), this, SLOT(SetFxIDText()));
+    connect(loadFxMode, SIGNAL(updateEffData()), this, SLOT(onParamInit()));
+
+    ready = true;
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
+}
+
+// The six signal mappers, each slider with its id, in the order they are made.
+void EFF_View::mapSliders()
+{
     sendMapper = new QSignalMapper();
     wahMapper = new QSignalMapper();
     distortionMapper = new QSignalMapper();
@@ -122,11 +142,11 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
         }
         connect(mapper, SIGNAL(mapped(int)), this, row.slot);
     }
+}
 
-    eq.dressCutCombos();
-    EqPage::dressComboPopup(ui->comboBox_Reverb);
-    EqPage::dressComboPopup(ui->comboBox_Mode);
-
+// The four button groups with their ids.
+void EFF_View::groupButtons()
+{
     struct GroupRow {
         QButtonGroup *EFF_View::*group;
         std::initializer_list<std::pair<int, Button>> buttons;
@@ -158,17 +178,6 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
             group->addButton(entry.second, entry.first);
         connect(group, SIGNAL(buttonClicked(int)), this, row.slot);
     }
-    blocks.attachWidgets(wahTypes, distortionTypes);
-
-    loadFxMode = new LoadFxMode(this);
-    connect(loadFxMode, &LoadFxMode::CommunicationWrite, loadFxMode,
-            [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); },
-            Qt::DirectConnection);
-    connect(loadFxMode, SIGNAL(SetFxIDText()), this, SLOT(SetFxIDText()));
-    connect(loadFxMode, SIGNAL(updateEffData()), this, SLOT(onParamInit()));
-
-    ready = true;
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
 }
 
 EFF_View::~EFF_View()
@@ -306,42 +315,11 @@ void EFF_View::showSends()
         showSend(id);
 }
 
-// ---- what the container forwards from the graph ---------------------------
-
-void EFF_View::selectBand(int item)
-{
-    eq.selectBand(item);
-}
-
-void EFF_View::applyEqParam(GEQ_Param p)
-{
-    eq.applyEqParam(p);
-}
-
-void EFF_View::updateCutLabels()
-{
-    eq.updateCutLabels();
-}
-
-bool EFF_View::eventFilter(QObject *watched, QEvent *event)
-{
-    eq.focusEvent(watched, event);
-    return false;
-}
-
 void EFF_View::setSynchronized(int, int, int, int, int, int, int)
 {
 }
 
 // ---- language --------------------------------------------------------------
-
-void EFF_View::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateView();
-    else
-        QWidget::changeEvent(event);
-}
 
 void EFF_View::retranslateView()
 {
@@ -357,17 +335,10 @@ void EFF_View::retranslateView()
     const std::pair<QLabel *, const char *> before[] = {
         {ui->label_T_EQ, QT_TRANSLATE_NOOP("QLabel", "均衡器")},
         {ui->label_T_SEND, QT_TRANSLATE_NOOP("QLabel", "音量派送")},
-        {ui->label_T_AUX1, QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
-        {ui->label_T_AUX2, QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
-        {ui->label_T_AUX3, QT_TRANSLATE_NOOP("QLabel", "辅助3：")},
-        {ui->label_T_AUX4, QT_TRANSLATE_NOOP("QLabel", "辅助4：")},
-        {ui->label_T_AUX5_6, QT_TRANSLATE_NOOP("QLabel", "辅助5/6：")},
-        {ui->label_T_GAIN, QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
-        {ui->label_T_FREQ, QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
-        {ui->label_T_Q, QT_TRANSLATE_NOOP("QLabel", "Q：")},
     };
     for (const auto &t : before)
         t.first->setText(QLabel::tr(t.second));
+    retranslateSendAndBandCaptions();
     ui->toolButton_Save->setText(QLabel::tr("效果保存"));
     ui->label_FxMode_T->setText(QLabel::tr("效果模式"));
     loadFxMode->retranslateView();
@@ -514,34 +485,11 @@ const EqSwitchRow kEqSwitches[] = {
 
 } // namespace
 
-void EFF_View::on_horizontalSlider_DB1_valueChanged(int value) { eq.bandSliderMoved(0, value); }
-void EFF_View::on_horizontalSlider_DB2_valueChanged(int value) { eq.bandSliderMoved(1, value); }
-void EFF_View::on_horizontalSlider_DB3_valueChanged(int value) { eq.bandSliderMoved(2, value); }
-void EFF_View::on_horizontalSlider_DB4_valueChanged(int value) { eq.bandSliderMoved(3, value); }
-void EFF_View::on_horizontalSlider_DB5_valueChanged(int value) { eq.bandSliderMoved(4, value); }
-void EFF_View::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainTyped(0); }
-void EFF_View::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainTyped(1); }
-void EFF_View::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainTyped(2); }
-void EFF_View::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainTyped(3); }
 void EFF_View::on_lineEdit_EQ_DB5_editingFinished()
 {
     qDebug() << "on_lineEdit_EQ_DB5_editingFinished";
     eq.bandGainTyped(4);
 }
-void EFF_View::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqTyped(0); }
-void EFF_View::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqTyped(1); }
-void EFF_View::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqTyped(2); }
-void EFF_View::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqTyped(3); }
-void EFF_View::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqTyped(4); }
-void EFF_View::on_doubleSpinBox_Q1_editingFinished() { eq.bandQEdited(0); }
-void EFF_View::on_doubleSpinBox_Q2_editingFinished() { eq.bandQEdited(1); }
-void EFF_View::on_doubleSpinBox_Q3_editingFinished() { eq.bandQEdited(2); }
-void EFF_View::on_doubleSpinBox_Q4_editingFinished() { eq.bandQEdited(3); }
-void EFF_View::on_doubleSpinBox_Q5_editingFinished() { eq.bandQEdited(4); }
-void EFF_View::on_comboBox_L_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::LowCut, index); }
-void EFF_View::on_comboBox_H_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::HighCut, index); }
-void EFF_View::on_horizontalSlider_LCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::LowCut, value); }
-void EFF_View::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::HighCut, value); }
 
 void EFF_View::allButtonSlot_SW(int id)
 {

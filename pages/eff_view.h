@@ -1,11 +1,9 @@
 #ifndef EFF_VIEW_H
 #define EFF_VIEW_H
 
-#include <QByteArray>
-#include <QWidget>
-
 #include "chartview.h"
 #include "eqpage.h"
+#include "fivebandpage.h"
 #include "fxblocksection.h"
 #include "records.h"
 
@@ -24,7 +22,7 @@ class EFF_View;
 // five effect blocks and the module's preset. Every control writes the
 // module's record and sends one command pair; loading sends nothing. The
 // page owns the effect preset dialog and relays its command pairs.
-class EFF_View : public QWidget
+class EFF_View : public FiveBandPage
 {
     Q_OBJECT
 
@@ -33,11 +31,8 @@ public:
     ~EFF_View() override;
 
     // What the parameter page container calls, for channels 34-37.
-    void showChannel(int ch);
-    void refreshFromData();
-    void selectBand(int item);
-    void applyEqParam(GEQ_Param p);
-    void updateCutLabels();
+    void showChannel(int ch) override;
+    void refreshFromData() override;
 
     // The channel on show (34-37), -1 before the first valid showChannel.
     int shownChannel() const { return effectIndex < 0 ? -1 : effectIndex + 34; }
@@ -47,37 +42,10 @@ public:
     // The translated name of factory preset id (1-20; others give id 1's).
     static QString fxPresetName(int id);
 
-signals:
-    void CommunicationWrite(QByteArray, QByteArray);
-
 private slots:
     void SetFxIDText();
     void onParamInit();
     void SaveMenu_slot(int id);
-    void on_horizontalSlider_DB1_valueChanged(int value);
-    void on_horizontalSlider_DB2_valueChanged(int value);
-    void on_horizontalSlider_DB3_valueChanged(int value);
-    void on_horizontalSlider_DB4_valueChanged(int value);
-    void on_horizontalSlider_DB5_valueChanged(int value);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_DB5_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_lineEdit_EQ_Freq5_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_doubleSpinBox_Q5_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int id);
     void allButtonSlot_Mode_SW(int id);
     void allSliderSlot_Vol(int id);
@@ -94,13 +62,13 @@ private slots:
     void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
     void on_toolButton_LoadMode_clicked();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     // Page frame and presets.
-    void retranslateView();
+    void mapSliders();
+    void groupButtons();
+    EqPage &eqPage() override { return eq; }
+    void retranslateView() override;
+    void on_lineEdit_EQ_DB5_editingFinished() override;
     void buildSaveMenu();
     void mapSaveAction(QAction *action, QSignalMapper *mapper, int id);
     void exportPreset();

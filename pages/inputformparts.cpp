@@ -79,6 +79,18 @@ QFrame *InputFormParts::sectionFrame(const Slot<QFrame> &slot, const Look &look,
     return frame;
 }
 
+FormKit::BandDesign InputFormParts::bandDesign()
+{
+    FormKit::BandDesign design;
+    design.arrangement = FormKit::BandDesign::SliderBeside;
+    design.frame = Look().fixedSize(98, 250).sheet(PageLooks::kBandFrame);
+    design.number = Look().fixedSize(30, 30).centred();
+    design.slider = Look().minSize(-1, 200).maxSize(20, 200).sheet(PageLooks::kBandSlider);
+    design.gainEdit = Look().fixedSize(60, 20).centred();
+    design.freqEdit = Look().fixedSize(60, 20).centred();
+    return design;
+}
+
 QFrame *InputFormParts::eqSection(const EqSection &names, const EqStyle &style, QWidget *parent, QBoxLayout *into,
                                   Texts &texts)
 {
@@ -117,13 +129,7 @@ QFrame *InputFormParts::eqSection(const EqSection &names, const EqStyle &style, 
     for (int i = 0; i < 3; ++i)
         FormKit::label(names.captionLabels[i], frame, captions, Look(), names.captionTexts[i], texts);
 
-    FormKit::BandDesign design;
-    design.arrangement = FormKit::BandDesign::SliderBeside;
-    design.frame = Look().fixedSize(98, 250).sheet(PageLooks::kBandFrame);
-    design.number = Look().fixedSize(30, 30).centred();
-    design.slider = Look().minSize(-1, 200).maxSize(20, 200).sheet(PageLooks::kBandSlider);
-    design.gainEdit = Look().fixedSize(60, 20).centred();
-    design.freqEdit = Look().fixedSize(60, 20).centred();
+    FormKit::BandDesign design = bandDesign();
     design.q = Look().baseSize(60, 20);
     design.pass = Look().fixedSize(30, 30).sheet(PageLooks::kSwitch3);
     design.shelf = Look().fixedSize(30, 30).sheet(PageLooks::kShape);

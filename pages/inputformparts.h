@@ -103,6 +103,11 @@ public:
     // and number label.
     static EqSection commonEq(InputFormMembers &ui);
 
+    // The band column looks the input forms share: frame, number, slider
+    // and the two edits beside the slider; each form adds its Q box and
+    // shape buttons.
+    static FormKit::BandDesign bandDesign();
+
     // ---- a section of slider rows under a title -------------------------------------
 
     // The send section: title, then two columns, aux 1 to 4 on the left and

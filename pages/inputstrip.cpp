@@ -34,21 +34,21 @@ struct ControlRow {
 
 // Delay and pan stay separate on each channel of a linked pair.
 const ControlRow kControls[InputStrip::ControlCount] = {
-    {3, ParamType::Gain, -1, true},
-    {40, ParamType::Delay, 0, false},
-    {42, ParamType::Pan, -1, false},
-    {43, ParamType::FxSend, 0, true},
-    {44, ParamType::FxSend, 1, true},
-    {45, ParamType::FxSend, 2, true},
-    {46, ParamType::FxSend, 3, true},
-    {30, ParamType::Gate, -1, true},
-    {31, ParamType::Gate, -1, true},
-    {32, ParamType::Gate, -1, true},
-    {33, ParamType::Gate, -1, true},
-    {35, ParamType::Comp, -1, true},
-    {36, ParamType::Comp, -1, true},
-    {37, ParamType::Comp, -1, true},
-    {38, ParamType::Comp, -1, true},
+    {fieldNumber(offsetof(InputRecord, gain)), ParamType::Gain, -1, true},
+    {fieldNumber(offsetof(InputRecord, delay)), ParamType::Delay, 0, false},
+    {fieldNumber(offsetof(InputRecord, pan)), ParamType::Pan, -1, false},
+    {fieldNumber(offsetof(InputRecord, fxSend)), ParamType::FxSend, 0, true},
+    {fieldNumber(offsetof(InputRecord, fxSend)) + 1, ParamType::FxSend, 1, true},
+    {fieldNumber(offsetof(InputRecord, fxSend)) + 2, ParamType::FxSend, 2, true},
+    {fieldNumber(offsetof(InputRecord, fxSend)) + 3, ParamType::FxSend, 3, true},
+    {fieldNumber(offsetof(InputRecord, gateThreshold)), ParamType::Gate, -1, true},
+    {fieldNumber(offsetof(InputRecord, gateAttack)), ParamType::Gate, -1, true},
+    {fieldNumber(offsetof(InputRecord, gateHold)), ParamType::Gate, -1, true},
+    {fieldNumber(offsetof(InputRecord, gateRelease)), ParamType::Gate, -1, true},
+    {fieldNumber(offsetof(InputRecord, compThreshold)), ParamType::Comp, -1, true},
+    {fieldNumber(offsetof(InputRecord, compRatio)), ParamType::Comp, -1, true},
+    {fieldNumber(offsetof(InputRecord, compAttack)), ParamType::Comp, -1, true},
+    {fieldNumber(offsetof(InputRecord, compRelease)), ParamType::Comp, -1, true},
 };
 
 // Loading order of the dynamics: the compressor's attack, release,
@@ -244,7 +244,8 @@ void InputStrip::switchPressed(int id)
     int kind = -1;
     bool mirrored = true;
     if (id >= 0 && id <= 5) {
-        field = 57 + id;
+        // toMainL, toMainR and subSend[4] stand in a row.
+        field = fieldNumber(offsetof(InputRecord, toMainL)) + id;
         value = toggled127(r->fields()[field]);
         type = id == 0 ? ParamType::SendL : id == 1 ? ParamType::SendR : ParamType::SubSend;
         kind = id <= 1 ? id : id - 2;
@@ -253,20 +254,20 @@ void InputStrip::switchPressed(int id)
         QAbstractSlider *slider = w.auxSend[id - 6];
         if (!slider)
             return;
-        field = 46 + id;
+        field = fieldNumber(offsetof(InputRecord, auxSend)) + id - 6;
         value = slider->value();
         type = ParamType::AuxSend;
         kind = id - 6;
     } else if (id == 100 && w.eqSwitch) {
-        field = 9;
+        field = fieldNumber(offsetof(InputRecord, eqSwitch));
         value = toggled1(r->eqSwitch);
         type = ParamType::EqSwitch;
     } else if (id == 101 && w.compSwitch) {
-        field = 39;
+        field = fieldNumber(offsetof(InputRecord, compSwitch));
         value = toggled1(r->compSwitch);
         type = ParamType::CompSwitch;
     } else if (id >= 102 && id <= 106 && w.prePost[id - 102]) {
-        field = id - 55;
+        field = fieldNumber(offsetof(InputRecord, auxPrePost)) + id - 102;
         value = toggled127(r->fields()[field]);
         type = ParamType::AuxPrePost;
         kind = id - 102;
@@ -275,14 +276,14 @@ void InputStrip::switchPressed(int id)
         const bool band1 = id == 109 || id == 111;
         if (!(band1 ? w.shelf1 : w.shelf5))
             return;
-        field = band1 ? 25 : 26;
+        field = fieldNumber(band1 ? offsetof(InputRecord, band1Shape) : offsetof(InputRecord, band5Shape));
         value = id <= 110 ? 127 : 0;
         type = band1 ? ParamType::Band1Shape : ParamType::Band5Shape;
     } else if (id == 113 && w.phantom) {
         phantomPressed();
         return;
     } else if (id == 114 && w.gateSwitch) {
-        field = 34;
+        field = fieldNumber(offsetof(InputRecord, gateSwitch));
         value = toggled1(r->gateSwitch);
         type = ParamType::GateSwitch;
     } else if (id == 115 && w.link) {
@@ -359,7 +360,7 @@ void InputStrip::showSwitch(int id)
     if (!r)
         return;
     if (id >= 0 && id <= 5) {
-        PageLooks::setRoute(w.route[id], r->fields()[57 + id] != 0);
+        PageLooks::setRoute(w.route[id], r->fields()[fieldNumber(offsetof(InputRecord, toMainL)) + id] != 0);
     } else if (id >= 6 && id <= 10) {
         AllData::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
     } else if (id == 100 && w.eqSwitch) {

@@ -79,7 +79,7 @@ InputStrip::Widgets stripWidgets(const Ui_InputView *ui)
 } // namespace
 
 InputView::InputView(Chartview *chartView, QWidget *parent)
-    : QWidget(parent)
+    : InputStripPage(parent)
     , ui(new Ui_InputView)
     , chart(chartView)
     , eq(this, chartView, 5, ready, [this](int type, int kind) { sendPair(type, kind); })
@@ -87,22 +87,16 @@ InputView::InputView(Chartview *chartView, QWidget *parent)
     ui->setupUi(this);
     eq.setMirror([this](const qint32 *field) { mirror(field); });
     InputStrip::Hooks hooks;
-    hooks.write = [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); };
     hooks.interfaceEnabled = [this](bool enable) { emit interfaceEnabled(enable); };
     hooks.hasChannel = [this] { return loaded; };
-    strip.reset(new InputStrip(this, &eq, stripWidgets(ui), &channel, &ready, true, hooks));
-    switchGroup = new QButtonGroup();
-    sendMapper = new QSignalMapper();
-    strip->setUpPage(switchGroup, sendMapper, ui->scrollArea);
+    setUpStrip(&eq, stripWidgets(ui), &channel, &ready, true, hooks, ui->scrollArea);
     buildCopyMenu();
 }
 
 InputView::~InputView()
 {
-    strip.reset();
+    releaseStrip();
     delete ui;
-    delete switchGroup;
-    delete sendMapper;
 }
 
 // ---- records and command pairs ------------------------------------------------
@@ -202,76 +196,6 @@ void InputView::loadDynamics()
     strip->loadDynamics();
 }
 
-void InputView::refreshFromData()
-{
-    eq.refresh();
-}
-
-// ---- the graph's hooks and the EQ slots ------------------------------------------------
-
-void InputView::selectBand(int band)
-{
-    eq.selectBand(band);
-}
-
-void InputView::applyEqParam(GEQ_Param p)
-{
-    eq.applyEqParam(p);
-}
-
-void InputView::updateCutLabels()
-{
-    eq.updateCutLabels();
-}
-
-bool InputView::eventFilter(QObject *watched, QEvent *event)
-{
-    eq.focusEvent(watched, event);
-    return false;
-}
-
-void InputView::on_horizontalSlider_DB1_valueChanged(int value) { eq.bandSliderMoved(0, value); }
-void InputView::on_horizontalSlider_DB2_valueChanged(int value) { eq.bandSliderMoved(1, value); }
-void InputView::on_horizontalSlider_DB3_valueChanged(int value) { eq.bandSliderMoved(2, value); }
-void InputView::on_horizontalSlider_DB4_valueChanged(int value) { eq.bandSliderMoved(3, value); }
-void InputView::on_horizontalSlider_DB5_valueChanged(int value) { eq.bandSliderMoved(4, value); }
-void InputView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainTyped(0); }
-void InputView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainTyped(1); }
-void InputView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainTyped(2); }
-void InputView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainTyped(3); }
-void InputView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainTyped(4); }
-void InputView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqTyped(0); }
-void InputView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqTyped(1); }
-void InputView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqTyped(2); }
-void InputView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqTyped(3); }
-void InputView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqTyped(4); }
-void InputView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQEdited(0); }
-void InputView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQEdited(1); }
-void InputView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQEdited(2); }
-void InputView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQEdited(3); }
-void InputView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQEdited(4); }
-void InputView::on_comboBox_L_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::LowCut, index); }
-void InputView::on_comboBox_H_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::HighCut, index); }
-void InputView::on_horizontalSlider_LCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::LowCut, value); }
-void InputView::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::HighCut, value); }
-
-// ---- switches ------------------------------------------------------------------------------
-
-void InputView::allButtonSlot_SW(int num)
-{
-    strip->switchPressed(num);
-}
-
-void InputView::showSwitch(int id)
-{
-    strip->showSwitch(id);
-}
-
-void InputView::mapSendSlider(QSlider *slider, QSignalMapper *mapper, int id)
-{
-    InputStrip::mapSendSlider(slider, mapper, id);
-}
-
 // ---- synchronisation from the mixer -------------------------------------------------------
 
 void InputView::setSynchronized(int ch, int code, int first, int second, int, int, int)
@@ -299,15 +223,6 @@ void InputView::setSynchronized(int ch, int code, int first, int second, int, in
 
 // ---- language ----------------------------------------------------------------------------------
 
-void InputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslateView();
-        return;
-    }
-    QWidget::changeEvent(event);
-}
-
 void InputView::retranslateView()
 {
     buildCopyMenu();
@@ -327,14 +242,6 @@ void InputView::retranslateView()
         {ui->label_T_Fx2, QT_TRANSLATE_NOOP("QLabel", "效果2:")},
         {ui->label_T_Fx3, QT_TRANSLATE_NOOP("QLabel", "效果3:")},
         {ui->label_T_Fx4, QT_TRANSLATE_NOOP("QLabel", "效果4:")},
-        {ui->label_T_AUX1, QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
-        {ui->label_T_AUX2, QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
-        {ui->label_T_AUX3, QT_TRANSLATE_NOOP("QLabel", "辅助3：")},
-        {ui->label_T_AUX4, QT_TRANSLATE_NOOP("QLabel", "辅助4：")},
-        {ui->label_T_AUX5_6, QT_TRANSLATE_NOOP("QLabel", "辅助5/6：")},
-        {ui->label_T_GAIN, QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
-        {ui->label_T_FREQ, QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
-        {ui->label_T_Q, QT_TRANSLATE_NOOP("QLabel", "Q：")},
         {ui->label_T_ATTACK, QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
         {ui->label_T_HOLD, QT_TRANSLATE_NOOP("QLabel", "保持时间：")},
         {ui->label_T_RELEASE, QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
@@ -351,6 +258,7 @@ void InputView::retranslateView()
     };
     for (const auto &c : captions)
         c.label->setText(QLabel::tr(c.text));
+    retranslateSendAndBandCaptions();
 }
 
 // =============================================================================================
@@ -360,11 +268,6 @@ void InputView::retranslateView()
 // =============================================================================================
 
 void InputView::on_horizontalSlider_Gain_valueChanged(int value) { strip->edit(InputStrip::Gain, value); }
-void InputView::on_horizontalSlider_Pan_valueChanged(int value) { strip->edit(InputStrip::Pan, value); }
-void InputView::on_horizontalSlider_Start_time_valueChanged(int value) { strip->edit(InputStrip::CompAttack, value); }
-void InputView::on_horizontalSlider_release_valueChanged(int value) { strip->edit(InputStrip::CompRelease, value); }
-void InputView::on_horizontalSlider_Limiter_valueChanged(int value) { strip->edit(InputStrip::CompThreshold, value); }
-void InputView::on_horizontalSlider_ratio_valueChanged(int value) { strip->edit(InputStrip::CompRatio, value); }
 void InputView::on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value) { strip->edit(InputStrip::FxSend1, value); }
 void InputView::on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value) { strip->edit(InputStrip::FxSend2, value); }
 void InputView::on_horizontalSlider_Start_time_Gate_valueChanged(int value) { strip->edit(InputStrip::GateAttack, value); }

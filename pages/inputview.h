@@ -1,14 +1,9 @@
 #ifndef INPUTVIEW_H
 #define INPUTVIEW_H
 
-#include <QByteArray>
-#include <QWidget>
-
-#include <memory>
-
 #include "chartview.h"
 #include "eqpage.h"
-#include "inputstrip.h"
+#include "inputstrippage.h"
 #include "records.h"
 
 class QAction;
@@ -23,7 +18,7 @@ class Ui_InputView;
 // shows one channel at a time. Every edit is written into the channel's
 // record, shown, sent as one command pair and, for a linked pair, copied
 // into the partner's record; loading a channel sends nothing.
-class InputView : public QWidget
+class InputView : public InputStripPage
 {
     Q_OBJECT
 
@@ -31,57 +26,18 @@ public:
     InputView(Chartview *chart, QWidget *parent = nullptr);
     ~InputView() override;
 
-    void showChannel(int ch);
-    void refreshFromData();
-    void selectBand(int band);
-    void applyEqParam(GEQ_Param p);
-    void updateCutLabels();
+    void showChannel(int ch) override;
 
     int shownChannel() const { return channel; }
     bool isReady() const { return ready; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 signals:
-    void CommunicationWrite(QByteArray, QByteArray);
     void interfaceEnabled(bool);
 
 private slots:
     void CopyMenu_slot(QAction *action);
-    void on_horizontalSlider_DB1_valueChanged(int value);
-    void on_horizontalSlider_DB2_valueChanged(int value);
-    void on_horizontalSlider_DB3_valueChanged(int value);
-    void on_horizontalSlider_DB4_valueChanged(int value);
-    void on_horizontalSlider_DB5_valueChanged(int value);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_DB5_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_lineEdit_EQ_Freq5_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_doubleSpinBox_Q5_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
-    void allButtonSlot_SW(int num);
     // Channel strip, sends and dynamics.
     void on_horizontalSlider_Gain_valueChanged(int value);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
     void on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value);
     void on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value);
     void on_horizontalSlider_Start_time_Gate_valueChanged(int value);
@@ -106,26 +62,20 @@ private:
     // Copies the field at the same place of the partner's record, when linked.
     void mirror(const qint32 *field);
     void mirrorField(int field);
-    void showSwitch(int id);
-    void retranslateView();
+    EqPage &eqPage() override { return eq; }
+    void retranslateView() override;
     void buildCopyMenu();
-    void mapSendSlider(QSlider *slider, QSignalMapper *mapper, int id);
     void loadStrip();
     void loadDynamics();
 
     Ui_InputView *ui;
     Chartview *chart;
-    QButtonGroup *switchGroup;
-    QSignalMapper *sendMapper;
     int channel = 0;
     bool ready = false;
     // Set by the first showChannel of a mono input: before it the page has
     // no channel of its own and its slots and chart hooks do nothing.
     bool loaded = false;
     EqPage eq;
-    // Strip, dynamics, switches, link and copy menu, shared with the
-    // stereo and digital pages.
-    std::unique_ptr<InputStrip> strip;
 };
 
 #endif // INPUTVIEW_H

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 
+#include "inputformparts.h"
 #include "pagelooks.h"
 
 // Every object is made through the kit, which names it after the member it
@@ -31,6 +32,21 @@ QFrame *section(const Slot<QFrame> &slot, QWidget *parent, QBoxLayout *into, int
     FormKit::dress(f, Look().minSize(width, 0).maxSize(width, 275).sheet(sheet));
     FormKit::addWidgetTo(into, f);
     return f;
+}
+
+// A slider row of the send and dynamics sections: caption, value label
+// (showing "100Hz" until the page loads a channel) and slider.
+FormKit::SliderRow captionedRow(const Slot<QLabel> &caption, const char *captionText, const Slot<QLabel> &value,
+                                const Slot<DSlider> &slider, const Range &range)
+{
+    FormKit::SliderRow row;
+    row.caption = caption;
+    row.captionText = captionText;
+    row.value = value;
+    row.valueText = QT_TRANSLATE_NOOP("InputView", "100Hz");
+    row.slider = slider;
+    row.range = range;
+    return row;
 }
 
 } // namespace
@@ -231,13 +247,7 @@ void Ui_InputView::setupEq()
     FormKit::label(KIT_SLOT(label_T_Q), frame_EQ, verticalLayout_bandCaptions, Look(),
                    QT_TRANSLATE_NOOP("InputView", "Q值："), texts);
 
-    FormKit::BandDesign design;
-    design.arrangement = FormKit::BandDesign::SliderBeside;
-    design.frame = Look().fixedSize(98, 250).sheet(PageLooks::kBandFrame);
-    design.number = Look().fixedSize(30, 30).centred();
-    design.slider = Look().minSize(-1, 200).maxSize(20, 200).sheet(PageLooks::kBandSlider);
-    design.gainEdit = Look().fixedSize(60, 20).centred();
-    design.freqEdit = Look().fixedSize(60, 20).centred();
+    FormKit::BandDesign design = InputFormParts::bandDesign();
     design.pass = buttonLook(30, 30, PageLooks::kSwitch3);
     design.shelf = buttonLook(30, 30, PageLooks::kShape);
 
@@ -376,13 +386,7 @@ void Ui_InputView::setupSends()
          QT_TRANSLATE_NOOP("InputView", "推子前"), &auxValuePlain, verticalLayout_sendAux56},
     };
     for (const auto &r : rows) {
-        FormKit::SliderRow row;
-        row.caption = r.caption;
-        row.captionText = r.captionText;
-        row.value = r.value;
-        row.valueText = QT_TRANSLATE_NOOP("InputView", "100Hz");
-        row.slider = r.slider;
-        row.range = sendRange;
+        FormKit::SliderRow row = captionedRow(r.caption, r.captionText, r.value, r.slider, sendRange);
         row.button = r.button;
         row.buttonText = r.buttonText;
         row.valueLook = r.valueLook;
@@ -461,14 +465,8 @@ void Ui_InputView::setupDynamics()
         FormKit::button(s.onSwitch, f, titleRow, switchLook, QT_TRANSLATE_NOOP("InputView", "开"), texts);
         FormKit::vSpacer(layout, 20, 54, s.spacer);
         for (const Row &r : s.rows) {
-            FormKit::SliderRow row;
-            row.caption = r.caption;
-            row.captionText = r.captionText;
-            row.value = r.value;
-            row.valueText = QT_TRANSLATE_NOOP("InputView", "100Hz");
-            row.slider = r.slider;
-            row.range = r.range;
-            FormKit::sliderRow(row, design, f, layout, texts);
+            FormKit::sliderRow(captionedRow(r.caption, r.captionText, r.value, r.slider, r.range), design, f, layout,
+                               texts);
         }
     }
 }

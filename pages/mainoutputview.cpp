@@ -29,7 +29,7 @@ QString delayText(int steps)
 } // namespace
 
 MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
-    : QWidget(parent)
+    : OutputChannelPage(parent)
     , ui(new Ui_MainOutputView)
     , chart(chartView)
     , eq(this, chartView, kBands, ready, [this](int type, int kind) { sendPair(type, kind); })
@@ -50,7 +50,7 @@ MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
     switchGroup->addButton(ui->toolButton_Phase, PhaseId);
     connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
 
-    gainSliderMapper = new QSignalMapper();
+    sliderMapper = new QSignalMapper();
     gainEditMapper = new QSignalMapper();
     freqEditMapper = new QSignalMapper();
     qMapper = new QSignalMapper();
@@ -59,7 +59,7 @@ MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
         const char *signal;
         QWidget *(*widget)(const EqPage &, int);
     } families[] = {
-        {gainSliderMapper, SIGNAL(valueChanged(int)), [](const EqPage &e, int b) -> QWidget * { return e.bandSlider(b); }},
+        {sliderMapper, SIGNAL(valueChanged(int)), [](const EqPage &e, int b) -> QWidget * { return e.bandSlider(b); }},
         {gainEditMapper, SIGNAL(editingFinished()), [](const EqPage &e, int b) -> QWidget * { return e.gainEdit(b); }},
         {freqEditMapper, SIGNAL(editingFinished()), [](const EqPage &e, int b) -> QWidget * { return e.freqEdit(b); }},
         {qMapper, SIGNAL(editingFinished()), [](const EqPage &e, int b) -> QWidget * { return e.qBox(b); }},
@@ -71,7 +71,7 @@ MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
             connect(w, family.signal, family.mapper, SLOT(map()));
         }
     }
-    connect(gainSliderMapper, SIGNAL(mapped(int)), this, SLOT(all_Slider_DB_slot(int)));
+    connect(sliderMapper, SIGNAL(mapped(int)), this, SLOT(all_Slider_DB_slot(int)));
     connect(gainEditMapper, SIGNAL(mapped(int)), this, SLOT(all_LineEdit_DB_slot(int)));
     connect(freqEditMapper, SIGNAL(mapped(int)), this, SLOT(all_LineEdit_Freq_slot(int)));
     connect(qMapper, SIGNAL(mapped(int)), this, SLOT(all_DoubleSpinBox_Q_slot(int)));
@@ -86,7 +86,7 @@ MainOutputView::~MainOutputView()
 {
     delete ui;
     delete switchGroup;
-    delete gainSliderMapper;
+    delete sliderMapper;
     delete gainEditMapper;
     delete freqEditMapper;
     delete qMapper;
@@ -143,29 +143,11 @@ void MainOutputView::showChannel(int channel)
     ready = true;
 }
 
-void MainOutputView::refreshFromData() { eq.refresh(); }
 
-void MainOutputView::selectBand(int band) { eq.selectBand(band); }
 
-void MainOutputView::applyEqParam(GEQ_Param param) { eq.applyEqParam(param); }
 
-void MainOutputView::updateCutLabels() { eq.updateCutLabels(); }
 
 // ---- focus and language ----------------------------------------------------
-
-bool MainOutputView::eventFilter(QObject *watched, QEvent *event)
-{
-    eq.focusEvent(watched, event);
-    return false;
-}
-
-void MainOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateView();
-    else
-        QWidget::changeEvent(event);
-}
 
 void MainOutputView::retranslateView()
 {
@@ -231,13 +213,9 @@ void MainOutputView::sliderMoved(QWidget *slider, qint32 &field, int value, QLab
 
 // ---- parameter slots -------------------------------------------------------
 
-void MainOutputView::on_comboBox_L_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::LowCut, index); }
 
-void MainOutputView::on_comboBox_H_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::HighCut, index); }
 
-void MainOutputView::on_horizontalSlider_LCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::LowCut, value); }
 
-void MainOutputView::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::HighCut, value); }
 
 void MainOutputView::allButtonSlot_SW(int num)
 {
@@ -285,17 +263,8 @@ void MainOutputView::on_horizontalSlider_ratio_valueChanged(int value)
                 ParamType::Comp, -1);
 }
 
-void MainOutputView::all_Slider_DB_slot(int num)
-{
-    if (QSlider *slider = eq.bandSlider(num))
-        eq.bandSliderMoved(num, slider->value());
-}
 
-void MainOutputView::all_LineEdit_DB_slot(int num) { eq.bandGainTyped(num); }
 
-void MainOutputView::all_LineEdit_Freq_slot(int num) { eq.bandFreqTyped(num); }
-
-void MainOutputView::all_DoubleSpinBox_Q_slot(int num) { eq.bandQEdited(num); }
 
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {

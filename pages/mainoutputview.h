@@ -1,11 +1,9 @@
 #ifndef MAINOUTPUTVIEW_H
 #define MAINOUTPUTVIEW_H
 
-#include <QByteArray>
-#include <QWidget>
-
 #include "chartview.h"
 #include "eqpage.h"
+#include "outputchannelpage.h"
 #include "records.h"
 
 class QButtonGroup;
@@ -16,7 +14,7 @@ class Ui_MainOutputView;
 // records): its 31-band EQ with the two cut filters, the compressor, pan,
 // phase and the left and right delay. Every edit is written into the record
 // first and then sent as one command pair.
-class MainOutputView : public QWidget
+class MainOutputView : public OutputChannelPage
 {
     Q_OBJECT
 
@@ -24,59 +22,36 @@ public:
     MainOutputView(Chartview *chart, QWidget *parent = nullptr);
     ~MainOutputView() override;
 
-    void showChannel(int channel);
-    void refreshFromData();
-    void selectBand(int band);
-    void applyEqParam(GEQ_Param param);
-    void updateCutLabels();
+    void showChannel(int channel) override;
 
     // The channel last loaded onto the page: -1 until showChannel(47).
     int shownChannel() const { return eq.isBound() ? kMainChannel : -1; }
     bool isReady() const { return ready; }
 
-signals:
-    void CommunicationWrite(QByteArray, QByteArray);
-
 private slots:
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int num);
     void on_horizontalSlider_Start_time_valueChanged(int value);
     void on_horizontalSlider_release_valueChanged(int value);
     void on_horizontalSlider_Limiter_valueChanged(int value);
     void on_horizontalSlider_ratio_valueChanged(int value);
-    void all_Slider_DB_slot(int num);
-    void all_LineEdit_DB_slot(int num);
-    void all_LineEdit_Freq_slot(int num);
-    void all_DoubleSpinBox_Q_slot(int num);
     void on_horizontalSlider_Pan_valueChanged(int value);
     void on_horizontalSlider_Delay_L_valueChanged(int value);
     void on_horizontalSlider_Delay_R_valueChanged(int value);
     // The main output follows no synchronisation entries of the mixer.
     void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     OutputRecord &record() const;
     void sendPair(int type, int kind);
     void showSwitch(int id);
-    void retranslateView();
+    EqPage &eqPage() override { return eq; }
+    void retranslateView() override;
     // The compressor, pan and delay sliders: a move of the slider that holds
     // the focus (while ready) writes field, shows text in label and sends.
     void sliderMoved(QWidget *slider, qint32 &field, int value, QLabel *label, const QString &text, int type, int kind);
 
     Ui_MainOutputView *ui;
     Chartview *chart;
-    QButtonGroup *switchGroup;
-    QSignalMapper *gainSliderMapper;
-    QSignalMapper *gainEditMapper;
-    QSignalMapper *freqEditMapper;
-    QSignalMapper *qMapper;
     int recordIndex = 9;
     bool ready = false;
     // The 31 bands and the cut filters, with the shared graph.

@@ -24,21 +24,12 @@
 #include "doubleslider.h"
 #include "dslider.h"
 #include "formkit.h"
+#include "titlerowform.h"
 
-class Ui_MainOutputView
+class Ui_MainOutputView : public Ui_TitleRowForm
 {
 public:
-    QVBoxLayout *verticalLayout_3;
-    // title row
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3, *line_4, *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6, *line_7, *line_8;
-    // phase, pan and delays
-    QFrame *frame;
-    QHBoxLayout *horizontalLayout_2;
+    // phase, pan and delays (in frame)
     QToolButton *toolButton_Phase;
     QSpacerItem *horizontalSpacer;
     QVBoxLayout *verticalLayout_29;

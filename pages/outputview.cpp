@@ -70,7 +70,7 @@ enum { kGroups = 4 };
 } // namespace
 
 OutputView::OutputView(Chartview *chartView, QWidget *parent)
-    : QWidget(parent)
+    : OutputChannelPage(parent)
     , ui(new Ui_OutputView)
     , chart(chartView)
     , bus(this, ui, chartView, 0, kGroups - 1, busIndex, ready,
@@ -104,26 +104,6 @@ void OutputView::showChannel(int ch)
     bus.finishLoading();
 }
 
-void OutputView::refreshFromData()
-{
-    bus.eq.refresh();
-}
-
-void OutputView::selectBand(int band)
-{
-    bus.eq.selectBand(band);
-}
-
-void OutputView::applyEqParam(GEQ_Param p)
-{
-    bus.eq.applyEqParam(p);
-}
-
-void OutputView::updateCutLabels()
-{
-    bus.eq.updateCutLabels();
-}
-
 void OutputView::updateTitle()
 {
     if (!bus.isShown())
@@ -134,20 +114,6 @@ void OutputView::updateTitle()
 
 void OutputView::setSynchronized(int, int, int, int, int, int, int)
 {
-}
-
-bool OutputView::eventFilter(QObject *watched, QEvent *event)
-{
-    bus.eq.focusEvent(watched, event);
-    return false;
-}
-
-void OutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateView();
-    else
-        QWidget::changeEvent(event);
 }
 
 void OutputView::buildCopyMenu()
@@ -225,19 +191,11 @@ void OutputView::channelSliderMoved(int row, int value)
     bus.send(s.type, s.kind);
 }
 
-void OutputView::on_comboBox_L_currentIndexChanged(int index) { bus.eq.cutTypeChosen(EqPage::LowCut, index); }
-void OutputView::on_comboBox_H_currentIndexChanged(int index) { bus.eq.cutTypeChosen(EqPage::HighCut, index); }
-void OutputView::on_horizontalSlider_LCut_valueChanged(int value) { bus.eq.cutSliderMoved(EqPage::LowCut, value); }
-void OutputView::on_horizontalSlider_HCut_valueChanged(int value) { bus.eq.cutSliderMoved(EqPage::HighCut, value); }
 void OutputView::allButtonSlot_SW(int num) { bus.toggleSwitch(num); }
 void OutputView::on_horizontalSlider_Start_time_valueChanged(int value) { channelSliderMoved(Attack, value); }
 void OutputView::on_horizontalSlider_release_valueChanged(int value) { channelSliderMoved(Release, value); }
 void OutputView::on_horizontalSlider_Limiter_valueChanged(int value) { channelSliderMoved(Threshold, value); }
 void OutputView::on_horizontalSlider_ratio_valueChanged(int value) { channelSliderMoved(Ratio, value); }
-void OutputView::all_Slider_DB_slot(int num) { bus.bandSliderMoved(num); }
-void OutputView::all_LineEdit_DB_slot(int num) { bus.eq.bandGainTyped(num); }
-void OutputView::all_LineEdit_Freq_slot(int num) { bus.eq.bandFreqTyped(num); }
-void OutputView::all_DoubleSpinBox_Q_slot(int num) { bus.eq.bandQEdited(num); }
 void OutputView::on_horizontalSlider_Delay_valueChanged(int value) { channelSliderMoved(Delay, value); }
 void OutputView::on_horizontalSlider_MF_valueChanged(int value) { channelSliderMoved(Mf, value); }
 void OutputView::on_horizontalSlider_Delay_R_valueChanged(int value) { channelSliderMoved(DelayRight, value); }

@@ -1,11 +1,9 @@
 #ifndef OUTPUTVIEW_H
 #define OUTPUTVIEW_H
 
-#include <QByteArray>
-#include <QWidget>
-
 #include "buspage.h"
 #include "chartview.h"
+#include "outputchannelpage.h"
 
 class QAction;
 class QButtonGroup;
@@ -17,7 +15,7 @@ class Ui_OutputView;
 // its cut filters, the compressor, the delay, MF, phase, routing to L and R
 // and copying a group to another. Every edit is written into the group's
 // record and sent as one command pair; loading a group sends nothing.
-class OutputView : public QWidget
+class OutputView : public OutputChannelPage
 {
     Q_OBJECT
 
@@ -26,35 +24,22 @@ public:
     ~OutputView() override;
 
     // Loads group ch (38..41); any other channel is ignored.
-    void showChannel(int ch);
-    void refreshFromData();
-    void selectBand(int band);
-    void applyEqParam(GEQ_Param p);
-    void updateCutLabels();
+    void showChannel(int ch) override;
     void updateTitle();
 
     int shownChannel() const { return bus.isShown() ? bus.channel() : -1; }
     bool isReady() const { return ready; }
 
 signals:
-    void CommunicationWrite(QByteArray, QByteArray);
     void interfaceEnabled(bool);
 
 private slots:
     void CopyMenu_slot(QAction *action);
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int num);
     void on_horizontalSlider_Start_time_valueChanged(int value);
     void on_horizontalSlider_release_valueChanged(int value);
     void on_horizontalSlider_Limiter_valueChanged(int value);
     void on_horizontalSlider_ratio_valueChanged(int value);
-    void all_Slider_DB_slot(int num);
-    void all_LineEdit_DB_slot(int num);
-    void all_LineEdit_Freq_slot(int num);
-    void all_DoubleSpinBox_Q_slot(int num);
     void on_horizontalSlider_Delay_valueChanged(int value);
     void on_horizontalSlider_MF_valueChanged(int value);
     void on_horizontalSlider_Delay_R_valueChanged(int value);
@@ -62,13 +47,10 @@ private slots:
 public slots:
     void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     void buildCopyMenu();
-    void retranslateView();
+    EqPage &eqPage() override { return bus.eq; }
+    void retranslateView() override;
     // The delay, MF and compressor sliders: act only while the slider has
     // the keyboard focus (the user is on it), never while it is set by code.
     void channelSliderMoved(int row, int value);
@@ -76,11 +58,6 @@ private:
 
     Ui_OutputView *ui;
     Chartview *chart;
-    QButtonGroup *switchGroup = nullptr;
-    QSignalMapper *sliderMapper = nullptr;
-    QSignalMapper *gainEditMapper = nullptr;
-    QSignalMapper *freqEditMapper = nullptr;
-    QSignalMapper *qMapper = nullptr;
     QMenu *copyMenu = nullptr;
     QAction *copyActions[4] = {};
     int busIndex = -1;

@@ -177,6 +177,22 @@ SelectView::~SelectView()
 
 void SelectView::collectWidgets()
 {
+    collectInputStrips();
+    collectOutputStrips();
+
+#define X(i) inMeters[i] = ui->vumeter_in_L_##i;
+    SV_REPEAT_0_37(X)
+#undef X
+
+#define SV_LINK(k) linkFrames[k - 1] = ui->frame_Link_##k; linkLabels[k - 1] = ui->label_Link_##k;
+    SV_LINK(1) SV_LINK(2) SV_LINK(3) SV_LINK(4) SV_LINK(5) SV_LINK(6) SV_LINK(7) SV_LINK(8)
+    SV_LINK(9) SV_LINK(10) SV_LINK(11) SV_LINK(12) SV_LINK(13) SV_LINK(14) SV_LINK(15) SV_LINK(16)
+#undef SV_LINK
+}
+
+// The mono, digital and stereo input strips.
+void SelectView::collectInputStrips()
+{
 #define SV_INPUT(n) { \
         Strip &s = strips[n - 1]; \
         s.enter = ui->toolButton_enter_CH##n; \
@@ -231,7 +247,11 @@ void SelectView::collectWidgets()
         s.send[4] = ui->toolButton_ST1_SUB3;
         s.send[5] = ui->toolButton_ST1_SUB4;
     }
+}
 
+// The effect, bus and main output strips with the output selectors.
+void SelectView::collectOutputStrips()
+{
 #define SV_EFFECT(k) { \
         Strip &s = strips[33 + k]; \
         s.enter = ui->toolButton_enter_EFF##k; \
@@ -273,15 +293,6 @@ void SelectView::collectWidgets()
         outPages[kMainOut] = ui->page_MAIN;
         outMeters[kMainOut] = ui->vumeter_out_L_10;
     }
-
-#define X(i) inMeters[i] = ui->vumeter_in_L_##i;
-    SV_REPEAT_0_37(X)
-#undef X
-
-#define SV_LINK(k) linkFrames[k - 1] = ui->frame_Link_##k; linkLabels[k - 1] = ui->label_Link_##k;
-    SV_LINK(1) SV_LINK(2) SV_LINK(3) SV_LINK(4) SV_LINK(5) SV_LINK(6) SV_LINK(7) SV_LINK(8)
-    SV_LINK(9) SV_LINK(10) SV_LINK(11) SV_LINK(12) SV_LINK(13) SV_LINK(14) SV_LINK(15) SV_LINK(16)
-#undef SV_LINK
 }
 
 // ---------------------------------------------------------------- lookups
@@ -556,11 +567,18 @@ void SelectView::all_Slider_PAN_slot(int num)
     sendPair(ParamType::Pan, num, -1);
 }
 
+namespace {
+// The routing fields stand in a row: an input's toMainL, toMainR and
+// subSend[4], a bus's toMainL and toMainR.
+constexpr int kInputRoute = fieldNumber(offsetof(InputRecord, toMainL));
+constexpr int kBusRoute = fieldNumber(offsetof(OutputRecord, toMainL));
+} // namespace
+
 void SelectView::toggleSend(int kind, int ch)
 {
     if (!isInput(ch) || kind < 0 || kind > 5)
         return;
-    int32_t &field = inputRecords[ch].fields()[57 + kind];
+    int32_t &field = inputRecords[ch].fields()[kInputRoute + kind];
     field = toggled(field);
     if (kind == 0)
         sendPair(ParamType::SendL, ch, 0);
@@ -574,7 +592,7 @@ void SelectView::toggleBusSend(int kind, int ch)
 {
     if (!isBus(ch) || kind < 0 || kind > 1)
         return;
-    int32_t &field = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind];
+    int32_t &field = outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + kind];
     field = toggled(field);
     if (kind == 0)
         sendPair(ParamType::SendL, ch, 0);
@@ -618,7 +636,7 @@ void SelectView::subSendSlot(int m, int ch)
     setSendStyle(kind, ch);
     const int p = AllData::LinkPartner(ch);
     if (p >= 0) {
-        inputRecords[p].fields()[58 + m] = inputRecords[ch].fields()[58 + m];
+        inputRecords[p].fields()[kInputRoute + kind] = inputRecords[ch].fields()[kInputRoute + kind];
         setSendStyle(kind, p);
     }
 }
@@ -799,20 +817,20 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
         if (d0 != 0 && d0 != 1)
             break;
         if (isInput(ch)) {
-            inputRecords[ch].fields()[57 + d0] = d1;
+            inputRecords[ch].fields()[kInputRoute + d0] = d1;
             setSendStyle(d0, ch);
         } else if (isBus(ch)) {
-            outputRecords[ch - kFirstOutputChannel].fields()[113 + d0] = d1;
+            outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + d0] = d1;
             setBusSendStyle(d0, ch);
         }
         break;
     case ParamCode::SubSend: // routing to SUB1-SUB4 (d0 = 0-3)
         if (!isInput(ch) || d0 < 0 || d0 > 3)
             break;
-        inputRecords[ch].fields()[59 + d0] = d1;
+        inputRecords[ch].subSend[d0] = d1;
         setSendStyle(d0 + 2, ch);
         if (const int p = AllData::LinkPartner(ch); p >= 0) {
-            inputRecords[p].fields()[59 + d0] = d1;
+            inputRecords[p].subSend[d0] = d1;
             setSendStyle(d0 + 2, p);
         }
         break;

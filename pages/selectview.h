@@ -98,6 +98,8 @@ private:
     };
 
     void collectWidgets();
+    void collectInputStrips();
+    void collectOutputStrips();
     void retranslateView();
 
     void sendPair(int type, int ch, int sub);

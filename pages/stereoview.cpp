@@ -1,9 +1,7 @@
 #include "stereoview.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
-#include <QSignalMapper>
 
 #include "alldata.h"
 #include "globals.h"
@@ -18,14 +16,6 @@ const InputStrip::Caption kCaptions[] = {
     {"label_T_SEND", QT_TRANSLATE_NOOP("QLabel", "音量派送")},
     {"label_T_COMP", QT_TRANSLATE_NOOP("QLabel", "压限器")},
     {"label_T_GATE", QT_TRANSLATE_NOOP("QLabel", "噪声门")},
-    {"label_T_AUX1", QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
-    {"label_T_AUX2", QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
-    {"label_T_AUX3", QT_TRANSLATE_NOOP("QLabel", "辅助3：")},
-    {"label_T_AUX4", QT_TRANSLATE_NOOP("QLabel", "辅助4：")},
-    {"label_T_AUX5_6", QT_TRANSLATE_NOOP("QLabel", "辅助5/6：")},
-    {"label_T_GAIN", QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
-    {"label_T_FREQ", QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
-    {"label_T_Q", QT_TRANSLATE_NOOP("QLabel", "Q：")},
     {"label_T_ATTACK_2", QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
     {"label_T_HOLD", QT_TRANSLATE_NOOP("QLabel", "保持时间：")},
     {"label_T_RELEASE_2", QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
@@ -61,33 +51,22 @@ InputStrip::Widgets stripWidgets(const Ui_StereoView *ui)
 } // namespace
 
 StereoView::StereoView(Chartview *chartView, QWidget *parent)
-    : QWidget(parent)
+    : InputStripPage(parent)
     , ui(new Ui_StereoView)
     , chart(chartView)
-    , switchGroup(new QButtonGroup)
-    , sendMapper(new QSignalMapper)
     , eq(this, chartView, 5, ready, [this](int type, int kind) { strip->sendPair(type, kind); })
 {
     ui->setupUi(this);
     InputStrip::Hooks hooks;
-    hooks.write = [this](const QByteArray &reply, const QByteArray &frame) { emit CommunicationWrite(reply, frame); };
     hooks.hasChannel = [this] { return shown; };
-    strip.reset(new InputStrip(this, &eq, stripWidgets(ui), &channel, &ready, false, hooks));
-    strip->setUpPage(switchGroup, sendMapper, ui->scrollArea);
+    setUpStrip(&eq, stripWidgets(ui), &channel, &ready, false, hooks, ui->scrollArea);
     ready = true;
 }
 
 StereoView::~StereoView()
 {
-    strip.reset();
-    delete switchGroup;
-    delete sendMapper;
+    releaseStrip();
     delete ui;
-}
-
-void StereoView::mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id)
-{
-    InputStrip::mapSendSlider(slider, mapper, id);
 }
 
 void StereoView::showChannel(int ch)
@@ -107,52 +86,8 @@ void StereoView::showChannel(int ch)
     ready = true;
 }
 
-void StereoView::refreshFromData()
-{
-    eq.refresh();
-}
-
-void StereoView::selectBand(int item)
-{
-    eq.selectBand(item);
-}
-
-void StereoView::applyEqParam(GEQ_Param p)
-{
-    eq.applyEqParam(p);
-}
-
-void StereoView::updateCutLabels()
-{
-    eq.updateCutLabels();
-}
-
-void StereoView::showSwitch(int id)
-{
-    strip->showSwitch(id);
-}
-
-void StereoView::allButtonSlot_SW(int num)
-{
-    strip->switchPressed(num);
-}
-
 void StereoView::setSynchronized(int, int, int, int, int, int, int)
 {
-}
-
-bool StereoView::eventFilter(QObject *watched, QEvent *event)
-{
-    eq.focusEvent(watched, event);
-    return false;
-}
-
-void StereoView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateView();
-    else
-        QWidget::changeEvent(event);
 }
 
 void StereoView::retranslateView()
@@ -162,39 +97,11 @@ void StereoView::retranslateView()
         strip->retranslateSwitches();
     }
     InputStrip::setCaptions(this, kCaptions);
+    retranslateSendAndBandCaptions();
 }
 
 // The slots named after the form's widgets, in the form's order.
-void StereoView::on_horizontalSlider_DB1_valueChanged(int value) { eq.bandSliderMoved(0, value); }
-void StereoView::on_horizontalSlider_DB2_valueChanged(int value) { eq.bandSliderMoved(1, value); }
-void StereoView::on_horizontalSlider_DB3_valueChanged(int value) { eq.bandSliderMoved(2, value); }
-void StereoView::on_horizontalSlider_DB4_valueChanged(int value) { eq.bandSliderMoved(3, value); }
-void StereoView::on_horizontalSlider_DB5_valueChanged(int value) { eq.bandSliderMoved(4, value); }
-void StereoView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainTyped(0); }
-void StereoView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainTyped(1); }
-void StereoView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainTyped(2); }
-void StereoView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainTyped(3); }
-void StereoView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainTyped(4); }
-void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqTyped(0); }
-void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqTyped(1); }
-void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqTyped(2); }
-void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqTyped(3); }
-void StereoView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqTyped(4); }
-void StereoView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQEdited(0); }
-void StereoView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQEdited(1); }
-void StereoView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQEdited(2); }
-void StereoView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQEdited(3); }
-void StereoView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQEdited(4); }
-void StereoView::on_comboBox_L_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::LowCut, index); }
-void StereoView::on_comboBox_H_currentIndexChanged(int index) { eq.cutTypeChosen(EqPage::HighCut, index); }
-void StereoView::on_horizontalSlider_LCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::LowCut, value); }
-void StereoView::on_horizontalSlider_HCut_valueChanged(int value) { eq.cutSliderMoved(EqPage::HighCut, value); }
 void StereoView::on_horizontalSlider_Gain_valueChanged(int value) { strip->edit(InputStrip::Gain, value); }
-void StereoView::on_horizontalSlider_Pan_valueChanged(int value) { strip->edit(InputStrip::Pan, value); }
-void StereoView::on_horizontalSlider_Start_time_valueChanged(int value) { strip->edit(InputStrip::CompAttack, value); }
-void StereoView::on_horizontalSlider_release_valueChanged(int value) { strip->edit(InputStrip::CompRelease, value); }
-void StereoView::on_horizontalSlider_Limiter_valueChanged(int value) { strip->edit(InputStrip::CompThreshold, value); }
-void StereoView::on_horizontalSlider_ratio_valueChanged(int value) { strip->edit(InputStrip::CompRatio, value); }
 void StereoView::on_horizontalSlider_Start_time_Gate_valueChanged(int value) { strip->edit(InputStrip::GateAttack, value); }
 void StereoView::on_horizontalSlider_release_Gate_valueChanged(int value) { strip->edit(InputStrip::GateRelease, value); }
 void StereoView::on_horizontalSlider_Limiter_Gate_valueChanged(int value) { strip->edit(InputStrip::GateThreshold, value); }

@@ -1,26 +1,18 @@
 #ifndef STEREOVIEW_H
 #define STEREOVIEW_H
 
-#include <QByteArray>
-#include <QWidget>
-
-#include <memory>
-
 #include "chartview.h"
 #include "eqpage.h"
-#include "inputstrip.h"
+#include "inputstrippage.h"
 
-class QAbstractSlider;
-class QButtonGroup;
-class QSignalMapper;
 class Ui_StereoView;
 
 // Parameter page of the stereo input, channel 33: the mono input page's
 // strip without delay, effect sends, link or copy; its 48 V button stays
 // hidden for the stereo input. The EQ section is the pages' shared EqPage,
-// the strip and dynamics the input pages' shared InputStrip; the slots
-// below forward to them.
-class StereoView : public QWidget
+// the strip and dynamics the input pages' shared InputStrip; their slots
+// are InputStripPage's.
+class StereoView : public InputStripPage
 {
     Q_OBJECT
 
@@ -28,50 +20,13 @@ public:
     StereoView(Chartview *chart, QWidget *parent = nullptr);
     ~StereoView() override;
 
-    void showChannel(int ch);
-    void refreshFromData();
-    void selectBand(int item);
-    void applyEqParam(GEQ_Param p);
-    void updateCutLabels();
+    void showChannel(int ch) override;
 
     int shownChannel() const { return channel; }
     bool isReady() const { return ready; }
 
-signals:
-    void CommunicationWrite(QByteArray, QByteArray);
-
 private slots:
-    void on_horizontalSlider_DB1_valueChanged(int value);
-    void on_horizontalSlider_DB2_valueChanged(int value);
-    void on_horizontalSlider_DB3_valueChanged(int value);
-    void on_horizontalSlider_DB4_valueChanged(int value);
-    void on_horizontalSlider_DB5_valueChanged(int value);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_DB5_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_lineEdit_EQ_Freq5_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_doubleSpinBox_Q5_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
-    void allButtonSlot_SW(int num);
     void on_horizontalSlider_Gain_valueChanged(int value);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
     void on_horizontalSlider_Start_time_Gate_valueChanged(int value);
     void on_horizontalSlider_release_Gate_valueChanged(int value);
     void on_horizontalSlider_Limiter_Gate_valueChanged(int value);
@@ -80,25 +35,17 @@ private slots:
     // the mono input page; this page shows them at its next load.
     void setSynchronized(int ch, int code, int first, int second = 0, int third = 0, int fourth = 0, int fifth = 0);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
-    void showSwitch(int id);
-    void retranslateView();
-    void mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id);
+    EqPage &eqPage() override { return eq; }
+    void retranslateView() override;
 
     Ui_StereoView *ui;
     Chartview *chart;
-    QButtonGroup *switchGroup;
-    QSignalMapper *sendMapper;
     int channel = 33;
     bool ready = false; // true once constructed
     // The channel's record is in use: from the first showChannel on.
     bool shown = false;
     EqPage eq;
-    std::unique_ptr<InputStrip> strip;
 };
 
 #endif // STEREOVIEW_H

@@ -176,4 +176,11 @@ static_assert(offsetof(OutputRecord, eqFreq) == 73 * 4, "field 73");
 static_assert(offsetof(OutputRecord, phase) == 104 * 4, "field 104");
 static_assert(offsetof(OutputRecord, meterRight) == 116 * 4, "field 116");
 
+// The number of a record's field from its byte offset:
+// fieldNumber(offsetof(InputRecord, gain)) is 3.
+constexpr int fieldNumber(std::size_t offset)
+{
+    return int(offset / sizeof(int32_t));
+}
+
 #endif // RECORDS_H

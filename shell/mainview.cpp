@@ -88,33 +88,34 @@ MainView::~MainView()
     delete ui;
 }
 
+ChannelPage *MainView::pageOf(int ch) const
+{
+    const struct {
+        int first;
+        int last;
+        ChannelPage *page;
+    } pages[] = {
+        {0, 31, inputView},
+        {kDigitalChannel, kDigitalChannel, digitalView},
+        {kStereoChannel, kStereoChannel, stereoView},
+        {34, 37, effView},
+        {38, 41, outputView},
+        {42, 46, auxOutputView},
+        {kMainChannel, kMainChannel, mainOutputView},
+    };
+    for (const auto &p : pages) {
+        if (ch >= p.first && ch <= p.last)
+            return p.page;
+    }
+    return nullptr;
+}
+
 void MainView::showPage(int ch)
 {
-    QWidget *page = nullptr;
-    if (ch >= 0 && ch <= 31) {
-        inputView->showChannel(ch);
-        page = inputView;
-    } else if (ch == kDigitalChannel) {
-        digitalView->showChannel(ch);
-        page = digitalView;
-    } else if (ch == kStereoChannel) {
-        stereoView->showChannel(ch);
-        page = stereoView;
-    } else if (ch >= 34 && ch <= 37) {
-        effView->showChannel(ch);
-        page = effView;
-    } else if (ch >= 38 && ch <= 41) {
-        outputView->showChannel(ch);
-        page = outputView;
-    } else if (ch >= 42 && ch <= 46) {
-        auxOutputView->showChannel(ch);
-        page = auxOutputView;
-    } else if (ch == kMainChannel) {
-        mainOutputView->showChannel(ch);
-        page = mainOutputView;
-    }
-    if (page)
+    if (ChannelPage *page = pageOf(ch)) {
+        page->showChannel(ch);
         turnToPage(page);
+    }
 }
 
 void MainView::turnToPage(QWidget *page)
@@ -197,21 +198,9 @@ void MainView::refreshFromData(int ch)
 {
     // Every page draws on the one shared graph: a page that is not on show
     // must not load its EQ onto it. It reloads anyway when it is shown next.
-    QWidget *current = pageLayout->currentWidget();
-    if (ch >= 0 && ch <= 31 && current == inputView)
-        inputView->refreshFromData();
-    else if (ch == kDigitalChannel && current == digitalView)
-        digitalView->refreshFromData();
-    else if (ch == kStereoChannel && current == stereoView)
-        stereoView->refreshFromData();
-    else if (ch >= 34 && ch <= 37 && current == effView)
-        effView->refreshFromData();
-    else if (ch >= 38 && ch <= 41 && current == outputView)
-        outputView->refreshFromData();
-    else if (ch >= 42 && ch <= 46 && current == auxOutputView)
-        auxOutputView->refreshFromData();
-    else if (ch == kMainChannel && current == mainOutputView)
-        mainOutputView->refreshFromData();
+    ChannelPage *page = pageOf(ch);
+    if (page && page == pageLayout->currentWidget())
+        page->refreshFromData();
 }
 
 namespace {
@@ -266,58 +255,22 @@ void MainView::updateMixLock()
 void MainView::EQ_ValueChange(GEQ_Param Param)
 {
     const int ch = inputSideShown ? inputStripChannel : outputStripChannel;
-    if (ch >= 0 && ch <= 31)
-        inputView->applyEqParam(Param);
-    else if (ch == kStereoChannel)
-        stereoView->applyEqParam(Param);
-    else if (ch == kDigitalChannel)
-        digitalView->applyEqParam(Param);
-    else if (ch >= 34 && ch <= 37)
-        effView->applyEqParam(Param);
-    else if (ch >= 38 && ch <= 41)
-        outputView->applyEqParam(Param);
-    else if (ch >= 42 && ch <= 46)
-        auxOutputView->applyEqParam(Param);
-    else if (ch == kMainChannel)
-        mainOutputView->applyEqParam(Param);
+    if (ChannelPage *page = pageOf(ch))
+        page->applyEqParam(Param);
 }
 
 void MainView::selectChang(int num)
 {
     const int ch = inputSideShown ? inputStripChannel : outputStripChannel;
-    if (ch >= 0 && ch <= 31)
-        inputView->selectBand(num);
-    else if (ch == kStereoChannel)
-        stereoView->selectBand(num);
-    else if (ch == kDigitalChannel)
-        digitalView->selectBand(num);
-    else if (ch >= 34 && ch <= 37)
-        effView->selectBand(num);
-    else if (ch >= 38 && ch <= 41)
-        outputView->selectBand(num);
-    else if (ch >= 42 && ch <= 46)
-        auxOutputView->selectBand(num);
-    else if (ch == kMainChannel)
-        mainOutputView->selectBand(num);
+    if (ChannelPage *page = pageOf(ch))
+        page->selectBand(num);
 }
 
 void MainView::EQ_ViewSizeChange()
 {
     const int ch = inputSideShown ? inputStripChannel : outputStripChannel;
-    if (ch >= 0 && ch <= 31)
-        inputView->updateCutLabels();
-    else if (ch == kStereoChannel)
-        stereoView->updateCutLabels();
-    else if (ch == kDigitalChannel)
-        digitalView->updateCutLabels();
-    else if (ch >= 34 && ch <= 37)
-        effView->updateCutLabels();
-    else if (ch >= 38 && ch <= 41)
-        outputView->updateCutLabels();
-    else if (ch >= 42 && ch <= 46)
-        auxOutputView->updateCutLabels();
-    else if (ch == kMainChannel)
-        mainOutputView->updateCutLabels();
+    if (ChannelPage *page = pageOf(ch))
+        page->updateCutLabels();
 }
 
 void MainView::on_comboBox_INCH_currentIndexChanged(int index)

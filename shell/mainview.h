@@ -8,6 +8,7 @@
 
 class QStackedLayout;
 class QToolButton;
+class ChannelPage;
 class InputView;
 class StereoView;
 class DigitalView;
@@ -75,6 +76,8 @@ private:
     void setMuteStyle(QToolButton *button, int on);
     void setPflStyle(QToolButton *button, int on);
     void updateStereoMeters();
+    // The parameter page of channel ch, or null.
+    ChannelPage *pageOf(int ch) const;
     // Calls showChannel on the page of ch and makes it current.
     void showPage(int ch);
     // Makes page the stack's current page, each of its widgets painted once.

@@ -383,20 +383,25 @@ private slots:
         QCOMPARE(warnings, QStringList());
         int bound = 0;
         const QMetaObject *mo = another.metaObject();
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        // The page's methods follow QWidget's; the signal and the EQ slots
+        // are declared in its bases, so they come first.
+        const int offset = QWidget::staticMetaObject.methodCount();
+        for (int i = offset; i < mo->methodCount(); ++i)
             bound += QByteArray(mo->method(i).name()).startsWith("on_");
         QCOMPARE(bound, 27);
         // The signal first, then the slots in their order.
-        auto nameAt = [mo](int i) { return QString(mo->method(mo->methodOffset() + i).methodSignature()); };
+        auto nameAt = [mo, offset](int i) { return QString(mo->method(offset + i).methodSignature()); };
         QCOMPARE(nameAt(0), QString("CommunicationWrite(QByteArray,QByteArray)"));
-        QCOMPARE(nameAt(1), QString("SetFxIDText()"));
-        QCOMPARE(nameAt(3), QString("SaveMenu_slot(int)"));
+        QCOMPARE(nameAt(1), QString("on_horizontalSlider_DB1_valueChanged(int)"));
+        QCOMPARE(nameAt(24), QString("on_horizontalSlider_HCut_valueChanged(int)"));
+        QCOMPARE(nameAt(25), QString("SetFxIDText()"));
+        QCOMPARE(nameAt(27), QString("SaveMenu_slot(int)"));
         QCOMPARE(nameAt(28), QString("allButtonSlot_SW(int)"));
         QCOMPARE(nameAt(39), QString("on_comboBox_Mode_currentIndexChanged(int)"));
         QCOMPARE(nameAt(40), QString("setSynchronized(int,int,int,int,int,int,int)"));
         QCOMPARE(nameAt(44), QString("setSynchronized(int,int,int)"));
         QCOMPARE(nameAt(45), QString("on_toolButton_LoadMode_clicked()"));
-        QCOMPARE(mo->methodCount() - mo->methodOffset(), 46);
+        QCOMPARE(mo->methodCount() - offset, 46);
     }
 
     void validators()

@@ -180,6 +180,9 @@ private slots:
                                             << Pairs{bandPair(1, 10, 0, 400), bandPair(1, 10, 0, 400)};
         QTest::newRow("band 4 gain 3.5 dB") << "lineEdit_EQ_DB4" << "3.5" << 11 << 155
                                             << Pairs{bandPair(3, 10, 155, 1200), bandPair(3, 10, 155, 1200)};
+        // Band 5's field has a slot of the page's own, which logs the edit too.
+        QTest::newRow("band 5 gain 3.5 dB") << "lineEdit_EQ_DB5" << "3.5" << 12 << 155
+                                            << Pairs{bandPair(4, 10, 155, 2000), bandPair(4, 10, 155, 2000)};
         QTest::newRow("band 4 25000 Hz") << "lineEdit_EQ_Freq4" << "25000" << 21 << 2855
                                          << Pairs{bandPair(3, 10, 120, 2855)};
         QTest::newRow("band 1 5 Hz") << "lineEdit_EQ_Freq1" << "5" << 18 << 0 << Pairs{bandPair(0, 10, 120, 0)};

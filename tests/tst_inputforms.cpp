@@ -376,7 +376,8 @@ private slots:
         auto page = makePage(form, &chart);
         const QMetaObject *meta = page->metaObject();
         int named = 0;
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        // From QWidget's methods on: the shared slots are the page's bases'.
+        for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
             const QByteArray slot = meta->method(i).name();
             if (!slot.startsWith("on_"))
                 continue;

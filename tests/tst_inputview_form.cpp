@@ -217,7 +217,8 @@ void TestInputViewForm::slotsAreBoundByName()
     InputView page(&chart);
     const QMetaObject *mo = page.metaObject();
     int checked = 0;
-    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+    // From QWidget's methods on: the shared slots are the page's bases'.
+    for (int i = QWidget::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
         const QMetaMethod slot = mo->method(i);
         const QString signature = QString::fromLatin1(slot.methodSignature());
         if (!signature.startsWith(QLatin1String("on_")))

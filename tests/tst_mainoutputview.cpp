@@ -369,17 +369,18 @@ private slots:
         }
     }
 
-    // Slots in their meta-object order, each by-name slot bound to its widget.
+    // Slots in their meta-object order (those the bus pages share, in their
+    // base, first), each by-name slot bound to its widget.
     void slotsAndConnections()
     {
         const QStringList expected = {
             "on_comboBox_L_currentIndexChanged(int)",          "on_comboBox_H_currentIndexChanged(int)",
             "on_horizontalSlider_LCut_valueChanged(int)",      "on_horizontalSlider_HCut_valueChanged(int)",
+            "all_Slider_DB_slot(int)",                         "all_LineEdit_DB_slot(int)",
+            "all_LineEdit_Freq_slot(int)",                     "all_DoubleSpinBox_Q_slot(int)",
             "allButtonSlot_SW(int)",                           "on_horizontalSlider_Start_time_valueChanged(int)",
             "on_horizontalSlider_release_valueChanged(int)",   "on_horizontalSlider_Limiter_valueChanged(int)",
-            "on_horizontalSlider_ratio_valueChanged(int)",     "all_Slider_DB_slot(int)",
-            "all_LineEdit_DB_slot(int)",                       "all_LineEdit_Freq_slot(int)",
-            "all_DoubleSpinBox_Q_slot(int)",                   "on_horizontalSlider_Pan_valueChanged(int)",
+            "on_horizontalSlider_ratio_valueChanged(int)",     "on_horizontalSlider_Pan_valueChanged(int)",
             "on_horizontalSlider_Delay_L_valueChanged(int)",   "on_horizontalSlider_Delay_R_valueChanged(int)",
             "setSynchronized(int,int,int,int,int,int,int)",    "setSynchronized(int,int,int,int,int,int)",
             "setSynchronized(int,int,int,int,int)",            "setSynchronized(int,int,int,int)",
