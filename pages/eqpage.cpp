@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QVariant>
 
@@ -282,9 +283,11 @@ void EqPage::applyEqParam(const GEQ_Param &p)
         fields.freq[band] = AllData::FreqToIndex(p.freq);
         fields.gain[band] = AllData::DbToIndex(p.gain);
         fields.q[band] = storedQFromGraph(p.q);
-        applyBandGain(band, false);
-        applyBandFreq(band, p.freq, false);
-        applyBandQ(band, p.q, false);
+        // The graph gets back what the record holds: the pointer's values
+        // lie between the mixer's steps.
+        applyBandGain(band, true);
+        applyBandFreq(band, storedHz(band), true);
+        applyBandQ(band, storedQ(band), true);
         mirror(&fields.freq[band]);
         mirror(&fields.gain[band]);
         mirror(&fields.q[band]);
@@ -292,10 +295,13 @@ void EqPage::applyEqParam(const GEQ_Param &p)
         const int cut = band == LowCutItem ? LowCut : HighCut;
         qint32 *field = cutFreqField(cut);
         *field = AllData::FreqToIndex(p.freq);
+        const int hz = AllData::IndexToFreq(*field);
+        if (Chartview *c = shownChart())
+            c->setCutFrequency(cut, float(hz));
         if (QSlider *slider = cutSlider(cut))
             slider->setValue(cutPosition(cut));
         if (QLabel *label = cutLabel(cut))
-            label->setText(cutText(p.freq));
+            label->setText(cutText(hz));
         send(cut == LowCut ? ParamType::LowCutFreq : ParamType::HighCutFreq, -1);
         mirror(field);
     }
@@ -347,42 +353,47 @@ void EqPage::bandSliderMoved(int band, int value)
 
 void EqPage::bandGainTyped(int band)
 {
-    if (!ready || !isBound() || !hasBand(band))
+    if (!ready || finishingEdit || !isBound() || !hasBand(band))
         return;
     QLineEdit *edit = gainEdit(band);
     fields.gain[band] = typedGainIndex(edit ? edit->text() : QString());
     applyBandGain(band, true);
     if (edit)
-        edit->clearFocus();
+        giveUpFocus(edit);
     mirror(&fields.gain[band]);
 }
 
 void EqPage::bandFreqTyped(int band)
 {
-    if (!ready || !isBound() || !hasBand(band))
+    if (!ready || finishingEdit || !isBound() || !hasBand(band))
         return;
     QLineEdit *edit = freqEdit(band);
-    const int hz = typedHz(edit ? edit->text() : QString());
-    fields.freq[band] = AllData::FreqToIndex(hz);
-    applyBandFreq(band, hz, true);
+    fields.freq[band] = AllData::FreqToIndex(typedHz(edit ? edit->text() : QString()));
+    applyBandFreq(band, storedHz(band), true);
     if (edit)
-        edit->clearFocus();
+        giveUpFocus(edit);
     mirror(&fields.freq[band]);
 }
 
 void EqPage::bandQEdited(int band)
 {
-    if (!ready || !isBound() || !hasBand(band))
+    if (!ready || finishingEdit || !isBound() || !hasBand(band))
         return;
     DDoubleSpinBox *box = qBox(band);
     if (!box)
         return;
-    const float q = float(box->value());
-    fields.q[band] = storedQFromBox(q);
-    applyBandQ(band, q, true);
+    fields.q[band] = storedQFromBox(float(box->value()));
+    applyBandQ(band, storedQ(band), true);
     if (box->enterPressed())
-        box->clearFocus();
+        giveUpFocus(box);
     mirror(&fields.q[band]);
+}
+
+void EqPage::giveUpFocus(QWidget *edit)
+{
+    // Losing the focus finishes the edit a second time; it has been taken.
+    const QScopedValueRollback<bool> finishing(finishingEdit, true);
+    edit->clearFocus();
 }
 
 void EqPage::cutTypeChosen(int cut, int index)
@@ -605,6 +616,16 @@ int EqPage::cutPosition(int cut) const
     if (const Chartview *c = shownChart())
         return c->cutHandlePos(cut);
     return cutPositionOfHz(AllData::IndexToFreq(*cutFreqField(cut)));
+}
+
+int EqPage::storedHz(int band) const
+{
+    return AllData::IndexToFreq(fields.freq[band]);
+}
+
+float EqPage::storedQ(int band) const
+{
+    return curveQ(fields.q[band], qMinimum(band));
 }
 
 float EqPage::qMinimum(int band) const

@@ -259,6 +259,10 @@ private:
     void showCut(int cut);
     int cutPosition(int cut) const;
     float qMinimum(int band) const;
+    // What the bound record holds for band, as the page shows it.
+    int storedHz(int band) const;
+    float storedQ(int band) const;
+    void giveUpFocus(QWidget *edit);
 
     QWidget *page;
     QPointer<Chartview> chart;
@@ -272,6 +276,8 @@ private:
     QPointer<QLabel> cutLabels[2];
     QPointer<QComboBox> cutCombos[2];
     int cutTypeKinds[2] = {-1, -1};
+    // Set while a typed edit gives up the focus.
+    bool finishingEdit = false;
 };
 
 #endif // EQPAGE_H

@@ -80,6 +80,21 @@ class TestChartview : public QObject
     static float plotY(const Chartview &w) { return w.plotY; }
     static float yScale(const Chartview &w) { return w.yScale; }
     static QPoint bandCentre(const Chartview &w, int band) { return w.bandRect[band].center().toPoint(); }
+    // Where a handle is drawn (its hit rectangle starts at whole pixels).
+    static QPointF exactBandCentre(const Chartview &w, int band)
+    {
+        float x;
+        double y;
+        w.bandHandleCentre(band, x, y);
+        return {x, y};
+    }
+    static QPointF exactLowCutCentre(const Chartview &w)
+    {
+        float x;
+        double y;
+        w.cutHandleCentre(0, x, y);
+        return {x, y};
+    }
     static QPoint lowCutCentre(const Chartview &w) { return w.lowCutRect.center().toPoint(); }
     static QPoint highCutCentre(const Chartview &w) { return w.highCutRect.center().toPoint(); }
     static QImage view(const Chartview &w) { return w.viewImage; }
@@ -151,6 +166,7 @@ private slots:
     void hitListClearedByBlockChangeAndResize();
     void leftDragBand_data();
     void leftDragBand();
+    void pageWriteBackIsDrawn();
     void rightDragQ_data();
     void rightDragQ();
     void cutHandleHitAndDrag();
@@ -1285,53 +1301,96 @@ void TestChartview::hitListClearedByBlockChangeAndResize()
 
 void TestChartview::leftDragBand_data()
 {
-    QTest::addColumn<QPoint>("to"); // -1: the press's column or row
-    QTest::addColumn<float>("gain"); // -1: the level of y
-    QTest::addColumn<int>("freq"); // -1: the frequency of x
-    QTest::newRow("above the plot") << QPoint(300, 2) << 12.0f << -1;
-    QTest::newRow("below the plot") << QPoint(300, 205) << -12.0f << -1;
-    // Moves along the press's row (y 73, a third of a pixel above 0 dB)
-    // keep the band's level.
-    QTest::newRow("left of the plot") << QPoint(3, -1) << 0.0f << 20;
-    QTest::newRow("on the left edge") << QPoint(25, -1) << 0.0f << 20;
-    QTest::newRow("right of the plot") << QPoint(668, -1) << 0.0f << 20000;
-    QTest::newRow("inside") << QPoint(400, 100) << -1.0f << -1;
-    // The press's column (x 382, 1002 Hz) keeps the band's 1000 Hz.
-    QTest::newRow("straight up") << QPoint(-1, 30) << -1.0f << 1000;
-    QTest::newRow("straight down") << QPoint(-1, 150) << -1.0f << 1000;
-    QTest::newRow("back to the press") << QPoint(-1, -1) << 0.0f << 1000;
+    QTest::addColumn<QPoint>("grab"); // press point less the handle's centre pixel
+    QTest::addColumn<QPoint>("moved"); // pointer movement from the press
+    QTest::addColumn<float>("gain"); // -1: the level of the handle's new place
+    QTest::addColumn<int>("freq"); // -1: the frequency of the handle's new place
+    QTest::newRow("above the plot") << QPoint(0, 0) << QPoint(-80, -120) << 12.0f << -1;
+    QTest::newRow("below the plot") << QPoint(5, 6) << QPoint(-80, 140) << -12.0f << -1;
+    // No movement up or down keeps the band's level (0 dB) exactly.
+    QTest::newRow("left of the plot") << QPoint(-8, 3) << QPoint(-400, 0) << 0.0f << 20;
+    QTest::newRow("right of the plot") << QPoint(8, -3) << QPoint(400, 0) << 0.0f << 20000;
+    QTest::newRow("inside") << QPoint(0, 0) << QPoint(18, 27) << -1.0f << -1;
+    QTest::newRow("inside, grabbed off centre") << QPoint(-7, 6) << QPoint(18, 27) << -1.0f << -1;
+    // No movement sideways keeps the band's 1000 Hz, wherever it was grabbed.
+    QTest::newRow("straight up") << QPoint(4, 0) << QPoint(0, -30) << -1.0f << 1000;
+    QTest::newRow("straight down") << QPoint(8, -8) << QPoint(0, 50) << -1.0f << 1000;
+    QTest::newRow("back to the press") << QPoint(-5, 5) << QPoint(0, 0) << 0.0f << 1000;
+    // Grabbed off centre, one pixel sideways: the frequency moves by one
+    // pixel's worth, not to the pointer's column.
+    QTest::newRow("4 px right, 1 px along") << QPoint(4, 0) << QPoint(1, -12) << -1.0f << -1;
+    QTest::newRow("8 px right, 1 px back") << QPoint(8, 0) << QPoint(-1, -12) << -1.0f << -1;
+    QTest::newRow("2 px above, 12 px down") << QPoint(0, -2) << QPoint(0, 12) << -1.0f << 1000;
 }
 
+// A drag moves the handle by the pointer's movement from the press: the
+// handle keeps the offset at which it was grabbed.
 void TestChartview::leftDragBand()
 {
-    QFETCH(QPoint, to);
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, moved);
     QFETCH(float, gain);
     QFETCH(int, freq);
     Chartview w;
     w.show();
     w.setCurveBlock(fiveBands());
     QSignalSpy value(&w, SIGNAL(valueChange(GEQ_Param)));
-    const QPoint start = bandCentre(w, 2);
+    // At 1000 Hz and 0 dB before the drag.
+    const QPointF centre = exactBandCentre(w, 2);
+    QVERIFY(std::abs(centre.x() - (std::log(1000.0 / 20) * w.plotWidth / 3 / std::log(10.0) + 25)) < 1e-3);
+    QVERIFY(std::abs(centre.y() - (12 * w.yScale + 15)) < 1e-3);
+    const QPoint start = bandCentre(w, 2) + grab;
     press(w, start);
     QCOMPARE(w.selectedItem(), 2);
-    if (to.x() < 0)
-        to.setX(start.x());
-    if (to.y() < 0)
-        to.setY(start.y());
-    // Away and back: what the press's column and row keep is the band's.
-    move(w, QPoint(start.x() + 40, start.y() + 20), Qt::LeftButton);
-    move(w, to, Qt::LeftButton);
+    // Away and back: only the movement from the press counts.
+    move(w, start + QPoint(40, 20), Qt::LeftButton);
+    move(w, start + moved, Qt::LeftButton);
     QCOMPARE(value.count(), 2);
     const GEQ_Param p = value.at(1).at(0).value<GEQ_Param>();
+    const QPointF handle = centre + QPointF(moved);
     const float expectedGain = gain != -1.0f
-        ? gain : std::min(std::max(12 - (to.y() - w.plotY) / w.yScale, -12.0f), 12.0f);
-    const int expectedFreq = freq != -1 ? freq : int(w.freqOfX(to.x()));
+        ? gain : std::min(std::max(12 - (float(handle.y()) - w.plotY) / w.yScale, -12.0f), 12.0f);
+    const int expectedFreq = freq != -1 ? freq : int(w.freqOfX(handle.x()));
     QCOMPARE(p.band, qint16(2));
     QCOMPARE(p.gain, expectedGain);
     QCOMPARE(p.q, 1.0f);
     QCOMPARE(int(p.freq), expectedFreq);
     QCOMPARE(w.curveBlock().gain[2], expectedGain);
     QCOMPARE(int(w.curveBlock().freq[2]), expectedFreq);
+    release(w, start + moved);
+}
+
+// What a page puts back while valueChange is out is what the graph shows.
+void TestChartview::pageWriteBackIsDrawn()
+{
+    Chartview w;
+    w.show();
+    w.setCutHandlesEnabled(true);
+    w.setCurveBlock(fiveBands());
+    connect(&w, &Chartview::valueChange, &w, [&w](GEQ_Param p) {
+        if (p.band == 100) {
+            w.setCutFrequency(0, 333);
+        } else {
+            w.setSelectedFreq(p.freq - 3);
+            w.setSelectedGain(-4.5f);
+            w.setSelectedQ(2.2f);
+        }
+    });
+    const QPoint start = bandCentre(w, 2);
+    press(w, start);
+    move(w, start + QPoint(30, 10), Qt::LeftButton);
+    const EqCurveBlock b = w.curveBlock();
+    QCOMPARE(b.gain[2], -4.5f);
+    QCOMPARE(b.q[2], 2.2f);
+    QCOMPARE(w.infoText(), QStringLiteral("F:%1  G:-4.5  Q:2.2").arg(int(b.freq[2])));
+    QCOMPARE(view(w), freshView(w, true));
+    release(w, start);
+
+    press(w, lowCutCentre(w));
+    QCOMPARE(w.selectedItem(), 100);
+    move(w, lowCutCentre(w) + QPoint(60, 0), Qt::LeftButton);
+    QCOMPARE(w.curveBlock().lowCutFreq, 333.0f);
+    QCOMPARE(view(w), freshView(w, true));
 }
 
 void TestChartview::rightDragQ_data()
@@ -1390,6 +1449,7 @@ void TestChartview::cutHandleHitAndDrag()
     QCOMPARE(w.selectedItem(), -1);
 
     w.setCutHandlesEnabled(true);
+    const QPointF grabbed = exactLowCutCentre(w) - QPointF(lowCutCentre(w));
     press(w, lowCutCentre(w));
     QCOMPARE(w.selectedItem(), 100);
     move(w, QPoint(5, 73), Qt::LeftButton); // already at 20 Hz
@@ -1401,8 +1461,10 @@ void TestChartview::cutHandleHitAndDrag()
     QCOMPARE(value.count(), 1);
     GEQ_Param p = value.last().at(0).value<GEQ_Param>();
     QCOMPARE(p.band, qint16(100));
-    QCOMPARE(int(p.freq), int(w.freqOfX(100)));
-    QCOMPARE(int(w.curveBlock().lowCutFreq), int(w.freqOfX(100)));
+    // The handle moved as far as the pointer: it keeps its offset.
+    const double handleX = 100 + grabbed.x();
+    QCOMPARE(int(p.freq), int(w.freqOfX(handleX)));
+    QCOMPARE(int(w.curveBlock().lowCutFreq), int(w.freqOfX(handleX)));
     release(w, QPoint(100, 20));
 
     press(w, highCutCentre(w));

@@ -234,8 +234,9 @@ private slots:
         QCOMPARE(w<QSlider>("horizontalSlider_DB1")->value(), 240);
         typeInto(w<QLineEdit>("lineEdit_EQ_Freq3"), "25000");
         QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString("20000"));
+        // The frequency stored: 1000 Hz lies between the mixer's steps.
         typeInto(w<QLineEdit>("lineEdit_EQ_Freq3"), "1000");
-        QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString("1000"));
+        QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString("998"));
         show();
         QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString("998"));
     }
@@ -311,8 +312,8 @@ private slots:
         QCOMPARE(pairs, (Pairs{band, band, band}));
         QCOMPARE(w<QSlider>("horizontalSlider_DB3")->value(), 150);
         QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB3")->text(), QString("3.0"));
-        QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString("1000"));
-        QCOMPARE(w<DDoubleSpinBox>("doubleSpinBox_Q3")->value(), 0.8);
+        QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString("998"));
+        QCOMPARE(w<DDoubleSpinBox>("doubleSpinBox_Q3")->value(), 0.7);
         QVERIFY(page->isReady());
     }
 
@@ -324,7 +325,7 @@ private slots:
         p.freq = 1000;
         page->applyEqParam(p);
         QCOMPARE(rec().lowCutFreq, 471);
-        QCOMPARE(w<QLabel>("label_LCut")->text(), QString("1000Hz"));
+        QCOMPARE(w<QLabel>("label_LCut")->text(), QString("998Hz"));
         QCOMPARE(w<QSlider>("horizontalSlider_LCut")->value(), chart->cutHandlePos(0));
         QCOMPARE(pairs, (Pairs{pair(0x04, {471 >> 8, 471 & 0xFF})}));
     }

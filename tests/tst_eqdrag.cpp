@@ -1,7 +1,8 @@
 // Dragging an EQ handle on the graph of each channel page, with the mouse,
 // through the parameter page container: what the record holds afterwards
-// and the band (or cut) frames the page sends. A drag changes only what the
-// pointer moved along, and a Q that is a whole number of tenths stays one.
+// and the band (or cut) frames the page sends. A drag moves the handle by the
+// pointer's movement from the press, wherever the handle was grabbed, and a Q
+// that is a whole number of tenths stays one.
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,26 +26,28 @@ using Pair = QPair<QByteArray, QByteArray>;
 
 const int kBandCode = 0x0B;
 const int kLowCutCode = 0x04;
+const int kHighCutCode = 0x05;
 
 struct EqFields {
     int32_t *gain;
     int32_t *q;
     int32_t *freq;
     int32_t *lowCut;
+    int32_t *highCut;
 };
 
 EqFields fieldsOf(int ch)
 {
     if (ch <= 33) {
         InputRecord &r = inputRecords[ch];
-        return {r.eqGain, r.eqQ, r.eqFreq, &r.lowCutFreq};
+        return {r.eqGain, r.eqQ, r.eqFreq, &r.lowCutFreq, &r.highCutFreq};
     }
     if (ch <= 37) {
         FxRecord &r = fxRecords[ch - 34];
-        return {r.eqGain, r.eqQ, r.eqFreq, &r.lowCutFreq};
+        return {r.eqGain, r.eqQ, r.eqFreq, &r.lowCutFreq, &r.highCutFreq};
     }
     OutputRecord &r = outputRecords[ch - 38];
-    return {r.eqGain, r.eqQ, r.eqFreq, &r.lowCutFreq};
+    return {r.eqGain, r.eqQ, r.eqFreq, &r.lowCutFreq, &r.highCutFreq};
 }
 
 QByteArray bytes(std::initializer_list<int> list)
@@ -61,9 +64,14 @@ Pair bandPair(int ch, int band, int q, int gain, int freq)
             StandInMixer::paramFrame(ch, kBandCode, bytes({band, q, gain, freq >> 8, freq & 0xFF}))};
 }
 
+Pair cutPair(int ch, int code, int freq)
+{
+    return {StandInMixer::reply(ch, code), StandInMixer::paramFrame(ch, code, bytes({freq >> 8, freq & 0xFF}))};
+}
+
 Pair lowCutPair(int ch, int freq)
 {
-    return {StandInMixer::reply(ch, kLowCutCode), StandInMixer::paramFrame(ch, kLowCutCode, bytes({freq >> 8, freq & 0xFF}))};
+    return cutPair(ch, kLowCutCode, freq);
 }
 
 // The plot of a graph of this size: from x 25, y 15, 40 and 35 pixels
@@ -75,7 +83,7 @@ struct Plot {
     double yScale() const { return height / 36; }
     double xOfHz(double hz) const { return (std::log(hz) - std::log(20.0)) * xScale() + 25; }
     double yOfDb(double db) const { return (12 - db) * yScale() + 15; }
-    int hzOfX(int x) const
+    int hzOfX(double x) const
     {
         if (x <= 25)
             return 20;
@@ -83,7 +91,7 @@ struct Plot {
             return 20000;
         return int(std::exp((x - 25) / xScale() + std::log(20.0)));
     }
-    float dbOfY(int y) const
+    float dbOfY(double y) const
     {
         const float db = float(12 - (y - 15) / yScale());
         return std::min(std::max(db, -12.0f), 12.0f);
@@ -191,16 +199,18 @@ private slots:
             const QByteArray where = "Q " + QByteArray::number(q);
             const int freqBefore = f.freq[band];
             const int gainBefore = f.gain[band];
-            // Off the handle's centre, as a hand grabs it.
-            const QPoint at(int(plot.xOfHz(AllData::IndexToFreq(freqBefore))) + 2,
-                            int(plot.yOfDb(AllData::IndexToDb(gainBefore))) - 2);
+            // Off the handle's centre, as a hand grabs it; the handle moves
+            // as far as the pointer.
+            const QPointF centre(plot.xOfHz(AllData::IndexToFreq(freqBefore)),
+                                 plot.yOfDb(AllData::IndexToDb(gainBefore)));
+            const QPoint at(int(centre.x()) + 2, int(centre.y()) - 2);
             sent.clear();
             drag(at, offset, Qt::MouseButton(button));
             QCOMPARE(chart()->selectedItem(), band);
             const int freqAfter = leftDrag && offset.x() != 0
-                ? AllData::FreqToIndex(plot.hzOfX(at.x() + offset.x())) : freqBefore;
+                ? AllData::FreqToIndex(plot.hzOfX(centre.x() + offset.x())) : freqBefore;
             const int gainAfter = leftDrag && offset.y() != 0
-                ? AllData::DbToIndex(plot.dbOfY(at.y() + offset.y())) : gainBefore;
+                ? AllData::DbToIndex(plot.dbOfY(centre.y() + offset.y())) : gainBefore;
             QVERIFY2(f.q[band] == q, where + " stored " + QByteArray::number(f.q[band]));
             QVERIFY2(f.freq[band] == freqAfter, where + " freq " + QByteArray::number(f.freq[band]));
             QVERIFY2(f.gain[band] == gainAfter, where + " gain " + QByteArray::number(f.gain[band]));
@@ -240,13 +250,122 @@ private slots:
         view->showChannel(ch);
         const Plot plot(chart()->size());
         QSignalSpy sent(view.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        const QPoint at(int(plot.xOfHz(AllData::IndexToFreq(freq))) + 2, int(plot.yOfDb(0)) - 2);
+        const double centreX = plot.xOfHz(AllData::IndexToFreq(freq));
+        const QPoint at(int(centreX) + 2, int(plot.yOfDb(0)) - 2);
         drag(at, offset, Qt::LeftButton);
         QCOMPARE(chart()->selectedItem(), 100);
-        const int expected = offset.x() != 0 ? AllData::FreqToIndex(plot.hzOfX(at.x() + offset.x())) : freq;
+        const int expected = offset.x() != 0 ? AllData::FreqToIndex(plot.hzOfX(centreX + offset.x())) : freq;
         QCOMPARE(*f.lowCut, expected);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(Pair(sent.at(0).at(0).toByteArray(), sent.at(0).at(1).toByteArray()), lowCutPair(ch, expected));
+    }
+
+    void grabOffCentre_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("item");   // band, 100 low cut, 200 high cut
+        QTest::addColumn<int>("freq");   // frequency index before the drag
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QVector<QPoint>>("path"); // pointer, from the press
+
+        const int left = Qt::LeftButton;
+        const int right = Qt::RightButton;
+        // A hand's drag: never straight, a pixel or two sideways.
+        const QVector<QPoint> upJitter = {{1, -2}, {0, -5}, {2, -9}, {1, -12}};
+        const QVector<QPoint> alongJitter = {{4, 1}, {9, -1}, {14, 2}, {21, 1}};
+        const QVector<QPoint> backJitter = {{-3, 2}, {-8, 3}, {-15, 1}, {-17, -2}};
+        const QVector<QPoint> pastTopLeft = {{-40, -20}, {-300, -150}, {-900, -400}};
+        const QVector<QPoint> pastBottomRight = {{40, 20}, {300, 150}, {1900, 500}};
+        const QVector<QPoint> qUp = {{3, 1}, {12, -1}, {400, 2}};
+        const QVector<QPoint> qDown = {{-4, 0}, {-30, 2}, {-400, -1}};
+        // Index 100 is 120 Hz, 400 is 785 Hz, 1500 is 6450 Hz.
+        QTest::newRow("input band 2, up") << 0 << 1 << 100 << left << upJitter;
+        QTest::newRow("input band 3, along") << 3 << 2 << 400 << left << alongJitter;
+        QTest::newRow("input band 5, past the top left") << 5 << 4 << 1500 << left << pastTopLeft;
+        QTest::newRow("input band 1, Q up") << 6 << 0 << 400 << right << qUp;
+        QTest::newRow("stereo band 4, back") << 33 << 3 << 400 << left << backJitter;
+        QTest::newRow("digital band 1, past the bottom right") << 32 << 0 << 100 << left << pastBottomRight;
+        QTest::newRow("effect band 2, up") << 35 << 1 << 400 << left << upJitter;
+        QTest::newRow("effect band 3, Q down") << 36 << 2 << 100 << right << qDown;
+        QTest::newRow("group band 7, along") << 39 << 6 << 400 << left << alongJitter;
+        QTest::newRow("aux band 12, up") << 44 << 11 << 1500 << left << upJitter;
+        QTest::newRow("aux 5/6 band 15, past the top left") << 46 << 14 << 400 << left << pastTopLeft;
+        QTest::newRow("main band 20, back") << 47 << 19 << 400 << left << backJitter;
+        QTest::newRow("main band 31, past the bottom right") << 47 << 30 << 1500 << left << pastBottomRight;
+        QTest::newRow("main band 9, Q up") << 47 << 8 << 100 << right << qUp;
+        QTest::newRow("input low cut, along") << 1 << 100 << 400 << left << alongJitter;
+        QTest::newRow("input high cut, back") << 2 << 200 << 1500 << left << backJitter;
+        QTest::newRow("effect low cut, past the top left") << 37 << 100 << 400 << left << pastTopLeft;
+        QTest::newRow("group high cut, past the bottom right") << 40 << 200 << 1500 << left << pastBottomRight;
+        QTest::newRow("main low cut, up") << 47 << 100 << 400 << left << upJitter;
+        QTest::newRow("main high cut, along") << 47 << 200 << 1500 << left << alongJitter;
+    }
+
+    // Grabbed at its centre or 4 or 8 pixels off it (left, right, above,
+    // below), a handle dragged along the same jittered path stores the same
+    // values: those of its centre moved by the pointer's movement, within
+    // 20..20000 Hz, -12..+12 dB and Q 0.3..15. Every move sends the record.
+    void grabOffCentre()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, item);
+        QFETCH(int, freq);
+        QFETCH(int, button);
+        QFETCH(QVector<QPoint>, path);
+        const EqFields f = fieldsOf(ch);
+        const bool isBand = item < 100;
+        const int band = isBand ? item : 0;
+        int32_t *cut = item == 100 ? f.lowCut : f.highCut;
+        const int gain = 180; // +6 dB: above the other bands' handles
+        const int q = 14;
+
+        const QPoint grabs[] = {{0, 0}, {4, 0}, {8, 0}, {-4, 0}, {-8, 0}, {0, 4}, {0, 8}, {0, -4}, {0, -8}, {6, -5}};
+        for (const QPoint &grab : grabs) {
+            const QByteArray where = "grab " + QByteArray::number(grab.x()) + "," + QByteArray::number(grab.y());
+            AllData::InitRecords();
+            if (isBand) {
+                f.freq[band] = freq;
+                f.gain[band] = gain;
+                f.q[band] = q;
+            } else {
+                *cut = freq;
+            }
+            view->showChannel(ch);
+            const Plot plot(chart()->size());
+            const QPointF centre(plot.xOfHz(AllData::IndexToFreq(freq)), plot.yOfDb(isBand ? AllData::IndexToDb(gain) : 0));
+            const QPoint at = QPoint(qRound(centre.x()), qRound(centre.y())) + grab;
+            QSignalSpy sent(view.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+            send(QEvent::MouseButtonPress, at, Qt::MouseButton(button), Qt::MouseButton(button));
+            QVERIFY2(chart()->selectedItem() == item, where);
+            for (const QPoint &step : path)
+                send(QEvent::MouseMove, at + step, Qt::NoButton, Qt::MouseButton(button));
+            send(QEvent::MouseButtonRelease, at + path.last(), Qt::MouseButton(button), Qt::NoButton);
+
+            const QPoint moved = path.last();
+            if (!isBand) {
+                const int expected = AllData::FreqToIndex(plot.hzOfX(centre.x() + moved.x()));
+                QVERIFY2(*cut == expected, where + " cut " + QByteArray::number(*cut));
+                QVERIFY2(!sent.isEmpty(), where);
+                QCOMPARE(Pair(sent.last().at(0).toByteArray(), sent.last().at(1).toByteArray()),
+                         cutPair(ch, item == 100 ? kLowCutCode : kHighCutCode, expected));
+                continue;
+            }
+            int freqAfter = freq;
+            int gainAfter = gain;
+            int qAfter = q;
+            if (button == Qt::LeftButton) {
+                freqAfter = AllData::FreqToIndex(plot.hzOfX(centre.x() + moved.x()));
+                gainAfter = AllData::DbToIndex(plot.dbOfY(centre.y() + moved.y()));
+            } else {
+                qAfter = std::min(std::max(q + moved.x(), 3), 150);
+            }
+            QVERIFY2(f.freq[band] == freqAfter, where + " freq " + QByteArray::number(f.freq[band]));
+            QVERIFY2(f.gain[band] == gainAfter, where + " gain " + QByteArray::number(f.gain[band]));
+            QVERIFY2(f.q[band] == qAfter, where + " Q " + QByteArray::number(f.q[band]));
+            QVERIFY2(sent.count() == 3 * path.size(), where);
+            QCOMPARE(Pair(sent.last().at(0).toByteArray(), sent.last().at(1).toByteArray()),
+                     bandPair(ch, band, qAfter, gainAfter, freqAfter));
+        }
     }
 };
 

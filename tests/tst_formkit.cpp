@@ -372,8 +372,8 @@ void TestFormKit::bandEdits_data()
     QTest::newRow("gain unchanged slider") << "gain" << "2" << 10 + 2 << 140 << 1 << "2.0";
     QTest::newRow("freq 5 Hz is 20") << "freq" << "5" << 20 + 2 << 0 << 1 << "20";
     QTest::newRow("freq 25000 Hz is 20000") << "freq" << "25000" << 20 + 2 << int(kFreqIndexMax) << 1 << "20000";
-    QTest::newRow("freq 1000 shows as typed") << "freq" << "1000" << 20 + 2 << AllData::FreqToIndex(1000) << 1
-                                              << "1000";
+    QTest::newRow("freq 1000 shows as stored") << "freq" << "1000" << 20 + 2 << AllData::FreqToIndex(1000) << 1
+                                               << "998";
     QTest::newRow("Q 1.4 rounds to 14") << "q" << "1.4" << 15 + 2 << 14 << 1 << "1.4";
 }
 
@@ -444,7 +444,7 @@ void TestFormKit::dragOnTheGraph()
     QCOMPARE(page.sent[2].type, int(ParamType::EqBand));
     QCOMPARE(page.ui.gains[1]->text(), QStringLiteral("3.0"));
     QCOMPARE(page.ui.freqs[1]->text(), QStringLiteral("2000"));
-    QCOMPARE(page.ui.qs[1]->value(), 1.5); // the box shows one decimal
+    QCOMPARE(page.ui.qs[1]->value(), 1.4); // what is stored, not 1.47 rounded
     QCOMPARE(page.ui.sliders[1]->value(), AllData::DbToIndex(3.0f));
     QCOMPARE(page.mirrored, (QList<int>{21, 11, 16}));
     QVERIFY(page.ready);
@@ -452,7 +452,7 @@ void TestFormKit::dragOnTheGraph()
     page.sent.clear();
     page.eq.applyEqParam(GEQ_Param{0, 1, 1000, 200});
     QCOMPARE(page.record.highCutFreq, AllData::FreqToIndex(1000));
-    QCOMPARE(page.ui.label_HCut->text(), QStringLiteral("1000Hz"));
+    QCOMPARE(page.ui.label_HCut->text(), QStringLiteral("998Hz"));
     QCOMPARE(page.ui.horizontalSlider_HCut->value(), chart.cutHandlePos(1));
     QCOMPARE(int(page.sent.size()), 1);
     QCOMPARE(page.sent[0].type, int(ParamType::HighCutFreq));

@@ -505,28 +505,28 @@ private slots:
                 << int(Slide) << "horizontalSlider_DB" + n << "200" << times(bandPair(b, q, 200, freq), 1) << 11 + b
                 << 200 << "lineEdit_EQ_DB" + n << "8.0";
             // The typed gain moves the slider, whose own slot sends the band
-            // too; the edit leaving the focus ends the edit once more.
+            // too; the edit giving the focus up after Return sends nothing more.
             QTest::addRow("band %d gain typed", b + 1)
-                << int(Type) << "lineEdit_EQ_DB" + n << "15" << times(bandPair(b, q, 240, freq), 3) << 11 + b << 240
+                << int(Type) << "lineEdit_EQ_DB" + n << "15" << times(bandPair(b, q, 240, freq), 2) << 11 + b << 240
                 << "lineEdit_EQ_DB" + n << "12.0";
             QTest::addRow("band %d gain typed low", b + 1)
-                << int(Type) << "lineEdit_EQ_DB" + n << "-30" << times(bandPair(b, q, 0, freq), 3) << 11 + b << 0
+                << int(Type) << "lineEdit_EQ_DB" + n << "-30" << times(bandPair(b, q, 0, freq), 2) << 11 + b << 0
                 << "lineEdit_EQ_DB" + n << "-12.0";
+            // The frequency stored: 1000 Hz lies between the mixer's steps.
             QTest::addRow("band %d freq typed", b + 1)
-                << int(Type) << "lineEdit_EQ_Freq" + n << "1000" << times(bandPair(b, q, gain, 471), 2) << 73 + b << 471
-                << "lineEdit_EQ_Freq" + n << "1000";
-            // Return ends the edit, and the box giving the focus up once more.
+                << int(Type) << "lineEdit_EQ_Freq" + n << "1000" << times(bandPair(b, q, gain, 471), 1) << 73 + b << 471
+                << "lineEdit_EQ_Freq" + n << "998";
             QTest::addRow("band %d Q", b + 1) << int(Spin) << "doubleSpinBox_Q" + n << "2.5"
-                                              << times(bandPair(b, 25, gain, freq), 2) << 42 + b << 25 << QString()
+                                              << times(bandPair(b, 25, gain, freq), 1) << 42 + b << 25 << QString()
                                               << QString();
         }
         QTest::newRow("freq typed low") << int(Type) << "lineEdit_EQ_Freq4" << "5"
-                                        << times(bandPair(3, 13, 103, 0), 2) << 73 + 3 << 0 << "lineEdit_EQ_Freq4" << "20";
+                                        << times(bandPair(3, 13, 103, 0), 1) << 73 + 3 << 0 << "lineEdit_EQ_Freq4" << "20";
         QTest::newRow("freq typed high") << int(Type) << "lineEdit_EQ_Freq4" << "25000"
-                                         << times(bandPair(3, 13, 103, 2855), 2) << 73 + 3 << 2855 << "lineEdit_EQ_Freq4"
+                                         << times(bandPair(3, 13, 103, 2855), 1) << 73 + 3 << 2855 << "lineEdit_EQ_Freq4"
                                          << "20000";
         QTest::newRow("Q halves up") << int(Spin) << "doubleSpinBox_Q4" << "1.25"
-                                     << times(bandPair(3, 13, 103, 280), 2) << 42 + 3 << 13 << QString() << QString();
+                                     << times(bandPair(3, 13, 103, 280), 1) << 42 + 3 << 13 << QString() << QString();
         QTest::newRow("low cut slider") << int(Slide) << "horizontalSlider_LCut" << "0"
                                         << times(pairOf(0x04, bytes({0, 0})), 1) << 6 << 0 << "label_LCut" << "20Hz";
         QTest::newRow("high cut slider") << int(Slide) << "horizontalSlider_HCut" << "1000"
@@ -697,7 +697,9 @@ private slots:
         QCOMPARE(rec().eqQ[15], 25);
         QCOMPARE(w<QSlider>("horizontalSlider_DB16")->value(), gain);
         QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB16")->text(), QString::number(AllData::IndexToDb(gain), 'f', 1));
-        QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq16")->text(), QString::number(p.freq));
+        // What is stored, not the pointer's frequency between two steps.
+        QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq16")->text(), QString::number(AllData::IndexToFreq(freq)));
+        QCOMPARE(chart->curveBlock().freq[15], float(AllData::IndexToFreq(freq)));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Q16")->value(), 2.5);
         QTest::mouseRelease(chart, Qt::LeftButton, {}, at + QPoint(12, -30));
     }
@@ -729,8 +731,8 @@ private slots:
             QCOMPARE(rec().eqGain[7], 155);
             QCOMPARE(rec().eqQ[7], 12);
             QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB8")->text(), QStringLiteral("3.5"));
-            QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq8")->text(), QStringLiteral("1000"));
-            QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Q8")->value(), 1.3);
+            QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq8")->text(), QStringLiteral("998"));
+            QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Q8")->value(), 1.2);
         } else if (param.band == 100) {
             QCOMPARE(rec().lowCutFreq, 100);
             QCOMPARE(w<QLabel>("label_LCut")->text(), QStringLiteral("120Hz"));

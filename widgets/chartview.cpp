@@ -9,6 +9,7 @@
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -548,7 +549,7 @@ void Chartview::rebuildBaseLayer(int excluded)
 
 void Chartview::redrawSelection()
 {
-    if (!drawEnabled)
+    if (!drawEnabled || redrawDeferred)
         return;
     const int s = chartSelection;
     // The base layer is built on a press or a selection; after a resize made
@@ -899,6 +900,17 @@ void Chartview::setSelectedQ(float value)
     redrawSelection();
 }
 
+void Chartview::setCutFrequency(int which, float hz)
+{
+    if (which != 0 && which != 1)
+        return;
+    setCutFreq(which, truncToInt(clampHz(hz, 20, 20000, 20.0f)));
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
+}
+
 void Chartview::setCutHandlesEnabled(bool on)
 {
     cutHandlesEnabled = on;
@@ -1056,13 +1068,21 @@ void Chartview::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::OtherFocusReason);
     } else {
         handleGrabbed = true;
+        float centreX = 0;
+        double centreY = 0;
+        bool onHandle = false;
         if (bandSelected()) {
             pressQ = eqBlock.q[chartSelection];
             pressFreq = eqBlock.freq[chartSelection];
             pressGain = eqBlock.gain[chartSelection];
+            onHandle = bandHandleCentre(chartSelection, centreX, centreY);
         } else if (chartSelection == 100 || chartSelection == 200) {
-            pressFreq = chartSelection == 100 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+            const int which = chartSelection == 100 ? 0 : 1;
+            pressFreq = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
+            onHandle = cutHandleCentre(which, centreX, centreY);
         }
+        // A handle that is not drawn has no centre: the pointer stands for it.
+        grabOffset = onHandle ? QPointF(centreX, centreY) - p : QPointF();
         redrawSelection();
     }
 }
@@ -1078,68 +1098,74 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
     if (!pressed || !handleGrabbed || s == -1 || !hasPlot())
         return;
     const QPoint pos = event->localPos().toPoint();
-    const int x = pos.x();
-    const int y = pos.y();
     const Qt::MouseButtons buttons = event->buttons();
+    // The handle follows the pointer's movement from the press and keeps the
+    // offset at which it was grabbed; an axis the pointer has not moved along
+    // keeps the press's value exactly.
+    const int dx = pos.x() - pressPos.x();
+    const int dy = pos.y() - pressPos.y();
+    const QPointF handle = QPointF(pos) + grabOffset;
+    const double hx = handle.x();
 
     if (buttons == Qt::LeftButton) {
         if (bandSelected()) {
-            // Only what the pointer moved along changes: the press's column
-            // keeps the frequency and its row the level the band had, not
-            // those of the pixel, which lie up to half a handle away.
-            if (x == pressPos.x()) {
+            if (dx == 0) {
                 eqBlock.freq[s] = pressFreq;
             } else {
                 int hz;
-                if (x <= plotX)
+                if (hx <= plotX)
                     hz = 20;
-                else if (x >= plotX + plotWidth)
+                else if (hx >= plotX + plotWidth)
                     hz = 20000;
                 else
-                    hz = truncToInt(freqOfX(x));
+                    hz = truncToInt(freqOfX(hx));
                 setBandFreq(s, hz);
             }
-            if (y == pressPos.y()) {
+            if (dy == 0) {
                 eqBlock.gain[s] = pressGain;
             } else {
-                const float g = 12 - (y - plotY) / yScale;
+                const float g = 12 - (float(handle.y()) - plotY) / yScale;
                 eqBlock.gain[s] = std::min(std::max(g, -12.0f), 12.0f);
             }
-            redrawSelection();
-            GEQ_Param param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)};
-            emit valueChange(param);
+            emitThenRedraw(GEQ_Param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)});
         } else if (s == 100 || s == 200) {
             const int which = s == 200 ? 1 : 0;
             float &current = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
-            if (x == pressPos.x()) {
-                current = pressFreq; // as for a band: the press's column keeps it
-            } else if (x <= plotX) {
+            if (dx == 0) {
+                current = pressFreq;
+            } else if (hx <= plotX) {
                 if (current == 20)
                     return;
                 setCutFreq(which, 20);
-            } else if (x >= plotX + plotWidth) {
+            } else if (hx >= plotX + plotWidth) {
                 if (current == 20000)
                     return;
                 setCutFreq(which, 20000);
             } else {
-                setCutFreq(which, truncToInt(freqOfX(x)));
+                setCutFreq(which, truncToInt(freqOfX(hx)));
             }
-            redrawSelection();
             const float stored = which == 0 ? eqBlock.lowCutFreq : eqBlock.highCutFreq;
-            GEQ_Param param{0, 0, qint16(truncToInt(stored)), qint16(s)};
-            emit valueChange(param);
+            emitThenRedraw(GEQ_Param{0, 0, qint16(truncToInt(stored)), qint16(s)});
         }
     } else if (buttons == Qt::RightButton) {
         if (!bandSelected())
             return;
-        const int dx = x - pressPos.x();
         if (std::abs(dx) > 1) {
             // A Q stored unchecked by a page may be NaN; the drag still ends in range.
             const float q = pressQ + dx / 10.0f;
             eqBlock.q[s] = q >= 0.3f ? std::min(q, 15.0f) : 0.3f;
         }
-        redrawSelection();
-        GEQ_Param param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)};
+        emitThenRedraw(GEQ_Param{eqBlock.gain[s], eqBlock.q[s], qint16(truncToInt(eqBlock.freq[s])), qint16(s)});
+    }
+}
+
+void Chartview::emitThenRedraw(const GEQ_Param &param)
+{
+    // The page stores the edit and puts back what it stored (a frequency on
+    // the mixer's steps, say) through the setters: drawn once, afterwards.
+    {
+        const QScopedValueRollback<bool> deferring(redrawDeferred, true);
         emit valueChange(param);
     }
+    redrawSelection();
 }

@@ -64,6 +64,9 @@ public:
     void setSelectedFreq(float hz);
     void setSelectedGain(float db);
     void setSelectedQ(float value);
+    // A cut filter's frequency (which 0 low cut, 1 high cut), limited to
+    // 20..20000 Hz and truncated to whole Hz.
+    void setCutFrequency(int which, float hz);
     void setCutHandlesEnabled(bool on);
     void setLowCutVisible(bool on);
     void setHighCutVisible(bool on);
@@ -140,6 +143,7 @@ private:
     int hitTest(const QPointF &p);
     void growHitRect(const QRectF &r);
     void clearHits();
+    void emitThenRedraw(const GEQ_Param &param);
 
     EqCurveBlock eqBlock;
     float widgetWidth = -1;
@@ -209,11 +213,14 @@ private:
     bool handleGrabbed = false;
     QPoint pressPos;
     float pressQ = 0;
-    // The selected item's frequency and the band's level at the last press:
-    // a left drag keeps them while the pointer stays in the press's column
-    // (row), so that a handle grabbed off its centre does not jump.
+    // The selected item's frequency and the band's level at the last press,
+    // and the grabbed handle's centre less the press position: a left drag
+    // moves the handle by the pointer's movement from the press.
     float pressFreq = 0;
     float pressGain = 0;
+    QPointF grabOffset;
+    // Set while valueChange is out: the move redraws once the page is done.
+    bool redrawDeferred = false;
     bool cutHandlesEnabled = false;
     QList<int> hitCandidates;
     QRectF hitUnion;
