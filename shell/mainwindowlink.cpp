@@ -342,9 +342,9 @@ void MainWindowLink::dumpApplied(bool collected)
     }
 }
 
-// Ended like an overrun dump: the link goes down with the data error, and
-// the next connection reads the whole state again.
-void MainWindowLink::dumpRefused()
+// The link goes down with the data error; the next connection reads the
+// whole state again.
+void MainWindowLink::dumpOverrun()
 {
     checkout(-3);
 }

@@ -41,7 +41,7 @@ public:
     void connectionConfirmed(bool logLine) override;
     void disconnectReport() override;
     void dumpApplied(bool collected) override;
-    void dumpRefused() override;
+    void dumpOverrun() override;
     void reread() override;
     void sceneStored() override;
     void sceneRecallDone() override;

@@ -52,6 +52,7 @@ ReceiveParser::ReceiveParser(ReceiveParserHost *h)
     sceneDonePattern = bytes({0x65, 0x82, 0xFF, 0x32});
     reloadPattern = bytes({0x65, 0x82, 0x34});
     dumpStartPattern = bytes({0x65, 0x82, 0x31, 0xFF});
+    replyHeader = bytes({0x65, 0x82});
     dspReadyPattern = bytes({0x65, 0x82, 0x7F});
     syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
 }
@@ -78,6 +79,12 @@ void ReceiveParser::parse(const QByteArray &block)
         scan(block);
         return;
     }
+    // A status block where the dump should go on: the mixer has stopped
+    // sending the dump and gone back to its reports.
+    if (block.startsWith(mp3StatusPattern)) {
+        overrun();
+        return;
+    }
     // A dump being collected takes the bytes it still lacks; the rest of
     // the block holds the messages that followed it.
     const QByteArray rest = collect(block);
@@ -88,17 +95,43 @@ void ReceiveParser::parse(const QByteArray &block)
 QByteArray ReceiveParser::collect(const QByteArray &block)
 {
     const int need = expectedDumpSize() - dumpBuffer.size();
-    dumpBuffer.append(block.left(need));
-    if (need > block.size())
+    if (need > block.size()) {
+        dumpBuffer.append(block);
         return QByteArray();
+    }
+    const QByteArray rest = block.mid(need);
+    if (!startsMessage(rest)) {
+        overrun();
+        return QByteArray();
+    }
     // Dropped before the dump is applied: its notice runs an event loop
     // that parses further blocks.
-    const QByteArray dump = dumpBuffer;
+    const QByteArray dump = dumpBuffer + block.left(need);
     resetDump();
-    // A refused dump ends the link: what follows it is not acted on.
-    if (!applyDump(dump, true))
-        return QByteArray();
-    return block.mid(need);
+    applyDump(dump, true);
+    return rest;
+}
+
+// Whether the bytes after a dump's last byte can be what the mixer sends
+// next: a status block, a reply, the identity query or a sync list, or the
+// first bytes of one where the read ended. Anything else is the middle of
+// a message: the dump was short and took its end from what followed it.
+bool ReceiveParser::startsMessage(const QByteArray &rest) const
+{
+    if (rest.isEmpty())
+        return true;
+    for (const QByteArray *start : {&mp3StatusPattern, &replyHeader, &deviceQueryPattern, &syncHeaderPattern}) {
+        if (rest.startsWith(*start) || (rest.size() < start->size() && start->startsWith(rest)))
+            return true;
+    }
+    return false;
+}
+
+// Nothing of the dump is taken, and nothing after it in the block.
+void ReceiveParser::overrun()
+{
+    resetDump();
+    host->dumpOverrun();
 }
 
 void ReceiveParser::scan(const QByteArray &block)
@@ -148,8 +181,14 @@ void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &a
         messages(before);
     if (!complete || generation != dumpGeneration)
         return;
-    if (applyDump(after.left(expected), false) && after.size() > expected)
-        scan(after.mid(expected));
+    const QByteArray rest = after.mid(expected);
+    if (!startsMessage(rest)) {
+        overrun();
+        return;
+    }
+    applyDump(after.left(expected), false);
+    if (!rest.isEmpty())
+        scan(rest);
 }
 
 void ReceiveParser::messages(const QByteArray &block)
@@ -292,17 +331,10 @@ bool ReceiveParser::replyB(const QByteArray &block)
     return false;
 }
 
-// The dump is checked whole before any of it is taken: a dump that lost or
-// gained bytes on the way has every later field shifted.
-bool ReceiveParser::applyDump(const QByteArray &dump, bool collected)
+void ReceiveParser::applyDump(const QByteArray &dump, bool collected)
 {
-    if (!AllData::IsDump(dump)) {
-        host->dumpRefused();
-        return false;
-    }
     AllData::UnpackAllData(dump);
     host->dumpApplied(collected);
-    return true;
 }
 
 void ReceiveParser::sceneRecallDone()

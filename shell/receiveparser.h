@@ -11,7 +11,10 @@ class ReceiveParserHost;
 // block; the records are updated here and the host is told what happened.
 // The dump's reply is found wherever it starts, also when a read boundary
 // falls inside it, and the dump takes exactly the size the handshake's
-// variant announces: what follows it is parsed as the next messages.
+// variant announces: what follows it is parsed as the next messages. A dump
+// the mixer cut short is known by its framing only: by bytes after its last
+// byte that begin no message, or by a status block arriving while it is
+// still being collected. Either is an overrun, and nothing of it is taken.
 class ReceiveParser
 {
 public:
@@ -35,7 +38,9 @@ private:
     bool pathA(const QByteArray &block);
     void pathB(const QByteArray &block);
     bool replyB(const QByteArray &block);
-    bool applyDump(const QByteArray &dump, bool collected);
+    bool startsMessage(const QByteArray &rest) const;
+    void overrun();
+    void applyDump(const QByteArray &dump, bool collected);
     void sceneRecallDone();
     void copyDone();
     void eqReset(int channel);
@@ -55,6 +60,7 @@ private:
     QByteArray sceneDonePattern;
     QByteArray reloadPattern;
     QByteArray dumpStartPattern;
+    QByteArray replyHeader;
     QByteArray dspReadyPattern;
     QByteArray syncHeaderPattern;
     QByteArray dumpBuffer;
