@@ -24,7 +24,7 @@ bool linkConnected = false;
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
 std::atomic<bool> CommunicationThread::stopRequested{false};
-std::atomic<int> CommunicationThread::replyTimeoutMs{6000};
+std::atomic<int> CommunicationThread::replyTimeoutMs{20000};
 
 namespace {
 constexpr int kReadIntervalMs = 80;
@@ -424,8 +424,9 @@ void CommunicationThread::timerRead()
         }
     }
     // A mixer that goes on sending status blocks keeps the window's
-    // watchdog quiet: an edit that waits for its reply too long is noticed
-    // here, also in silence. Reported once per frame.
+    // watchdog quiet: a frame that waits for its reply longer than the
+    // mixer may ever stay silent (storing a scene, initialising its DSP)
+    // is noticed here. Reported once per frame.
     if (!expectedReply.isEmpty() && !overdueReported && replyClock.isValid()
         && replyClock.hasExpired(replyTimeoutMs)) {
         qDebug() << "reply timeout" << replyClock.elapsed();

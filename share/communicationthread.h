@@ -59,7 +59,8 @@ public:
     bool SerialPortOpen();
 
     // How long the frame in flight may wait for its reply before the link
-    // reports -1, whatever else arrives meanwhile: 6000 ms. Tests shorten it.
+    // reports -1, whatever else arrives meanwhile: 20000 ms, the longest the
+    // watchdog lets the mixer be silent. Tests shorten it.
     static void setReplyTimeout(int ms);
     static int replyTimeout();
 

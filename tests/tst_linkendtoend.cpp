@@ -95,7 +95,7 @@ private slots:
     }
     void cleanup()
     {
-        CommunicationThread::setReplyTimeout(6000);
+        CommunicationThread::setReplyTimeout(20000);
         if (isLinked())
             action("action_D")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
@@ -163,7 +163,7 @@ private slots:
     // the status blocks, never runs out.
     void withheldRepliesEndTheLink()
     {
-        QCOMPARE(CommunicationThread::replyTimeout(), 6000);
+        QCOMPARE(CommunicationThread::replyTimeout(), 20000);
         QVERIFY(connectAndLoad());
         QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
