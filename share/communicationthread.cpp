@@ -12,6 +12,7 @@
 
 #include "devicecheck.h"
 #include "globals.h"
+#include "linkstatus.h"
 
 // Constructed in this order before main runs and destroyed in reverse; the
 // worker is joined (shutdown) before that happens.
@@ -24,7 +25,7 @@ bool linkConnected = false;
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
 std::atomic<bool> CommunicationThread::stopRequested{false};
-std::atomic<int> CommunicationThread::replyTimeoutMs{20000};
+std::atomic<int> CommunicationThread::replyTimeoutMs{Watchdog::kBusyIntervalMs};
 
 namespace {
 constexpr int kReadIntervalMs = 80;
@@ -269,17 +270,17 @@ bool CommunicationThread::waitForAnswer(QIODevice *device, int ms)
 void CommunicationThread::init()
 {
     QIODevice *device = nullptr;
-    int code = -2;
+    int code = LinkStatus::OpenFailed;
     if (stopRequested)
         return;
     if (SerialPortInit()) {
         qDebug() << "Serial successful!";
         device = serialPort;
-        code = 2;
+        code = LinkStatus::SerialOpen;
     } else if (NetworkInit()) {
         qDebug() << "Network successful!";
         device = tcpSocket;
-        code = 1;
+        code = LinkStatus::TcpOpen;
     } else if (stopRequested) {
         return; // the program is closing: nobody waits for a report
     } else {
@@ -402,7 +403,7 @@ void CommunicationThread::timerRead()
             ++missCount;
             if (missCount > kMissLimit) {
                 qDebug() << "CheckCount" << missCount;
-                emit CommunicationCheckout(-1);
+                emit CommunicationCheckout(LinkStatus::ReplyMissing);
             }
         } else {
             expectedReply.clear();
@@ -419,7 +420,7 @@ void CommunicationThread::timerRead()
                     heldBytes.clear();
                 }
             }
-            emit CommunicationCheckout(5);
+            emit CommunicationCheckout(LinkStatus::ReplyMatched);
             DataWrite();
         }
     }
@@ -431,7 +432,7 @@ void CommunicationThread::timerRead()
         && replyClock.hasExpired(replyTimeoutMs)) {
         qDebug() << "reply timeout" << replyClock.elapsed();
         overdueReported = true;
-        emit CommunicationCheckout(-1);
+        emit CommunicationCheckout(LinkStatus::ReplyMissing);
     }
     if (!block.isEmpty())
         emit ReadyRead(block);

@@ -59,12 +59,14 @@ public:
     bool SerialPortOpen();
 
     // How long the frame in flight may wait for its reply before the link
-    // reports -1, whatever else arrives meanwhile: 20000 ms, the longest the
-    // watchdog lets the mixer be silent. Tests shorten it.
+    // reports LinkStatus::ReplyMissing, whatever else arrives meanwhile: the
+    // longest the watchdog lets the mixer be silent (linkstatus.h). Tests
+    // shorten it.
     static void setReplyTimeout(int ms);
     static int replyTimeout();
 
 signals:
+    // A LinkStatus::Code.
     void CommunicationCheckout(int code);
     void ReadyRead(QByteArray block);
 

@@ -23,6 +23,7 @@ public:
 
     explicit MainWindowLink(MainWindow *window);
 
+    // A LinkStatus::Code from the link, or raised by the window itself.
     void checkout(int code);
     void watchdogExpired();
     void deviceMenu(QAction *action);
