@@ -4,9 +4,11 @@
 #include <QMutexLocker>
 
 #include "alldata.h"
+#include "commandbyte.h"
 #include "communicationthread.h"
 #include "devicecheck.h"
 #include "globals.h"
+#include "paramtype.h"
 #include "receiveparserhost.h"
 #include "statusblocks.h"
 
@@ -42,16 +44,16 @@ ReceiveParser::ReceiveParser(ReceiveParserHost *h)
     mp3StatusPattern = bytes({0x39, 0xB5, 0x00});
     deviceQueryPattern = QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
     for (int m = 0; m < 4; ++m) {
-        fxDataPatterns[m] = bytes({0x65, 0x82, 0x22 + m, 0x3C});
-        fxStoredPatterns[m] = bytes({0x65, 0x82, 0x22 + m, 0x40});
+        fxDataPatterns[m] = bytes({0x65, 0x82, kFirstFxChannel + m, ParamCode::FxPreset});
+        fxStoredPatterns[m] = bytes({0x65, 0x82, kFirstFxChannel + m, ParamCode::FxStore});
     }
-    sceneStoredPattern = bytes({0x65, 0x82, 0x33});
-    connectPattern = bytes({0x65, 0x82, 0x30});
-    copyDonePattern = bytes({0x65, 0x82, 0x41});
-    eqResetPattern = bytes({0x65, 0x82, 0x43});
-    sceneDonePattern = bytes({0x65, 0x82, 0xFF, 0x32});
-    reloadPattern = bytes({0x65, 0x82, 0x34});
-    dumpStartPattern = bytes({0x65, 0x82, 0x31, 0xFF});
+    sceneStoredPattern = bytes({0x65, 0x82, CommandByte::StoreScene});
+    connectPattern = bytes({0x65, 0x82, CommandByte::Connect});
+    copyDonePattern = bytes({0x65, 0x82, CommandByte::Copy});
+    eqResetPattern = bytes({0x65, 0x82, CommandByte::EqReset});
+    sceneDonePattern = bytes({0x65, 0x82, 0xFF, ParamCode::Scene});
+    reloadPattern = bytes({0x65, 0x82, CommandByte::RecallScene});
+    dumpStartPattern = bytes({0x65, 0x82, CommandByte::DataRequest, 0xFF});
     replyHeader = bytes({0x65, 0x82});
     dspReadyPattern = bytes({0x65, 0x82, 0x7F});
     syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
@@ -204,7 +206,7 @@ void ReceiveParser::messages(const QByteArray &block)
     if (!block.contains(mp3StatusPattern) && startsWithReply) {
         // The DSP report anywhere else in the block is not lost behind the
         // reply that decides.
-        if (!pathA(block) && block.contains(dspReadyPattern))
+        if (!replyAtStart(block) && block.contains(dspReadyPattern))
             host->dspReady();
         return;
     }
@@ -213,11 +215,11 @@ void ReceiveParser::messages(const QByteArray &block)
     // overlay.
     if (block.contains(dspReadyPattern))
         host->dspReady();
-    pathB(block);
+    patternSearch(block);
 }
 
 // Returns whether the block's reply was the DSP report.
-bool ReceiveParser::pathA(const QByteArray &block)
+bool ReceiveParser::replyAtStart(const QByteArray &block)
 {
     QByteArray r = block;
     const int sync = block.indexOf(syncHeaderPattern);
@@ -233,31 +235,31 @@ bool ReceiveParser::pathA(const QByteArray &block)
     const int p0 = u8(p, 0);
     const int p1 = p.size() > 1 ? u8(p, 1) : -1; // -1: not in the block
 
-    if (p0 == 0x30) {
+    if (p0 == CommandByte::Connect) {
         // The mixer's disconnect report counts wherever it starts.
         if (p1 == 0x7F)
             host->connectionConfirmed(true);
         else if (p1 == 0x00)
             host->disconnectReport();
-    } else if (p0 == 0x31 && p1 == 0xFF) {
+    } else if (p0 == CommandByte::DataRequest && p1 == 0xFF) {
         // Only reached when the two bytes in front of P are not 65 82
         // (after a sync list): the reply itself is found by scan().
         dumpReplyFound(QByteArray(), p.mid(2));
-    } else if (p0 == 0x34) {
+    } else if (p0 == CommandByte::RecallScene) {
         host->reread();
-    } else if (p0 == 0x33) {
+    } else if (p0 == CommandByte::StoreScene) {
         host->sceneStored();
-    } else if (p0 == 0x41) {
+    } else if (p0 == CommandByte::Copy) {
         copyDone();
-    } else if (p0 == 0x43) {
+    } else if (p0 == CommandByte::EqReset) {
         if (p1 >= 0)
             eqReset(p1);
-    } else if (p1 == 0x32) {
+    } else if (p1 == ParamCode::Scene) {
         sceneRecallDone();
-    } else if (p1 == 0x3C) {
-        if (p0 >= 0x22 && p0 <= 0x25)
-            fxData(p0 - 0x22, p.mid(2));
-    } else if (p1 == 0x40) {
+    } else if (p1 == ParamCode::FxPreset) {
+        if (p0 >= kFirstFxChannel && p0 < kFirstOutputChannel)
+            fxData(p0 - kFirstFxChannel, p.mid(2));
+    } else if (p1 == ParamCode::FxStore) {
         host->fxStored();
     } else if (p0 == 0x7F) {
         host->dspReady();
@@ -268,9 +270,9 @@ bool ReceiveParser::pathA(const QByteArray &block)
 
 // The first reply found decides; a sync list is decoded as well, so a
 // change made on the mixer is not lost behind a reply in the same read.
-void ReceiveParser::pathB(const QByteArray &block)
+void ReceiveParser::patternSearch(const QByteArray &block)
 {
-    const bool replied = replyB(block);
+    const bool replied = firstReplyPattern(block);
     const int sync = block.indexOf(syncHeaderPattern);
     if (sync >= 0) {
         syncList(block.mid(sync), nullptr);
@@ -283,7 +285,9 @@ void ReceiveParser::pathB(const QByteArray &block)
         mp3Status(block.mid(mp3 + mp3StatusPattern.size()));
 }
 
-bool ReceiveParser::replyB(const QByteArray &block)
+// Acts on the first reply pattern found, in the order of the list; returns
+// whether there was one.
+bool ReceiveParser::firstReplyPattern(const QByteArray &block)
 {
     if (block.contains(connectPattern)) {
         const int value = byteAfterLast(block, connectPattern);

@@ -35,9 +35,12 @@ private:
     void scan(const QByteArray &block);
     void dumpReplyFound(const QByteArray &before, const QByteArray &after);
     void messages(const QByteArray &block);
-    bool pathA(const QByteArray &block);
-    void pathB(const QByteArray &block);
-    bool replyB(const QByteArray &block);
+    // A block that begins with a reply (65 82) and holds no status block:
+    // its first reply decides.
+    bool replyAtStart(const QByteArray &block);
+    // Any other block: searched for the reply patterns in their order.
+    void patternSearch(const QByteArray &block);
+    bool firstReplyPattern(const QByteArray &block);
     bool startsMessage(const QByteArray &rest) const;
     void overrun();
     void applyDump(const QByteArray &dump, bool collected);
