@@ -14,7 +14,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "fieldranges.h"
 #include "paramtable.h"
 
 #ifdef Q_OS_WIN
@@ -732,44 +731,6 @@ private:
     int m_pos = 0;
 };
 
-// Walks a block as BlockReader does but writes nothing: tells whether
-// every value the reader would store is one the field may hold.
-class BlockChecker
-{
-public:
-    explicit BlockChecker(const QByteArray &block)
-        : m_data(reinterpret_cast<const uchar *>(block.constData())), m_size(block.size())
-    {
-    }
-    void byte(int32_t &field) { take(&field, 1); }
-    void byte(uint8_t &field) { take(&field, 1); }
-    void word(int32_t &field) { take(&field, 2); }
-    void repeat(int32_t) { skip(1); }
-    void skip(int n) { m_pos = (m_size - m_pos < n) ? m_size : m_pos + n; }
-    // Every link byte has a meaning: 0x64 unlinked, any other linked.
-    void link(int) { skip(1); }
-    bool ok() const { return m_ok; }
-
-private:
-    void take(const void *field, int n)
-    {
-        if (m_size - m_pos < n) {
-            m_pos = m_size;
-            return;
-        }
-        const int v = n == 1 ? m_data[m_pos] : m_data[m_pos] * 256 + m_data[m_pos + 1];
-        if (m_ok && !FieldRanges::allowsAt(field, v)) {
-            qCDebug(lcStore) << "out of range at" << m_pos << "value" << v;
-            m_ok = false;
-        }
-        m_pos += n;
-    }
-    const uchar *m_data;
-    int m_size;
-    int m_pos = 0;
-    bool m_ok = true;
-};
-
 template <class C>
 void eqFilters(C &c, int32_t &fader, int32_t &lowCutFreq, int32_t &lowCutType, int32_t &highCutFreq,
                int32_t &highCutType, int32_t &eqSwitch)
@@ -982,20 +943,7 @@ void AllData::UnpackAllData(const QByteArray &dump)
 
 bool AllData::IsScene(const QByteArray &block)
 {
-    if (block.size() != kSceneBlockSize)
-        return false;
-    BlockChecker c(block);
-    sceneLayout(c, false);
-    return c.ok();
-}
-
-bool AllData::IsDump(const QByteArray &dump)
-{
-    if (dump.size() != kDumpSizeWithLinks && dump.size() != kDumpSizeWithoutLinks)
-        return false;
-    BlockChecker c(dump);
-    dumpLayout(c, dump.size() == kDumpSizeWithLinks);
-    return c.ok();
+    return block.size() == kSceneBlockSize;
 }
 
 // ---------------------------------------------------------------------------
@@ -1080,16 +1028,14 @@ void AllData::UnpackFxPreset(const QByteArray &file)
 
 bool AllData::IsFxPreset(const QByteArray &file)
 {
-    // Both sections whole: a file missing either would send the module's
-    // old values for that half as if they were the file's.
+    // An end marker among the parameter bytes cuts a section short; such a
+    // file would be half taken. A file without the EQ section's marker sets
+    // the effect blocks only.
     if (!file.contains(QByteArray::fromRawData(kFxSectionStart, 5))
-        || section(file, kFxSectionStart).size() < kFxSectionBytes
-        || section(file, kEqSectionStart).size() < kEqSectionBytes)
+        || section(file, kFxSectionStart).size() < kFxSectionBytes)
         return false;
-    // Every field the table lists is written by the two sections.
-    FxRecord taken{};
-    presetInto(file, &taken);
-    return FieldRanges::allows(taken);
+    return !file.contains(QByteArray::fromRawData(kEqSectionStart, 5))
+           || section(file, kEqSectionStart).size() >= kEqSectionBytes;
 }
 
 namespace {

@@ -103,18 +103,16 @@ public:
     static QByteArray PackScene();
     static void UnpackScene(const QByteArray &block);
     static void UnpackAllData(const QByteArray &dump);
-    // True when block is a scene (its size) or dump (one of its two sizes)
-    // whose every field holds a value the field may take (fieldranges.h).
-    // The readers do not check: callers refuse a block that fails here.
+    // True when block has a scene's size. Every field takes any byte: the
+    // readers store each value as it stands.
     static bool IsScene(const QByteArray &block);
-    static bool IsDump(const QByteArray &dump);
 
     // Effect preset file and effect data block.
     static QByteArray PackFxPreset();
     static void UnpackFxPreset(const QByteArray &file);
-    // True when file is a whole preset: its effect section opens it, both
-    // of its sections are complete and every field holds a value the
-    // field may take (fieldranges.h).
+    // True when file holds a preset UnpackFxPreset takes whole: the effect
+    // section's marker, that section complete, and the EQ section complete
+    // if its marker is there. The values are not looked at.
     static bool IsFxPreset(const QByteArray &file);
     static QByteArray BuildFxDataBlock(int channel);
 

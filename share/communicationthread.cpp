@@ -12,6 +12,7 @@
 
 #include "devicecheck.h"
 #include "globals.h"
+#include "linkstatus.h"
 
 // Constructed in this order before main runs and destroyed in reverse; the
 // worker is joined (shutdown) before that happens.
@@ -24,7 +25,7 @@ bool linkConnected = false;
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
 std::atomic<bool> CommunicationThread::stopRequested{false};
-std::atomic<int> CommunicationThread::replyTimeoutMs{6000};
+std::atomic<int> CommunicationThread::replyTimeoutMs{Watchdog::kBusyIntervalMs};
 
 namespace {
 constexpr int kReadIntervalMs = 80;
@@ -269,17 +270,17 @@ bool CommunicationThread::waitForAnswer(QIODevice *device, int ms)
 void CommunicationThread::init()
 {
     QIODevice *device = nullptr;
-    int code = -2;
+    int code = LinkStatus::OpenFailed;
     if (stopRequested)
         return;
     if (SerialPortInit()) {
         qDebug() << "Serial successful!";
         device = serialPort;
-        code = 2;
+        code = LinkStatus::SerialOpen;
     } else if (NetworkInit()) {
         qDebug() << "Network successful!";
         device = tcpSocket;
-        code = 1;
+        code = LinkStatus::TcpOpen;
     } else if (stopRequested) {
         return; // the program is closing: nobody waits for a report
     } else {
@@ -402,7 +403,7 @@ void CommunicationThread::timerRead()
             ++missCount;
             if (missCount > kMissLimit) {
                 qDebug() << "CheckCount" << missCount;
-                emit CommunicationCheckout(-1);
+                emit CommunicationCheckout(LinkStatus::ReplyMissing);
             }
         } else {
             expectedReply.clear();
@@ -419,18 +420,19 @@ void CommunicationThread::timerRead()
                     heldBytes.clear();
                 }
             }
-            emit CommunicationCheckout(5);
+            emit CommunicationCheckout(LinkStatus::ReplyMatched);
             DataWrite();
         }
     }
     // A mixer that goes on sending status blocks keeps the window's
-    // watchdog quiet: an edit that waits for its reply too long is noticed
-    // here, also in silence. Reported once per frame.
+    // watchdog quiet: a frame that waits for its reply longer than the
+    // mixer may ever stay silent (storing a scene, initialising its DSP)
+    // is noticed here. Reported once per frame.
     if (!expectedReply.isEmpty() && !overdueReported && replyClock.isValid()
         && replyClock.hasExpired(replyTimeoutMs)) {
         qDebug() << "reply timeout" << replyClock.elapsed();
         overdueReported = true;
-        emit CommunicationCheckout(-1);
+        emit CommunicationCheckout(LinkStatus::ReplyMissing);
     }
     if (!block.isEmpty())
         emit ReadyRead(block);

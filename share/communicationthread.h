@@ -59,11 +59,14 @@ public:
     bool SerialPortOpen();
 
     // How long the frame in flight may wait for its reply before the link
-    // reports -1, whatever else arrives meanwhile: 6000 ms. Tests shorten it.
+    // reports LinkStatus::ReplyMissing, whatever else arrives meanwhile: the
+    // longest the watchdog lets the mixer be silent (linkstatus.h). Tests
+    // shorten it.
     static void setReplyTimeout(int ms);
     static int replyTimeout();
 
 signals:
+    // A LinkStatus::Code.
     void CommunicationCheckout(int code);
     void ReadyRead(QByteArray block);
 

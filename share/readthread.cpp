@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include "communicationthread.h"
+#include "linkstatus.h"
 
 namespace {
 constexpr int kWaitMs = 500;
@@ -71,7 +72,7 @@ void ReadThread::run()
             }
         }
         if (missing)
-            emit sigCheckout(-1);
+            emit sigCheckout(LinkStatus::ReplyMissing);
         if (arrived)
             emit sigIsWrite(true);
         if (!block.isEmpty())

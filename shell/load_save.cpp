@@ -138,8 +138,7 @@ void Load_Save::importScene()
         if (file.open(QIODevice::ReadOnly))
             block = file.read(kSceneBlockSize + 1);
     }
-    // A file of the right size is a scene only when every field holds a
-    // value it may take: the mixer would be sent anything else as it is.
+    // Every field takes any byte, as the mixer itself may send it.
     if (!AllData::IsScene(block)) {
         // A refused file leaves nothing that a late acknowledgement could
         // apply over the records.

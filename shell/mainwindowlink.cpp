@@ -15,6 +15,7 @@
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkfeedback.h"
+#include "linkstatus.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "selectview.h"
@@ -94,12 +95,12 @@ void MainWindowLink::metersToZero()
 void MainWindowLink::checkout(int code)
 {
     switch (code) {
-    case 2:
-    case 1: {
-        qDebug() << (code == 2 ? "serial" : "network");
+    case LinkStatus::SerialOpen:
+    case LinkStatus::TcpOpen: {
+        qDebug() << (code == LinkStatus::SerialOpen ? "serial" : "network");
         // The pictures are larger than the status bar: shown unscaled, only
         // a slice of them would be visible.
-        const QPixmap icon(code == 2 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+        const QPixmap icon(code == LinkStatus::SerialOpen ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
                                      : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
         const int side = w->linkIconLabel->maximumHeight();
         w->linkIconLabel->setPixmap(
@@ -109,22 +110,22 @@ void MainWindowLink::checkout(int code)
         sendCommand(CommandByte::Connect, 0x7F);
         // A peer that never acknowledges the connect command must not
         // leave the window disabled for ever.
-        startWatchdog(6000);
+        startWatchdog(Watchdog::kIntervalMs);
         break;
     }
-    case 5:
+    case LinkStatus::ReplyMatched:
         if (linkState == State::Open)
-            startWatchdog(6000);
+            startWatchdog(Watchdog::kIntervalMs);
         break;
-    case -1:
+    case LinkStatus::ReplyMissing:
         if (linkState == State::Open)
-            linkDown(-1, tl("通信超时，请检查相应的接口!"));
+            linkDown(LinkStatus::ReplyMissing, tl("通信超时，请检查相应的接口!"));
         break;
-    case -3:
+    case LinkStatus::DumpOverrun:
         if (linkState == State::Open)
-            linkDown(-3, tl("数据出错!"));
+            linkDown(LinkStatus::DumpOverrun, tl("数据出错!"));
         break;
-    case -2:
+    case LinkStatus::OpenFailed:
         if (linkState == State::Open)
             break; // a stale report: the link that is up stays up
         linkState = State::Down;
@@ -149,7 +150,7 @@ void MainWindowLink::linkDown(int code, const QString &message)
     receiveParser.resetDump();
     emit w->CommunicationClose();
     w->linkIconLabel->hide();
-    if (code == -1)
+    if (code == LinkStatus::ReplyMissing)
         w->busyLabel->hide();
     levelBarsToZero();
     w->connected = 0;
@@ -157,7 +158,7 @@ void MainWindowLink::linkDown(int code, const QString &message)
     w->watchdogTimer->stop();
     w->setEnabled(true);
     w->setWindowTitle(plainTitle());
-    if (code == -1)
+    if (code == LinkStatus::ReplyMissing)
         metersToZero();
     LinkFeedback::information(w, message);
 }
@@ -166,7 +167,7 @@ void MainWindowLink::watchdogExpired()
 {
     w->watchdogTimer->stop();
     qDebug() << "timeout";
-    checkout(-1);
+    checkout(LinkStatus::ReplyMissing);
 }
 
 // ---------------------------------------------------------------------------
@@ -294,7 +295,7 @@ void MainWindowLink::connectionConfirmed(bool logLine)
 {
     if (logLine)
         qDebug() << "connect";
-    startWatchdog(6000);
+    startWatchdog(Watchdog::kIntervalMs);
     w->connected = 1;
     w->lastMp3Mode = -1;
     w->lastMp3Status = -1;
@@ -325,28 +326,28 @@ void MainWindowLink::dumpApplied(bool collected)
     refreshEditChecks();
     applyMenuChecks();
     if (!w->dspInitPending) {
-        startWatchdog(6000);
+        startWatchdog(Watchdog::kIntervalMs);
         w->setEnabled(true);
         sendCommand(CommandByte::DataReceived, 0x7F);
         LinkFeedback::notice(tl("数据更新完成!"));
     } else {
-        startWatchdog(20000);
+        startWatchdog(Watchdog::kBusyIntervalMs);
         showBusyMessage(collected ? tl("数据更新完成,正在初始化DSP，请稍等。1") : tl(kDspBusy));
     }
 }
 
-// Ended like an overrun dump: the link goes down with the data error, and
-// the next connection reads the whole state again.
-void MainWindowLink::dumpRefused()
+// The link goes down with the data error; the next connection reads the
+// whole state again.
+void MainWindowLink::dumpOverrun()
 {
-    checkout(-3);
+    checkout(LinkStatus::DumpOverrun);
 }
 
 void MainWindowLink::reread()
 {
     w->dspInitPending = true;
     sendCommand(CommandByte::DataRequest, 0xFF);
-    startWatchdog(20000);
+    startWatchdog(Watchdog::kBusyIntervalMs);
 }
 
 void MainWindowLink::sceneStored()
@@ -357,7 +358,7 @@ void MainWindowLink::sceneStored()
 void MainWindowLink::sceneRecallDone()
 {
     refreshShownPage();
-    startWatchdog(20000);
+    startWatchdog(Watchdog::kBusyIntervalMs);
     showBusyMessage(tl(kDspBusy));
 }
 
@@ -388,7 +389,7 @@ void MainWindowLink::dspReady()
 {
     w->setEnabled(true);
     sendCommand(CommandByte::DataReceived, 0x7F);
-    startWatchdog(6000);
+    startWatchdog(Watchdog::kIntervalMs);
     w->dspInitPending = false;
     hideBusyMessage();
 }
@@ -426,7 +427,7 @@ void MainWindowLink::mp3Status(const StatusBlocks::Mp3Status &s, bool metersAppl
     // mixer that goes on sending status blocks but never reports its DSP
     // ready must not keep the window covered for good.
     if (w->busyLabel->isHidden())
-        startWatchdog(6000);
+        startWatchdog(Watchdog::kIntervalMs);
     if (s.hasHeader) {
         QString time;
         if (w->lastMp3Status == 3) {

@@ -23,6 +23,7 @@ public:
 
     explicit MainWindowLink(MainWindow *window);
 
+    // A LinkStatus::Code from the link, or raised by the window itself.
     void checkout(int code);
     void watchdogExpired();
     void deviceMenu(QAction *action);
@@ -41,7 +42,7 @@ public:
     void connectionConfirmed(bool logLine) override;
     void disconnectReport() override;
     void dumpApplied(bool collected) override;
-    void dumpRefused() override;
+    void dumpOverrun() override;
     void reread() override;
     void sceneStored() override;
     void sceneRecallDone() override;

@@ -4,9 +4,11 @@
 #include <QMutexLocker>
 
 #include "alldata.h"
+#include "commandbyte.h"
 #include "communicationthread.h"
 #include "devicecheck.h"
 #include "globals.h"
+#include "paramtype.h"
 #include "receiveparserhost.h"
 #include "statusblocks.h"
 
@@ -42,16 +44,17 @@ ReceiveParser::ReceiveParser(ReceiveParserHost *h)
     mp3StatusPattern = bytes({0x39, 0xB5, 0x00});
     deviceQueryPattern = QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
     for (int m = 0; m < 4; ++m) {
-        fxDataPatterns[m] = bytes({0x65, 0x82, 0x22 + m, 0x3C});
-        fxStoredPatterns[m] = bytes({0x65, 0x82, 0x22 + m, 0x40});
+        fxDataPatterns[m] = bytes({0x65, 0x82, kFirstFxChannel + m, ParamCode::FxPreset});
+        fxStoredPatterns[m] = bytes({0x65, 0x82, kFirstFxChannel + m, ParamCode::FxStore});
     }
-    sceneStoredPattern = bytes({0x65, 0x82, 0x33});
-    connectPattern = bytes({0x65, 0x82, 0x30});
-    copyDonePattern = bytes({0x65, 0x82, 0x41});
-    eqResetPattern = bytes({0x65, 0x82, 0x43});
-    sceneDonePattern = bytes({0x65, 0x82, 0xFF, 0x32});
-    reloadPattern = bytes({0x65, 0x82, 0x34});
-    dumpStartPattern = bytes({0x65, 0x82, 0x31, 0xFF});
+    sceneStoredPattern = bytes({0x65, 0x82, CommandByte::StoreScene});
+    connectPattern = bytes({0x65, 0x82, CommandByte::Connect});
+    copyDonePattern = bytes({0x65, 0x82, CommandByte::Copy});
+    eqResetPattern = bytes({0x65, 0x82, CommandByte::EqReset});
+    sceneDonePattern = bytes({0x65, 0x82, 0xFF, ParamCode::Scene});
+    reloadPattern = bytes({0x65, 0x82, CommandByte::RecallScene});
+    dumpStartPattern = bytes({0x65, 0x82, CommandByte::DataRequest, 0xFF});
+    replyHeader = bytes({0x65, 0x82});
     dspReadyPattern = bytes({0x65, 0x82, 0x7F});
     syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
 }
@@ -78,6 +81,12 @@ void ReceiveParser::parse(const QByteArray &block)
         scan(block);
         return;
     }
+    // A status block where the dump should go on: the mixer has stopped
+    // sending the dump and gone back to its reports.
+    if (block.startsWith(mp3StatusPattern)) {
+        overrun();
+        return;
+    }
     // A dump being collected takes the bytes it still lacks; the rest of
     // the block holds the messages that followed it.
     const QByteArray rest = collect(block);
@@ -88,17 +97,43 @@ void ReceiveParser::parse(const QByteArray &block)
 QByteArray ReceiveParser::collect(const QByteArray &block)
 {
     const int need = expectedDumpSize() - dumpBuffer.size();
-    dumpBuffer.append(block.left(need));
-    if (need > block.size())
+    if (need > block.size()) {
+        dumpBuffer.append(block);
         return QByteArray();
+    }
+    const QByteArray rest = block.mid(need);
+    if (!startsMessage(rest)) {
+        overrun();
+        return QByteArray();
+    }
     // Dropped before the dump is applied: its notice runs an event loop
     // that parses further blocks.
-    const QByteArray dump = dumpBuffer;
+    const QByteArray dump = dumpBuffer + block.left(need);
     resetDump();
-    // A refused dump ends the link: what follows it is not acted on.
-    if (!applyDump(dump, true))
-        return QByteArray();
-    return block.mid(need);
+    applyDump(dump, true);
+    return rest;
+}
+
+// Whether the bytes after a dump's last byte can be what the mixer sends
+// next: a status block, a reply, the identity query or a sync list, or the
+// first bytes of one where the read ended. Anything else is the middle of
+// a message: the dump was short and took its end from what followed it.
+bool ReceiveParser::startsMessage(const QByteArray &rest) const
+{
+    if (rest.isEmpty())
+        return true;
+    for (const QByteArray *start : {&mp3StatusPattern, &replyHeader, &deviceQueryPattern, &syncHeaderPattern}) {
+        if (rest.startsWith(*start) || (rest.size() < start->size() && start->startsWith(rest)))
+            return true;
+    }
+    return false;
+}
+
+// Nothing of the dump is taken, and nothing after it in the block.
+void ReceiveParser::overrun()
+{
+    resetDump();
+    host->dumpOverrun();
 }
 
 void ReceiveParser::scan(const QByteArray &block)
@@ -148,8 +183,14 @@ void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &a
         messages(before);
     if (!complete || generation != dumpGeneration)
         return;
-    if (applyDump(after.left(expected), false) && after.size() > expected)
-        scan(after.mid(expected));
+    const QByteArray rest = after.mid(expected);
+    if (!startsMessage(rest)) {
+        overrun();
+        return;
+    }
+    applyDump(after.left(expected), false);
+    if (!rest.isEmpty())
+        scan(rest);
 }
 
 void ReceiveParser::messages(const QByteArray &block)
@@ -165,7 +206,7 @@ void ReceiveParser::messages(const QByteArray &block)
     if (!block.contains(mp3StatusPattern) && startsWithReply) {
         // The DSP report anywhere else in the block is not lost behind the
         // reply that decides.
-        if (!pathA(block) && block.contains(dspReadyPattern))
+        if (!replyAtStart(block) && block.contains(dspReadyPattern))
             host->dspReady();
         return;
     }
@@ -174,11 +215,11 @@ void ReceiveParser::messages(const QByteArray &block)
     // overlay.
     if (block.contains(dspReadyPattern))
         host->dspReady();
-    pathB(block);
+    patternSearch(block);
 }
 
 // Returns whether the block's reply was the DSP report.
-bool ReceiveParser::pathA(const QByteArray &block)
+bool ReceiveParser::replyAtStart(const QByteArray &block)
 {
     QByteArray r = block;
     const int sync = block.indexOf(syncHeaderPattern);
@@ -194,31 +235,31 @@ bool ReceiveParser::pathA(const QByteArray &block)
     const int p0 = u8(p, 0);
     const int p1 = p.size() > 1 ? u8(p, 1) : -1; // -1: not in the block
 
-    if (p0 == 0x30) {
+    if (p0 == CommandByte::Connect) {
         // The mixer's disconnect report counts wherever it starts.
         if (p1 == 0x7F)
             host->connectionConfirmed(true);
         else if (p1 == 0x00)
             host->disconnectReport();
-    } else if (p0 == 0x31 && p1 == 0xFF) {
+    } else if (p0 == CommandByte::DataRequest && p1 == 0xFF) {
         // Only reached when the two bytes in front of P are not 65 82
         // (after a sync list): the reply itself is found by scan().
         dumpReplyFound(QByteArray(), p.mid(2));
-    } else if (p0 == 0x34) {
+    } else if (p0 == CommandByte::RecallScene) {
         host->reread();
-    } else if (p0 == 0x33) {
+    } else if (p0 == CommandByte::StoreScene) {
         host->sceneStored();
-    } else if (p0 == 0x41) {
+    } else if (p0 == CommandByte::Copy) {
         copyDone();
-    } else if (p0 == 0x43) {
+    } else if (p0 == CommandByte::EqReset) {
         if (p1 >= 0)
             eqReset(p1);
-    } else if (p1 == 0x32) {
+    } else if (p1 == ParamCode::Scene) {
         sceneRecallDone();
-    } else if (p1 == 0x3C) {
-        if (p0 >= 0x22 && p0 <= 0x25)
-            fxData(p0 - 0x22, p.mid(2));
-    } else if (p1 == 0x40) {
+    } else if (p1 == ParamCode::FxPreset) {
+        if (p0 >= kFirstFxChannel && p0 < kFirstOutputChannel)
+            fxData(p0 - kFirstFxChannel, p.mid(2));
+    } else if (p1 == ParamCode::FxStore) {
         host->fxStored();
     } else if (p0 == 0x7F) {
         host->dspReady();
@@ -229,9 +270,9 @@ bool ReceiveParser::pathA(const QByteArray &block)
 
 // The first reply found decides; a sync list is decoded as well, so a
 // change made on the mixer is not lost behind a reply in the same read.
-void ReceiveParser::pathB(const QByteArray &block)
+void ReceiveParser::patternSearch(const QByteArray &block)
 {
-    const bool replied = replyB(block);
+    const bool replied = firstReplyPattern(block);
     const int sync = block.indexOf(syncHeaderPattern);
     if (sync >= 0) {
         syncList(block.mid(sync), nullptr);
@@ -244,7 +285,9 @@ void ReceiveParser::pathB(const QByteArray &block)
         mp3Status(block.mid(mp3 + mp3StatusPattern.size()));
 }
 
-bool ReceiveParser::replyB(const QByteArray &block)
+// Acts on the first reply pattern found, in the order of the list; returns
+// whether there was one.
+bool ReceiveParser::firstReplyPattern(const QByteArray &block)
 {
     if (block.contains(connectPattern)) {
         const int value = byteAfterLast(block, connectPattern);
@@ -292,17 +335,10 @@ bool ReceiveParser::replyB(const QByteArray &block)
     return false;
 }
 
-// The dump is checked whole before any of it is taken: a dump that lost or
-// gained bytes on the way has every later field shifted.
-bool ReceiveParser::applyDump(const QByteArray &dump, bool collected)
+void ReceiveParser::applyDump(const QByteArray &dump, bool collected)
 {
-    if (!AllData::IsDump(dump)) {
-        host->dumpRefused();
-        return false;
-    }
     AllData::UnpackAllData(dump);
     host->dumpApplied(collected);
-    return true;
 }
 
 void ReceiveParser::sceneRecallDone()

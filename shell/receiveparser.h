@@ -11,7 +11,10 @@ class ReceiveParserHost;
 // block; the records are updated here and the host is told what happened.
 // The dump's reply is found wherever it starts, also when a read boundary
 // falls inside it, and the dump takes exactly the size the handshake's
-// variant announces: what follows it is parsed as the next messages.
+// variant announces: what follows it is parsed as the next messages. A dump
+// the mixer cut short is known by its framing only: by bytes after its last
+// byte that begin no message, or by a status block arriving while it is
+// still being collected. Either is an overrun, and nothing of it is taken.
 class ReceiveParser
 {
 public:
@@ -32,10 +35,15 @@ private:
     void scan(const QByteArray &block);
     void dumpReplyFound(const QByteArray &before, const QByteArray &after);
     void messages(const QByteArray &block);
-    bool pathA(const QByteArray &block);
-    void pathB(const QByteArray &block);
-    bool replyB(const QByteArray &block);
-    bool applyDump(const QByteArray &dump, bool collected);
+    // A block that begins with a reply (65 82) and holds no status block:
+    // its first reply decides.
+    bool replyAtStart(const QByteArray &block);
+    // Any other block: searched for the reply patterns in their order.
+    void patternSearch(const QByteArray &block);
+    bool firstReplyPattern(const QByteArray &block);
+    bool startsMessage(const QByteArray &rest) const;
+    void overrun();
+    void applyDump(const QByteArray &dump, bool collected);
     void sceneRecallDone();
     void copyDone();
     void eqReset(int channel);
@@ -55,6 +63,7 @@ private:
     QByteArray sceneDonePattern;
     QByteArray reloadPattern;
     QByteArray dumpStartPattern;
+    QByteArray replyHeader;
     QByteArray dspReadyPattern;
     QByteArray syncHeaderPattern;
     QByteArray dumpBuffer;

@@ -20,9 +20,9 @@ public:
     virtual void disconnectReport() = 0;
     // The records now hold a full dump; collected: it came in pieces.
     virtual void dumpApplied(bool collected) = 0;
-    // A whole dump held a value no field may take; the records are as they
-    // were.
-    virtual void dumpRefused() = 0;
+    // The dump being collected ran past its end (the mixer cut it short and
+    // went on with other messages); nothing of it was taken.
+    virtual void dumpOverrun() = 0;
     virtual void reread() = 0;
     virtual void sceneStored() = 0;
     // The records now hold the scene block sent from a file.

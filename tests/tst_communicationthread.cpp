@@ -67,7 +67,7 @@ private slots:
 
     void cleanup()
     {
-        CommunicationThread::setReplyTimeout(6000);
+        CommunicationThread::setReplyTimeout(20000);
         closeLink();
         probe->clear();
         QMutexLocker lock(&queueMutex);
@@ -287,7 +287,7 @@ private slots:
     // the reply timeout, long before a hundred reads, and only once.
     void overdueReply()
     {
-        QCOMPARE(CommunicationThread::replyTimeout(), 6000);
+        QCOMPARE(CommunicationThread::replyTimeout(), 20000);
         CommunicationThread::setReplyTimeout(400);
         StandInMixer mixer(0);
         mixer.setKeepAliveInterval(0);

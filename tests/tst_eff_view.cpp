@@ -910,13 +910,13 @@ private slots:
             r.blockType[n] = uint8_t(2 * n + 1);
             for (int i = 0; i < FxRecord::blockSize(n); ++i)
                 r.block(n)[i] = uint8_t(7 * n + 3 * i + 1);
-            r.block(n)[0] = n % 2 ? 0 : 127; // the switches
+            r.block(n)[0] = n % 2 ? 0 : 255; // the switches
         }
-        // The choices among their items: a file holding anything else is
-        // refused.
-        r.blockType[4] = 6;
-        r.block(0)[1 + 3] = 1;
-        r.block(1)[1 + 5] = 5;
+        // Choices without an item, as a mixer may send them: the file still
+        // holds them, and they come back.
+        r.blockType[4] = 9;
+        r.block(0)[1 + 3] = 2;
+        r.block(1)[1 + 5] = 7;
         r.eqGain[2] = 155;
         r.eqQ[4] = 42;
         r.band1Shape = 127;

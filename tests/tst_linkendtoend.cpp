@@ -1,6 +1,6 @@
 // The real main window and link against the stand-in mixer over TCP on
 // 127.0.0.1: connecting with the dump, keep-alive and silence, a missing
-// reply, replies withheld while status blocks go on, a damaged dump, a
+// reply, replies withheld while status blocks go on, a dump cut short, a
 // scene recall with the DSP report, the mixer's disconnect report and the
 // queue rule with a frame in flight. Boxes are recorded, and the
 // watchdog runs three times faster than in use.
@@ -95,7 +95,7 @@ private slots:
     }
     void cleanup()
     {
-        CommunicationThread::setReplyTimeout(6000);
+        CommunicationThread::setReplyTimeout(20000);
         if (isLinked())
             action("action_D")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
@@ -163,7 +163,7 @@ private slots:
     // the status blocks, never runs out.
     void withheldRepliesEndTheLink()
     {
-        QCOMPARE(CommunicationThread::replyTimeout(), 6000);
+        QCOMPARE(CommunicationThread::replyTimeout(), 20000);
         QVERIFY(connectAndLoad());
         QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 3, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), kWait);
@@ -181,34 +181,52 @@ private slots:
         QCOMPARE(boxes.count(QString::fromUtf8("通信超时，请检查相应的接口!")), 1);
     }
 
-    // A dump the mixer cut short, or that lost a byte on the way, is
-    // completed by the status blocks after it, which shifts its fields: the
-    // data error, nothing taken, nothing acknowledged; the next connection
-    // reads the state again.
+    // A dump the mixer cut short, or that lost a byte on the way, is known
+    // by the status blocks that follow it, where the dump should have gone
+    // on or ended: the data error, nothing taken, nothing acknowledged; the
+    // next connection reads the state again.
     void damagedDumpIsReadAgain_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("shortBy");
+        QTest::addColumn<int>("shortBy"); // -1: all but 1000 bytes
+        QTest::addColumn<int>("statusAfter"); // in the same write
+        QTest::addColumn<int>("keepAlive");
         const int lost = int(StandInMixer::DumpMode::ByteLost), shortDump = int(StandInMixer::DumpMode::Short);
-        QTest::newRow("3444 bytes, 40 short") << 0 << shortDump << 40;
-        QTest::newRow("3540 bytes, 40 short") << 1 << shortDump << 40;
-        QTest::newRow("3444 bytes, one lost in the middle") << 0 << lost << 0;
-        QTest::newRow("3540 bytes, one lost in the middle") << 1 << lost << 0;
+        const int twoBlocks = 2 * StandInMixer::statusBlockSize();
+        for (int variant : {0, 1}) {
+            const char *size = variant ? "3540" : "3444";
+            QTest::addRow("%s bytes, 40 short", size) << variant << shortDump << 40 << 0 << 250;
+            QTest::addRow("%s bytes, one lost in the middle", size) << variant << lost << 0 << 0 << 250;
+            QTest::addRow("%s bytes, 1000 sent, 33 status blocks in the same write", size)
+                << variant << shortDump << -1 << 33 << 250;
+            QTest::addRow("%s bytes, 1000 sent, a status block a read at 12.5 a second", size)
+                << variant << shortDump << -1 << 0 << 80;
+            QTest::addRow("%s bytes, two status blocks short, then one a read", size)
+                << variant << shortDump << twoBlocks << 0 << 80;
+        }
     }
     void damagedDumpIsReadAgain()
     {
         QFETCH(int, variant);
         QFETCH(int, mode);
         QFETCH(int, shortBy);
+        QFETCH(int, statusAfter);
+        QFETCH(int, keepAlive);
         mixer->setVariant(variant);
         mixer->setDumpMode(StandInMixer::DumpMode(mode));
-        mixer->setDumpShortBy(shortBy);
+        mixer->setDumpShortBy(shortBy >= 0 ? shortBy : mixer->buildDump().size() - 1000);
+        mixer->setStatusBlocksAfterDump(statusAfter);
+        mixer->setKeepAliveInterval(keepAlive);
         const QByteArray before = AllData::PackScene();
         const int lastSceneBefore = lastScene;
         action("action_C")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("数据出错!")), kWait);
+        const qint64 errorAt = mixer->clockNsecs();
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
+        // For the log: how soon after the dump went out the error came.
+        if (!mixer->replyNsecs().isEmpty())
+            qInfo("data error %lld ms after the dump", (errorAt - mixer->replyNsecs().last()) / 1000000);
         QVERIFY(window->isEnabled());
         QCOMPARE(boxes, QStringList{QString::fromUtf8("数据出错!")});
         QCOMPARE(commands(), (QList<QByteArray>{StandInMixer::commandFrame(0x30, 0x7F),
@@ -220,6 +238,7 @@ private slots:
 
         // Connecting again reads the whole state again, this time whole.
         mixer->setDumpMode(StandInMixer::DumpMode::Normal);
+        mixer->setStatusBlocksAfterDump(0);
         boxes.clear();
         mixer->clearFrames();
         QVERIFY(connectAndLoad());

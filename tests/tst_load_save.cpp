@@ -36,8 +36,8 @@ QByteArray sceneHeader()
 }
 
 // Every field of every record set to a byte value, so that each one the
-// scene carries survives a round trip; the on/off bytes, filter types,
-// band shapes, Qs and effect algorithms to one of the values a mixer uses.
+// scene carries survives a round trip; a few of them to values the program
+// never writes itself but a mixer may send.
 void scrambleRecords(quint32 seed)
 {
     QRandomGenerator gen(seed);
@@ -45,54 +45,26 @@ void scrambleRecords(quint32 seed)
         for (int i = 0; i < count; ++i)
             fields[i] = int32_t(gen.bounded(256));
     };
-    auto pick = [&gen](std::initializer_list<int> values) { return values.begin()[gen.bounded(int(values.size()))]; };
-    auto onOff = [&pick](auto &field) { field = pick({0, 127}); };
-    auto filters = [&](auto &r, int bands) {
-        onOff(r.mute);
-        onOff(r.pfl);
-        r.lowCutType = int32_t(gen.bounded(7));
-        r.highCutType = int32_t(gen.bounded(7));
-        r.eqSwitch = pick({0, 1, 127});
-        for (int b = 0; b < bands; ++b)
-            r.eqQ[b] = int32_t(1 + gen.bounded(255));
-    };
-    for (auto &r : inputRecords) {
+    for (auto &r : inputRecords)
         fill(r.fields(), InputRecord::kFieldCount);
-        filters(r, 5);
-        onOff(r.phantom48V);
-        onOff(r.band1Shape);
-        onOff(r.band5Shape);
-        r.gateSwitch = pick({0, 1});
-        r.compSwitch = pick({0, 1});
-        for (auto &v : r.auxPrePost)
-            onOff(v);
-        for (auto &v : r.subSend)
-            onOff(v);
-        onOff(r.toMainL);
-        onOff(r.toMainR);
-    }
-    for (auto &r : fxRecords) {
+    for (auto &r : fxRecords)
         fill(r.fields(), FxRecord::kFieldCount);
-        filters(r, 5);
-        onOff(r.band1Shape);
-        onOff(r.band5Shape);
-        for (auto &v : r.auxPrePost)
-            onOff(v);
-        r.blockType[3] = uint8_t(gen.bounded(12));
-        r.blockType[4] = uint8_t(gen.bounded(8));
-        for (int n = 0; n < kFxBlockCount; ++n)
-            r.block(n)[0] = uint8_t(pick({0, 127}));
-        r.block(0)[4] = uint8_t(gen.bounded(2));
-        r.block(1)[6] = uint8_t(gen.bounded(7));
-    }
-    for (auto &r : outputRecords) {
+    for (auto &r : outputRecords)
         fill(r.fields(), OutputRecord::kFieldCount);
-        filters(r, 31);
-        onOff(r.phase);
-        r.compSwitch = pick({0, 1});
-        onOff(r.toMainL);
-        onOff(r.toMainR);
-    }
+    inputRecords[0].lowCutType = 7;
+    inputRecords[1].highCutType = 10;
+    inputRecords[2].eqQ[0] = 0;
+    inputRecords[3].band1Shape = 1;
+    inputRecords[4].band5Shape = 64;
+    inputRecords[5].phantom48V = 1;
+    inputRecords[6].toMainL = 255;
+    fxRecords[0].blockType[4] = 9;  // Mod-Fx algorithm without an item
+    fxRecords[1].blockType[3] = 12; // Reverb/Delay algorithm without an item
+    fxRecords[2].block(0)[1 + 3] = 2; // Wah-Wah type without a radio button
+    fxRecords[3].block(1)[1 + 5] = 7; // distortion type without a radio button
+    fxRecords[0].block(2)[0] = 255;   // Pitch switch
+    outputRecords[0].phase = 1;
+    outputRecords[9].eqQ[30] = 0;
 }
 
 bool recordsEqual(const QByteArray &snapshot)
@@ -207,14 +179,20 @@ void TestLoadSave::importFile_data()
     QTest::newRow("exact") << 3353 << -1 << 0 << true;
     QTest::newRow("one byte long") << 3354 << -1 << 0 << false;
     QTest::newRow("far too long") << (1 << 20) << -1 << 0 << false;
-    // The right size with a value no field may hold; input 1's block at 861,
-    // the effect module blocks at 3165.
-    QTest::newRow("low-cut type 200") << 3353 << 861 + 3 << 200 << false;
-    QTest::newRow("Q 0") << 3353 << 861 + 13 << 0 << false;
-    QTest::newRow("band shape 1") << 3353 << 861 + 28 << 1 << false;
-    QTest::newRow("48 V of 5") << 3353 << 33 << 5 << false;
-    QTest::newRow("Reverb/Delay algorithm 12") << 3353 << 3165 + 1 + 3 << 12 << false;
-    // Levels are the mixer's business, however unusual.
+    // Any byte in any field: input 1's block at 861, group 1's at 2375, the
+    // effect module blocks at 3165.
+    QTest::newRow("low-cut type 200") << 3353 << 861 + 3 << 200 << true;
+    QTest::newRow("low-cut type 10") << 3353 << 861 + 3 << 10 << true;
+    QTest::newRow("Q 0") << 3353 << 861 + 13 << 0 << true;
+    QTest::newRow("band shape 1") << 3353 << 861 + 28 << 1 << true;
+    QTest::newRow("band shape 64") << 3353 << 861 + 29 << 64 << true;
+    QTest::newRow("48 V of 5") << 3353 << 33 << 5 << true;
+    QTest::newRow("group phase 1") << 3353 << 2375 + 74 << 1 << true;
+    QTest::newRow("Reverb/Delay algorithm 12") << 3353 << 3165 + 1 + 3 << 12 << true;
+    QTest::newRow("Mod-Fx algorithm 9") << 3353 << 3165 + 1 + 4 << 9 << true;
+    QTest::newRow("Wah-Wah switch 255") << 3353 << 3165 + 6 << 255 << true;
+    QTest::newRow("Wah-Wah type 2") << 3353 << 3165 + 6 + 4 << 2 << true;
+    QTest::newRow("distortion type 7") << 3353 << 3165 + 11 + 6 << 7 << true;
     QTest::newRow("fader 255") << 3353 << 861 << 255 << true;
 }
 

@@ -271,17 +271,28 @@ private slots:
         QTest::newRow("92 bytes") << 92 << 0 << none << false;
         QTest::newRow("empty") << 0 << 0 << none << false;
         QTest::newRow("91 bytes without the first marker") << -1 << 0 << byte(0) << false;
-        // Values no field of an effect module may hold.
-        QTest::newRow("Reverb/Delay algorithm 200") << -1 << 5 + 3 << byte(200) << false;
-        QTest::newRow("Mod-Fx algorithm 8") << -1 << 5 + 4 << byte(8) << false;
-        QTest::newRow("low-cut type 255") << -1 << 62 << byte(255) << false;
-        QTest::newRow("Q 0") << -1 << 68 + 1 << byte(0) << false;
-        QTest::newRow("band shape 152") << -1 << 66 << byte(152) << false;
-        QTest::newRow("block switch 128") << -1 << 10 << byte(128) << false;
-        // Unusual levels are the mixer's business.
+        // Any byte in any field, also one no control of the page can show.
+        QTest::newRow("Reverb/Delay algorithm 200") << -1 << 5 + 3 << byte(200) << true;
+        QTest::newRow("Reverb/Delay algorithm 12") << -1 << 5 + 3 << byte(12) << true;
+        QTest::newRow("Mod-Fx algorithm 8") << -1 << 5 + 4 << byte(8) << true;
+        QTest::newRow("Mod-Fx algorithm 9") << -1 << 5 + 4 << byte(9) << true;
+        QTest::newRow("Wah-Wah type 2") << -1 << 10 + 4 << byte(2) << true;
+        QTest::newRow("distortion type 7") << -1 << 15 + 6 << byte(7) << true;
+        QTest::newRow("low-cut type 255") << -1 << 62 << byte(255) << true;
+        QTest::newRow("low-cut type 7") << -1 << 62 << byte(7) << true;
+        QTest::newRow("high-cut type 10") << -1 << 65 << byte(10) << true;
+        QTest::newRow("Q 0") << -1 << 68 + 1 << byte(0) << true;
+        QTest::newRow("band shape 152") << -1 << 66 << byte(152) << true;
+        QTest::newRow("band shape 1") << -1 << 66 << byte(1) << true;
+        QTest::newRow("band shape 64") << -1 << 67 << byte(64) << true;
+        QTest::newRow("block switch 128") << -1 << 10 << byte(128) << true;
+        QTest::newRow("block switch 255") << -1 << 42 << byte(255) << true;
+        QTest::newRow("EQ switch 1") << -1 << 59 << byte(1) << true;
         QTest::newRow("EQ gain 255") << -1 << 68 << byte(255) << true;
         QTest::newRow("algorithm 11") << -1 << 5 + 3 << byte(11) << true;
         QTest::newRow("block switch 64, shown as on") << -1 << 10 << byte(64) << true;
+        // Without the EQ section's marker only the effect blocks change.
+        QTest::newRow("no EQ marker") << -1 << 54 << byte(0) << true;
         // An end marker inside the effect section cuts it short; the EQ
         // section after it is whole.
         QTest::newRow("effect section cut short") << -1 << 30 << QByteArray("\xF2\xF1\xF0", 3) << false;
@@ -340,7 +351,16 @@ private slots:
         QCOMPARE(reload.size(), 1);
         QCOMPARE(pairs.size(), 1);
         QCOMPARE(fxRecords[1].presetId, uint8_t(9));
-        QCOMPARE(AllData::PackFxPreset(), content);
+        if (content.contains(QByteArray("\xF0\xF1\xF2\x01\x05", 5))) {
+            QCOMPARE(AllData::PackFxPreset(), content);
+        } else {
+            QCOMPARE(AllData::PackFxPreset().left(54), content.left(54));
+            FxRecord old;
+            memcpy(&old, before.constData() + 34 * sizeof(InputRecord) + sizeof(FxRecord), sizeof old);
+            QCOMPARE(fxRecords[1].eqSwitch, old.eqSwitch);
+            QCOMPARE(fxRecords[1].lowCutFreq, old.lowCutFreq);
+            QCOMPARE(memcmp(fxRecords[1].eqGain, old.eqGain, sizeof old.eqGain), 0);
+        }
         QCOMPARE(pairs.at(0).at(0).toByteArray().toHex(' '), QByteArray("65 82 ff 43"));
         const QByteArray frame = pairs.at(0).at(1).toByteArray();
         QCOMPARE(frame.left(9), StandInMixer::header() + QByteArray::fromHex("ff4323"));

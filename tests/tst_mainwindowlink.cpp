@@ -378,6 +378,7 @@ private slots:
         dump[97] = 2;  // play device USB
         dump[99] = 3;  // foot switch 1: both
         dump[102 + 2] = 1; // group 3 mixed to main
+        dump[111 + 861 + 6] = char(9); // high-cut type of input 1: no item, but a stage table
         setQueue(true);
         window->CommunicationData(hex("658231ff") + dump.left(2000));
         window->CommunicationData(dump.mid(2000));
@@ -389,21 +390,23 @@ private slots:
         QVERIFY(action("action_FX1_FX2")->isChecked());
         QVERIFY(action("action_SUB3")->isChecked());
         QVERIFY(!action("action_SUB2")->isChecked());
+        QCOMPARE(inputRecords[0].highCutType, 9);
     }
 
-    // A dump with a field out of range: the data error, the link closed,
-    // nothing taken and nothing acknowledged.
-    void refusedDump()
+    // A dump the mixer cut short, followed by a status block: the data
+    // error, the link closed, nothing taken and nothing acknowledged.
+    void overrunDump()
     {
         open();
         window->CommunicationData(hex("6582307f"));
         window->setEnabled(false);
         QByteArray dump = StandInMixer(0).buildDump();
         dump[3] = char(0x7F);        // mute of input 4
-        dump[111 + 861 + 6] = char(9); // high-cut type of input 1
         const InputRecord input4 = inputRecords[3];
         setQueue(true);
-        window->CommunicationData(hex("658231ff") + dump);
+        window->CommunicationData(hex("658231ff") + dump.left(3000));
+        QVERIFY(boxes.isEmpty());
+        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000"));
         QCOMPARE(texts(), QStringList{QString::fromUtf8("数据出错!")});
         QVERIFY(queued().isEmpty());
         QVERIFY(window->isEnabled());

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(c.missing.first(), -1);
         QTest::qWait(1000);
         QCOMPARE(c.missing.count(), 1);
-        CommunicationThread::setReplyTimeout(6000);
+        CommunicationThread::setReplyTimeout(20000);
     }
 
     void stoppedReaderLeavesDeviceAlone()

@@ -84,7 +84,13 @@ public:
             text += QStringLiteral(" still collecting");
         log << text;
     }
-    void dumpRefused() override { log << QStringLiteral("dump refused"); }
+    void dumpOverrun() override
+    {
+        QString text = QStringLiteral("dump overrun");
+        if (parser->collectingDump())
+            text += QStringLiteral(" still collecting");
+        log << text;
+    }
     void reread() override { log << QStringLiteral("reread"); }
     void sceneStored() override { log << QStringLiteral("scene stored"); }
     void sceneRecallDone() override { log << QStringLiteral("scene done"); }
@@ -154,7 +160,8 @@ private slots:
         row("A2 disconnect report at the start", {hex("65823000")}, {"disconnect"});
         row("A2 connect, other value", {hex("6582300a")}, {});
         row("A3 dump in one block", {dumpStart + d0}, {"dump"});
-        row("A3 dump of the other size in one block", {dumpStart + d0 + filled(96)}, {"dump"});
+        // The variant's size decides; the 96 bytes after it begin no message.
+        row("A3 dump of the other size in one block", {dumpStart + d0 + filled(96)}, {"dump overrun"});
         row("A4 re-read", {hex("65823405")}, {"reread"});
         row("A5 scene stored", {hex("65823301")}, {"scene stored"});
         row("A6 copy done", {hex("65824101")}, {"copy done"});
@@ -208,12 +215,12 @@ private slots:
         row("dump in pieces", {dumpStart + d0.left(1000), d0.mid(1000, 1000), d0.mid(2000, 1000), d0.mid(3000)}, {"dump collected"});
         row("dump in pieces, variant 1", {dumpStart + d1.left(2000), d1.mid(2000)}, {"dump collected"}, 1);
         row("bytes after a collected dump are the next messages",
-            {dumpStart + d0.left(1000), d0.mid(1000, 1000), d0.mid(2000, 1000), d0.mid(3000) + filled(1), hex("65823405")},
+            {dumpStart + d0.left(1000), d0.mid(1000, 1000), d0.mid(2000, 1000), d0.mid(3000) + hex("65823405")},
             {"dump collected", "reread"});
         row("dump start at the end of a block", {dumpStart, d0}, {"dump collected"});
         row("dump piece holding 39 B5 00", {dumpStart + d0p.left(1000), d0p.mid(1000)}, {"dump collected"});
         row("dump in one block holding 39 B5 00", {dumpStart + d0p}, {"dump"});
-        row("dump first part longer than the dump", {dumpStart + d0 + filled(156), hex("00")}, {"dump"});
+        row("dump first part longer than the dump", {dumpStart + d0 + filled(156), hex("00")}, {"dump overrun"});
         row("blocks after a dump are parsed", {dumpStart + d0, hex("658234")}, {"dump", "reread"});
         row("stale dump dropped when the link went down",
             {dumpStart + d0.left(1000), QByteArray(), hex("6582307f")}, {"confirmed log"});
@@ -240,30 +247,58 @@ private slots:
         row("3444-byte dump followed by 96 bytes", {dumpStart + d0 + mp3Block96()}, {"dump", "mp3 2 meters"});
         row("DSP ready right after the dump", {dumpStart + d0 + hex("65827f")}, {"dump", "dsp ready"});
 
-        // A dump is checked whole before anything of it is taken.
-        const int inputBlock1 = 111 + 861; // input 1's channel block in the smaller dump
-        const QByteArray badCut = QByteArray(d0).replace(inputBlock1 + 3, 1, hex("c8"));
-        row("dump with a cut type out of range", {dumpStart + badCut}, {"dump refused"});
-        row("collected dump with a cut type out of range", {dumpStart + badCut.left(1000), badCut.mid(1000)},
-            {"dump refused"});
-        row("nothing after a refused dump is acted on", {dumpStart + badCut + hex("658234")}, {"dump refused"});
-        row("dump with a Q of 0", {dumpStart + QByteArray(d0).replace(inputBlock1 + 13, 1, hex("00"))},
-            {"dump refused"});
-        const QByteArray lost = QByteArray(d0).remove(1700, 1);
-        row("dump that lost a byte, completed by a status block", {dumpStart + lost, mp3Block(true)},
-            {"dump refused"});
-        row("dump 40 bytes short, completed by status blocks", {dumpStart + d0.left(3404), mp3Block(true)},
-            {"dump refused"});
-        // Nothing shows where a short dump really ended: completed by what
-        // follows, it is taken when the completed whole passes. Both dumps
-        // end in an effect parameter, which the status block's first byte
-        // fills.
-        row("variant 1 dump a byte short at its end, completed by a status block",
-            {dumpStart + d1.left(3539), mp3Block(true)}, {"dump collected"}, 1);
-        row("dump a byte short at its end, completed by a status block", {dumpStart + d0.left(3443), mp3Block(true)},
+        row("identity query right after the dump's last byte", {dumpStart + d0.left(2000), d0.mid(2000) + query},
+            {"dump collected", "write 5730"});
+        row("sync list right after the dump's last byte", {dumpStart + d0 + syncFrame(5, 2, hex("7f"))},
+            {"dump", "sync 5 2 127 0 0 0 0"});
+        // The read ended inside the next message's first bytes.
+        row("dump, then 39 of a status block", {dumpStart + d0.left(3000), d0.mid(3000) + hex("39")},
             {"dump collected"});
+        row("dump, then 65 of a reply", {dumpStart + d0 + hex("65"), hex("823405")}, {"dump"});
+
+        // Every field takes any byte: values the program never writes.
+        const int inputBlock1 = 111 + 861; // input 1's channel block in the smaller dump
+        const QByteArray cut200 = QByteArray(d0).replace(inputBlock1 + 3, 1, hex("c8"));
+        row("dump with cut type 200", {dumpStart + cut200}, {"dump"});
+        row("collected dump with cut type 200", {dumpStart + cut200.left(1000), cut200.mid(1000)},
+            {"dump collected"});
+        row("messages after a dump with cut type 200", {dumpStart + cut200 + hex("658234")}, {"dump", "reread"});
+        row("dump with a Q of 0", {dumpStart + QByteArray(d0).replace(inputBlock1 + 13, 1, hex("00"))}, {"dump"});
+
+        // A dump the mixer cut short is found by its framing: a status block
+        // where the dump should go on, or bytes after its last byte that
+        // begin no message. Nothing of it is taken, nothing after it acted on.
+        const QByteArray lost = QByteArray(d0).remove(1700, 1);
+        row("dump that lost a byte, then a status block", {dumpStart + lost, mp3Block(true)}, {"dump overrun"});
+        row("dump that lost a byte, a status block in the same read", {dumpStart + lost + mp3Block(true)},
+            {"dump overrun"});
+        row("dump 40 bytes short, then status blocks", {dumpStart + d0.left(3404), mp3Block(true), mp3Block(true)},
+            {"dump overrun", "mp3 2 meters"});
+        row("variant 1 dump a byte short at its end, then a status block",
+            {dumpStart + d1.left(3539), mp3Block(true)}, {"dump overrun"}, 1);
+        row("dump a byte short at its end, then a status block", {dumpStart + d0.left(3443), mp3Block(true)},
+            {"dump overrun"});
         row("variant 1 dump that lost a byte",
-            {dumpStart + QByteArray(d1).remove(1700, 1), mp3Block(true)}, {"dump refused"}, 1);
+            {dumpStart + QByteArray(d1).remove(1700, 1), mp3Block(true)}, {"dump overrun"}, 1);
+        row("collected dump completed from the middle of a message",
+            {dumpStart + d0.left(3000), d0.mid(3000, 400), mp3Block(true).mid(30) + hex("658234")}, {"dump overrun"});
+        const QByteArrayList thirtyThree = QVector<QByteArray>(33, mp3Block96()).toList();
+        row("1000 bytes of dump, then 33 status blocks in one read", {dumpStart + d0.left(1000) + thirtyThree.join()},
+            {"dump overrun"});
+        // The blocks after the overrun are parsed as ever, and nothing is
+        // collected any more.
+        const QByteArrayList three = QVector<QByteArray>(3, mp3Block(true)).toList();
+        row("1000 bytes of dump, then a status block a read", QByteArrayList{dumpStart + d0.left(1000)} + three,
+            {"dump overrun", "mp3 2 meters", "mp3 2 meters"});
+        row("dump short by two status blocks, then one a read",
+            QByteArrayList{dumpStart + d0.left(kDumpSizeWithoutLinks - 2 * mp3Block(true).size())} + three,
+            {"dump overrun", "mp3 2 meters", "mp3 2 meters"});
+        // What framing cannot tell: a dump short by exactly the status
+        // blocks that came in the same read as its tail.
+        row("dump short by the status blocks in its last read",
+            {dumpStart + d0.left(2000), d0.mid(2000, kDumpSizeWithoutLinks - 2000 - 2 * mp3Block(true).size())
+                                             + mp3Block(true) + mp3Block(true)},
+            {"dump collected"});
     }
 
     void blocks()
@@ -306,9 +341,10 @@ private slots:
         QCOMPARE(outputRecords[2].pfl, 0x7F);
     }
 
-    // The last field of the dump out of range: not one field before it is
-    // taken, the settings of the preamble included.
-    void refusedDumpChangesNothing()
+    // A dump whose last field is an algorithm no combo lists is taken as it
+    // came; the same dump cut short, and followed by a status block,
+    // changes not one field, the settings of the preamble included.
+    void overrunChangesNothing()
     {
         RecordingHost host;
         ReceiveParser parser(&host);
@@ -325,18 +361,19 @@ private slots:
         const QByteArray before = AllData::PackScene();
         InputRecord inputsBefore[kInputChannels];
         memcpy(inputsBefore, inputRecords, sizeof inputsBefore);
-        parser.parse(hex("658231ff") + dump);
-        QCOMPARE(host.log, QStringList{"dump refused"});
+        parser.parse(hex("658231ff") + dump.left(3000));
+        parser.parse(dump.mid(3000, 500));
+        parser.parse(mp3Block(true));
+        QCOMPARE(host.log, QStringList{"dump overrun"});
         QVERIFY(!memcmp(inputsBefore, inputRecords, sizeof inputsBefore));
         QCOMPARE(AllData::PackScene(), before);
         QCOMPARE(lastScene, 0);
 
-        // The same dump with the algorithm in range is taken.
-        dump[modAlgorithm] = char(7);
         parser.parse(hex("658231ff") + dump);
-        QCOMPARE(host.log, (QStringList{"dump refused", "dump"}));
+        QCOMPARE(host.log, (QStringList{"dump overrun", "dump"}));
         QCOMPARE(inputRecords[3].mute, 0x7F);
         QCOMPARE(lastScene, 42);
+        QCOMPARE(int(fxRecords[3].blockType[4]), 9);
     }
 
     void eqResetOfALinkedInput()

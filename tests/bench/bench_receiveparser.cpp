@@ -22,7 +22,7 @@ public:
     void connectionConfirmed(bool) override { ++actions; }
     void disconnectReport() override { ++actions; }
     void dumpApplied(bool) override { ++actions; }
-    void dumpRefused() override { ++actions; }
+    void dumpOverrun() override { ++actions; }
     void reread() override { ++actions; }
     void sceneStored() override { ++actions; }
     void sceneRecallDone() override { ++actions; }

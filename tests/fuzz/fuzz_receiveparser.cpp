@@ -21,7 +21,7 @@ public:
     void connectionConfirmed(bool) override { parser->resetDump(); }
     void disconnectReport() override { parser->resetDump(); }
     void dumpApplied(bool) override {}
-    void dumpRefused() override {}
+    void dumpOverrun() override {}
     void reread() override {}
     void sceneStored() override {}
     void sceneRecallDone() override {}

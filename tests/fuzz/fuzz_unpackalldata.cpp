@@ -1,4 +1,4 @@
-// The full data dump check and reader with bytes of any size. First byte: the variant.
+// The full data dump reader with bytes of any size. First byte: the variant.
 #include "alldata.h"
 #include "fuzzsupport.h"
 
@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     deviceVariant = data[0] & 1;
     const QByteArray dump = fuzzBytes(data + 1, size - 1);
-    AllData::IsDump(dump);
     AllData::UnpackAllData(dump);
     return 0;
 }

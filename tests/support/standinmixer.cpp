@@ -431,12 +431,18 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
         --acksToDrop;
         return;
     }
-    if (dumpAnswer)
-        sendDumpAnswer(answer);
-    else
+    const int replyAfter = replyDelay;
+    if (dumpAnswer) {
+        if (dumpDelay > 0)
+            QTimer::singleShot(dumpDelay, Qt::PreciseTimer, this, [this, answer] { sendDumpAnswer(answer); });
+        else
+            sendDumpAnswer(answer);
+    } else {
         sendReply(answer);
+    }
     if (dspReady && dspReadyDelay >= 0) {
-        QTimer::singleShot(dspReadyDelay, this, [this] { writeOut(QByteArray("\x65\x82\x7F", 3)); });
+        QTimer::singleShot(replyAfter + dspReadyDelay, Qt::PreciseTimer, this,
+                           [this] { writeOut(QByteArray("\x65\x82\x7F", 3)); });
     }
 }
 
@@ -530,7 +536,7 @@ void StandInMixer::sendReply(const QByteArray &bytes)
     if (replyDelay > 0) {
         const int ms = replyDelay;
         replyDelay = 0;
-        QTimer::singleShot(ms, this, [this, bytes] { sendReply(bytes); });
+        QTimer::singleShot(ms, Qt::PreciseTimer, this, [this, bytes] { sendReply(bytes); });
         return;
     }
     replyAt << clock.nsecsElapsed();
@@ -557,6 +563,8 @@ void StandInMixer::sendDumpAnswer(const QByteArray &answer)
         before = statusBlock(meterPhase++, 1);
         after = statusBlock(meterPhase++, 1);
     }
+    for (int i = 0; i < statusAfterDump; ++i)
+        after += statusBlock(meterPhase++, 1);
     const QByteArray out = before + answer + after;
     replyAt << clock.nsecsElapsed();
     if (dumpSplitAt <= 0) {
@@ -623,6 +631,11 @@ static QByteArray statusBlock(int phase, quint8 mode)
     for (int i = 0; i < 56; ++i)
         b.append(char((phase * 7 + i * 3) % 100));
     return b;
+}
+
+int StandInMixer::statusBlockSize()
+{
+    return statusBlock(0, 1).size();
 }
 
 void StandInMixer::sendStatusBlock()

@@ -75,11 +75,18 @@ public:
     // The answer to the data request goes out between two status blocks,
     // all in one write, as a mixer that reports while it dumps sends it.
     void setStatusAroundDump(bool on) { statusAroundDump = on; }
+    // The answer to the data request is followed by this many status
+    // blocks in the same write (after the one of setStatusAroundDump).
+    void setStatusBlocksAfterDump(int count) { statusAfterDump = count; }
+    // Every answer to the data request goes out ms after the request, as a
+    // mixer busy loading a scene starts its dump late; 0: at once. Status
+    // blocks go on meanwhile.
+    void setDumpDelay(int ms) { dumpDelay = ms; }
     // The answer to the data request goes out in two writes, delayMs apart,
     // the first ending n bytes (1..3) into its reply 65 82 31 FF, so that a
     // read boundary falls inside the reply.
     void splitDumpReplyAt(int n, int delayMs = 250) { dumpSplitAt = n; dumpSplitDelay = delayMs; }
-    // The next reply goes out ms later.
+    // The next reply goes out ms later (a DSP report that follows it, too).
     void delayNextReply(int ms) { replyDelay = ms; }
     void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
     // Status block period once the program has connected; 0 turns it off.
@@ -123,6 +130,10 @@ public:
     // Changes the model as a parameter frame with these value bytes would,
     // with nothing sent: the state the next dump reports.
     void setParam(int ch, int code, const QByteArray &values) { applyParam(ch, code, values); }
+    // For a test to set fields of the model to values of its choosing.
+    Strip &strip(int ch) { return strips[ch]; }
+    // The size of every status block this stand-in sends.
+    static int statusBlockSize();
     // The dump's settings after the mutes and PFLs: last scene, play and
     // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
     QByteArray dumpSettings() const;
@@ -170,6 +181,8 @@ private:
     bool wrapNext = false;
     int dspReadyDelay = 400;
     bool statusAroundDump = false;
+    int statusAfterDump = 0;
+    int dumpDelay = 0;
     int dumpSplitAt = 0;
     int dumpSplitDelay = 250;
     int replyDelay = 0;

@@ -30,6 +30,8 @@ const char kHelp[] =
     "  withhold on|off        acknowledge no frame; status blocks go on\n"
     "  dump normal|overrun|lost|short [N]   short: N bytes missing (100); lost: one in the middle\n"
     "  dump status on|off     status blocks around the dump, in one write\n"
+    "  dump status after N    N status blocks after the dump, in the same write\n"
+    "  dump delay MS          the dump goes out MS after the request (0: at once)\n"
     "  dump split 0|1|2|3     a read boundary inside the dump's reply (0: none)\n"
     "  handshake normal|wrong|short|silent\n"
     "  keepalive MS           status block period from now on, 0 for none\n"
@@ -67,8 +69,13 @@ void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
         mixer.setSilent(arg == QLatin1String("on"));
     } else if (cmd == QLatin1String("split")) {
         mixer.splitNextReply();
+    } else if (cmd == QLatin1String("dump") && arg == QLatin1String("status")
+               && w.value(2).toLower() == QLatin1String("after")) {
+        mixer.setStatusBlocksAfterDump(qMax(0, w.value(3).toInt()));
     } else if (cmd == QLatin1String("dump") && arg == QLatin1String("status")) {
         mixer.setStatusAroundDump(w.value(2).toLower() == QLatin1String("on"));
+    } else if (cmd == QLatin1String("dump") && arg == QLatin1String("delay")) {
+        mixer.setDumpDelay(qMax(0, w.value(2).toInt()));
     } else if (cmd == QLatin1String("dump") && arg == QLatin1String("split")) {
         mixer.splitDumpReplyAt(qBound(0, w.value(2).toInt(), 3));
     } else if (cmd == QLatin1String("withhold")) {
