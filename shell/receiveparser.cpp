@@ -185,7 +185,12 @@ void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &a
         return;
     const QByteArray rest = after.mid(expected);
     if (!startsMessage(rest)) {
-        overrun();
+        // Exactly the larger dump, with nothing after it: taken whole,
+        // whatever size the handshake named, rather than locking it out.
+        if (after.size() == kDumpSizeWithLinks)
+            applyDump(after, false);
+        else
+            overrun();
         return;
     }
     applyDump(after.left(expected), false);

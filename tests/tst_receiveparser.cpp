@@ -160,8 +160,10 @@ private slots:
         row("A2 disconnect report at the start", {hex("65823000")}, {"disconnect"});
         row("A2 connect, other value", {hex("6582300a")}, {});
         row("A3 dump in one block", {dumpStart + d0}, {"dump"});
-        // The variant's size decides; the 96 bytes after it begin no message.
-        row("A3 dump of the other size in one block", {dumpStart + d0 + filled(96)}, {"dump overrun"});
+        // The variant's size decides where the 96 bytes after it begin a
+        // message; otherwise a block of exactly the larger size is that dump.
+        row("A3 dump of the other size in one block", {dumpStart + d0 + filled(96)}, {"dump"});
+        row("A3 larger dump and one more byte", {dumpStart + d0 + filled(97)}, {"dump overrun"});
         row("A4 re-read", {hex("65823405")}, {"reread"});
         row("A5 scene stored", {hex("65823301")}, {"scene stored"});
         row("A6 copy done", {hex("65824101")}, {"copy done"});
