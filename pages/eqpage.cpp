@@ -417,12 +417,15 @@ void EqPage::cutSliderMoved(int cut, int position)
     if (!ready || !isBound() || (cut != LowCut && cut != HighCut))
         return;
     select(cut == LowCut ? LowCutItem : HighCutItem);
-    Chartview *c = shownChart();
-    const int hz = c ? c->setCutFromSlider(cut, position) : cutHzOfPosition(position);
+    // The label and the graph show the Hz of the stored index, which is
+    // what the mixer gets, not the slider's in-between Hz.
+    qint32 *field = cutFreqField(cut);
+    *field = AllData::FreqToIndex(cutHzOfPosition(position));
+    const int hz = AllData::IndexToFreq(*field);
+    if (Chartview *c = shownChart())
+        c->setCutFrequency(cut, hz);
     if (QLabel *label = cutLabel(cut))
         label->setText(cutText(hz));
-    qint32 *field = cutFreqField(cut);
-    *field = AllData::FreqToIndex(hz);
     send(cut == LowCut ? ParamType::LowCutFreq : ParamType::HighCutFreq, -1);
     mirror(field);
 }
