@@ -37,7 +37,7 @@ const char kSliderSheet3[] = SLIDER_SHEET "\n\n\n";
 const char kShelfButtonSheet[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n\n"
-    "\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n";
+    "\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
 #define GAIN_SHEET                                                                                                     \
     "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"                    \
     "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"             \
@@ -48,7 +48,7 @@ const char kTabSheet[] =
     "  QTabWidget::pane { /* The tab widget frame */\n\tborder:0px;\n\tbackground-color: rgb(50, 50,50);\n  }\n\n"
     "QRadioButton\n{\n\tcolor: rgb(150,150, 150);\n}\n\n  /* Style the tab using the tab sub-control. Note that\n"
     "      it reads QTabBar _not_ QTabWidget */\n  QTabBar::tab {\n      border: 0px;;\n\t  color: rgb(150,150, 150);\n"
-    "\t  background-color: rgb(0, 47, 83,0);\n      border-top-left-radius: 4px;\n      border-top-right-radius: 4px;\n"
+    "\t  background-color: rgba(0, 47, 83,0);\n      border-top-left-radius: 4px;\n      border-top-right-radius: 4px;\n"
     "      min-width: 35ex;\n\t  min-height:8ex;\n  }\n\n   QTabBar::tab:hover {\n\t  font-weight:bold;\n"
     "      color: rgb(200,200, 200);\n  }\n\n  QTabBar::tab:selected {\n      background-color: rgb(50, 50,50);\n"
     "      color: rgb(200,200, 200);\n\t  font-weight:bold;\n  }\n\n  QTabBar::tab:!selected {\n"
@@ -56,7 +56,7 @@ const char kTabSheet[] =
     "            height: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n\t\t\tmargin: 0 15px;\n}\n\n"
     "QSlider::handle:enabled:horizontal\n{\n        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
     "\t    border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n}\n\nQSlider::handle:!enabled:horizontal{\n"
-    "background-color: rgb(150, 150, 150,0);\n}\n ";
+    "background-color: rgba(150, 150, 150,0);\n}\n ";
 const char kGroupSheet[] =
     "\n QGroupBox {\n      border:1px solid rgb(100,100,100);\n      border-radius: 3px;\n"
     "      margin-top: 2ex; /* leave space at the top for the title */\n  }\n\n  QGroupBox::title {\n"

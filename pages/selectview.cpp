@@ -43,15 +43,15 @@ const char kPflOnLook[] =
 const char k48VOnLook[] =
     "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char kSwitchOffLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char kRoutingOnLook[] =
     "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char kRoutingOffLook[] =
     "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}";
 const char kSelectedLook[] =
-    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(220,220, 220);            background-color: rgb(0, 47, 83,0);        }";
+    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(220,220, 220);            background-color: rgba(0, 47, 83,0);        }";
 const char kSelectedMixedLook[] =
-    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(255,166,0);            background-color: rgb(255,166,0,0);        }";
+    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(255,166,0);            background-color: rgba(255,166,0,0);        }";
 const char kMixedLook[] =
     "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(165,107,0);            background-color: rgb(0, 47, 83);        }        QToolButton:hover        {            color: rgb(255,166,0);            border-bottom:2px solid  rgb(255,166,0);        }";
 const char kPlainTitleLook[] =
@@ -59,14 +59,14 @@ const char kPlainTitleLook[] =
 const char kMixedTitleLook[] =
     "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
 const char kHorizontalScrollBarStyle[] =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255,0);width: 10px;subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;background-color: rgba(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 const char kVerticalScrollBarStyle[] =
-    "    QScrollBar:vertical {     border-left:1px solid rgb(80,80,80);     background-color: rgb(60,60,60);     width: 5px;     margin: 0px 0px 0px 0px;    }    QScrollBar::handle:vertical {     background: rgb(125,75,53);     min-height: 20px;    }    QScrollBar::handle:vertical:hover{    background: rgb(105,65,40);    }    QScrollBar::add-line:vertical {     border: 0px;     background-color: rgb(255, 255, 255,0);     height: 10px;     subcontrol-position: right;     subcontrol-origin: margin;    }    QScrollBar::sub-line:vertical {     border:0px;     background-color: rgb(255, 255, 255,0);     height: 20px;     subcontrol-position: left;     subcontrol-origin: margin;    }    QScrollBar:left-arrow:vertical, QScrollBar::right-arrow:vertical {     border: 0px;     height: 3px;     width: 3px;    }    QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {     background: none;    }    ";
+    "    QScrollBar:vertical {     border-left:1px solid rgb(80,80,80);     background-color: rgb(60,60,60);     width: 5px;     margin: 0px 0px 0px 0px;    }    QScrollBar::handle:vertical {     background: rgb(125,75,53);     min-height: 20px;    }    QScrollBar::handle:vertical:hover{    background: rgb(105,65,40);    }    QScrollBar::add-line:vertical {     border: 0px;     background-color: rgba(255, 255, 255,0);     height: 10px;     subcontrol-position: right;     subcontrol-origin: margin;    }    QScrollBar::sub-line:vertical {     border:0px;     background-color: rgba(255, 255, 255,0);     height: 20px;     subcontrol-position: left;     subcontrol-origin: margin;    }    QScrollBar:left-arrow:vertical, QScrollBar::right-arrow:vertical {     border: 0px;     height: 3px;     width: 3px;    }    QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {     background: none;    }    ";
 
 const char kLinkedFrameLook[] =
     "{                        border:0px;                        background-color: rgb(185, 107, 28);                    }";
 const char kUnlinkedFrameLook[] =
-    "{                        border:0px;                        background-color: rgb(185, 107, 28, 0);                    }";
+    "{                        border:0px;                        background-color: rgba(185, 107, 28, 0);                    }";
 
 // Strip order of the refresh: the inputs, then the strips in the order they
 // stand in the row (stereo before digital), then the buses and main.
