@@ -44,6 +44,8 @@ const char PageLooks::kCopy[] =
     "QToolButton:hover\n{\n\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n"
     "\tbackground-color: rgb(0, 56, 100);\n}";
 const char PageLooks::kRoutingFrame[] = "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
+const char PageLooks::kBusBandFrame[] =
+    "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n{\n\tborder:0px ;\n}";
 
 // The run-time sheets: a lit look (green, lighter on hover and press) or a
 // dark one (transparent, a lighter border on hover and press).
@@ -54,10 +56,14 @@ const char PageLooks::kRoutingFrame[] = "QFrame{\n\tbackground-color: rgb(50,50,
     "QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    "                          \
     "border: 1px solid rgb(150,150,150);}"
 
-const char PageLooks::kSwitchOn[] = "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px "
-                                    "solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}" LIT_TAIL;
-const char PageLooks::kSwitchOff[] = "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    "
-                                     "color: rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}" DARK_TAIL;
+const char PageLooks::kMuteOn[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}"
+    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
+const char PageLooks::kPflOn[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
 const char PageLooks::kRouteOff[] =
     "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
     "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    "
@@ -77,6 +83,14 @@ const char PageLooks::kPageScrollBar[] =
     "background-color: rgba(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+// The comma before the alpha value of both title sheets is a full-width
+// comma: the sheets are the forms' own, byte for byte.
+const char PageLooks::kPlainTitle[] =
+    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
+const char PageLooks::kMixedTitle[] =
+    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
+const char PageLooks::kComboPopup[] =
+    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
 
 QFont PageLooks::titleFont()
 {
@@ -98,23 +112,18 @@ QFont PageLooks::comboFont()
     return FormKit::font(nullptr, 10, false);
 }
 
-void PageLooks::setSheet(QWidget *widget, const QString &sheet)
-{
-    AllData::SetSheet(widget, sheet);
-}
-
 void PageLooks::setOnOff(QToolButton *button, bool on)
 {
-    setSheet(button, QString::fromLatin1(on ? kSwitchOn : kSwitchOff));
+    AllData::SetSheet(button, QString::fromLatin1(on ? AllData::kSwitchOnSheet : AllData::kSwitchOffSheet));
 }
 
 void PageLooks::setRoute(QToolButton *button, bool on)
 {
-    setSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
+    AllData::SetSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
 }
 
 void PageLooks::setShape(QToolButton *shelf, QToolButton *pass, int shape)
 {
-    setSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
-    setSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
+    AllData::SetSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
+    AllData::SetSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
 }

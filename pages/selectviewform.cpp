@@ -4,6 +4,8 @@
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
 
+#include "pagelooks.h"
+
 // Every object of the form is made by create(): it points the member at the
 // new object and gives the object the member's name, so the two cannot drift
 // apart. The tables below name members through M(), which pairs a member
@@ -91,7 +93,6 @@ const char kPanSliderStyle[] =
     "QSlider::handle:horizontal\n{\n        height:13px;\n        width:15px;\n\t\tmargin:-5px 0px;\n\tborder-image: url(:/new/prefix1/image/button2.png);\n }\n\n"
     " QSlider::add-page:horizontal {\n    margin-left:9px; \n\tbackground-color: rgb(100, 100,100);\n \tborder-radius:2px;\n }\n\n"
     " QSlider::sub-page:horizontal {\n      margin-right:10px; \n\t\tbackground-color: rgb(100, 100,100);\n     border-radius:2px;\n } \n";
-const char kRoutingFrameStyle[] = "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 const char kEmptyRoutingFrameStyle[] = "QFrame{\n\tbackground-color: rgba(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 const char kRoutingButtonStyle[] =
     "QToolButton\n{\n\tborder-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(60, 60,60);\n}\n"
@@ -786,7 +787,7 @@ QFrame *makeRoutingBlock(Ui_SelectView &ui, const UiMember<QFrame> &frameMember,
     QFrame *frame = create(ui, frameMember, parent);
     setLimits(frame, 59, 76, 59, 76);
     const bool empty = !routes[0].exists();
-    setPanel(frame, empty ? kEmptyRoutingFrameStyle : kRoutingFrameStyle);
+    setPanel(frame, empty ? kEmptyRoutingFrameStyle : PageLooks::kRoutingFrame);
     QVBoxLayout *layout = create(ui, layoutMember, frame);
     layout->setSpacing(1);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -955,7 +956,7 @@ void makeOutputPage(Ui_SelectView &ui, const OutputPage &p, const QFont &titleFo
         // The joined L/R pair fills its frame exactly: 1 + 28 + 1 + 28 + 1.
         QFrame *routing = create(ui, p.routing, frame);
         setLimits(routing, 59, 26, 59, 26);
-        setPanel(routing, kRoutingFrameStyle);
+        setPanel(routing, PageLooks::kRoutingFrame);
         QHBoxLayout *pair = create(ui, p.routingLayout, routing);
         pair->setSpacing(1);
         pair->setContentsMargins(1, 1, 1, 1);
