@@ -12,9 +12,6 @@ using K = FormKit;
 // ("OutputView" or "AuxOutputView"; only the aux form has English for them).
 // They are marked for lupdate in the aux form's context.
 
-const char kBandFrameSheet[] = "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\n"
-                               "QLabel\n{\n\tborder:0px ;\n}";
-
 } // namespace
 
 DoubleSlider *Ui_BusEqForm::bandSlider(int band) const
@@ -166,7 +163,7 @@ void Ui_BusEqForm::setupEqFrame(const Variant &variant)
     // The 15 bands: number, gain slider, gain edit, frequency edit, Q box.
     K::BandDesign design;
     design.arrangement = K::BandDesign::SliderBelowNumber;
-    design.frame = K::Look().fixedSize(60, 260).sheet(kBandFrameSheet);
+    design.frame = K::Look().fixedSize(60, 260).sheet(PageLooks::kBusBandFrame);
     design.number = K::Look().minSize(30, 20).maxSize(100, 20).centred();
     design.slider = K::Look().minSize(0, 150).maxSize(100, 150).sheet(PageLooks::kBandSlider);
     design.gainEdit = K::Look().fixedSize(50, 20).centred();

@@ -62,12 +62,6 @@ void setText(QWidget *w, const QString &text)
 
 } // namespace
 
-// Both title sheets carry a full-width comma before the alpha value: the
-// sheets are the forms' own, byte for byte.
-const char BusPage::kWhiteTitleSheet[] =
-    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
-const char BusPage::kMixTitleSheet[] =
-    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
 BusPage::BusPage(QWidget *pageWidget, Ui_BusEqForm *f, Chartview *chart, int first, int last, int &bus, bool &readyFlag,
                  EmitFn emitFn)
     : eq(pageWidget, chart, Ui_BusEqForm::BandCount, readyFlag, [this](int type, int kind) { send(type, kind); })
@@ -232,7 +226,7 @@ void BusPage::showTitle(const QString &text)
     if (!isShown())
         return;
     const bool mixed = mixToMain[busIndex] == 1;
-    PageLooks::setSheet(form->label_title, QString::fromUtf8(mixed ? kMixTitleSheet : kWhiteTitleSheet));
+    AllData::SetSheet(form->label_title, QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
     form->label_title->setText(mixed ? text + QStringLiteral("(MIX)") : text);
 }
 

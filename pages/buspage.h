@@ -90,10 +90,6 @@ public:
     // text of the bus on show (the graph untouched).
     void retranslateCommon();
 
-    // The title's looks: white, orange while mixed to the main output.
-    static const char kWhiteTitleSheet[];
-    static const char kMixTitleSheet[];
-
 private:
     QWidget *page;
     Ui_BusEqForm *form;

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDoubleValidator>
 #include <QEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +19,7 @@
 #include "globals.h"
 #include "loadfxmode.h"
 #include "pagelooks.h"
+#include "savefiledialog.h"
 
 namespace {
 
@@ -411,8 +411,8 @@ void EFF_View::SaveMenu_slot(int id)
 
 void EFF_View::exportPreset()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), QStringLiteral("Data"),
-                                                      tr("Text Files(*.fx)"));
+    const QString name =
+        SaveFileDialog::askName(this, QLabel::tr("保存数据"), QStringLiteral("Data"), tr("Text Files(*.fx)"));
     if (name.isEmpty())
         return;
     FileExport::writeAndReport(this, name, AllData::PackFxPreset(), kFxPresetSize);

@@ -25,19 +25,15 @@ const char kBlueButtonSheet[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n"
     "\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n{\n"
     "\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}";
-const char kPanelSheet[] =
-    "QFrame#%1{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}";
-#define SLIDER_SHEET                                                                                                   \
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"                  \
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n"         \
-    "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }"
-const char kSliderSheet1[] = SLIDER_SHEET "\n";
-const char kSliderSheet3[] = SLIDER_SHEET "\n\n\n";
-#undef SLIDER_SHEET
+// Shared sheets as this form carries them: the panel without its last line
+// break, the slider with one line break less or more.
+const QByteArray kPanelSheet = QByteArray(PageLooks::kPanel).chopped(1);
+const QByteArray kSliderSheet1 = QByteArray(PageLooks::kHorizontalSlider).chopped(1);
+const QByteArray kSliderSheet3 = QByteArray(PageLooks::kHorizontalSlider) + '\n';
 const char kShelfButtonSheet[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n\n"
-    "\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n";
+    "\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
 #define GAIN_SHEET                                                                                                     \
     "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"                    \
     "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"             \
@@ -48,7 +44,7 @@ const char kTabSheet[] =
     "  QTabWidget::pane { /* The tab widget frame */\n\tborder:0px;\n\tbackground-color: rgb(50, 50,50);\n  }\n\n"
     "QRadioButton\n{\n\tcolor: rgb(150,150, 150);\n}\n\n  /* Style the tab using the tab sub-control. Note that\n"
     "      it reads QTabBar _not_ QTabWidget */\n  QTabBar::tab {\n      border: 0px;;\n\t  color: rgb(150,150, 150);\n"
-    "\t  background-color: rgb(0, 47, 83,0);\n      border-top-left-radius: 4px;\n      border-top-right-radius: 4px;\n"
+    "\t  background-color: rgba(0, 47, 83,0);\n      border-top-left-radius: 4px;\n      border-top-right-radius: 4px;\n"
     "      min-width: 35ex;\n\t  min-height:8ex;\n  }\n\n   QTabBar::tab:hover {\n\t  font-weight:bold;\n"
     "      color: rgb(200,200, 200);\n  }\n\n  QTabBar::tab:selected {\n      background-color: rgb(50, 50,50);\n"
     "      color: rgb(200,200, 200);\n\t  font-weight:bold;\n  }\n\n  QTabBar::tab:!selected {\n"
@@ -56,7 +52,7 @@ const char kTabSheet[] =
     "            height: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n\t\t\tmargin: 0 15px;\n}\n\n"
     "QSlider::handle:enabled:horizontal\n{\n        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
     "\t    border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n}\n\nQSlider::handle:!enabled:horizontal{\n"
-    "background-color: rgb(150, 150, 150,0);\n}\n ";
+    "background-color: rgba(150, 150, 150,0);\n}\n ";
 const char kGroupSheet[] =
     "\n QGroupBox {\n      border:1px solid rgb(100,100,100);\n      border-radius: 3px;\n"
     "      margin-top: 2ex; /* leave space at the top for the title */\n  }\n\n  QGroupBox::title {\n"
@@ -268,7 +264,7 @@ void Ui_EFF_View::buildTitleAndSaveBar(QWidget *page)
 void Ui_EFF_View::buildEqPanel()
 {
     QWidget *panel = frame_EQ = FormKit::make(KIT_SLOT(frame_EQ), scrollAreaWidgetContents);
-    FormKit::dress(frame_EQ, Look().fixedSize(858, 275).sheet(kPanelSheet));
+    FormKit::dress(frame_EQ, Look().fixedSize(858, 275).sheet(kPanelSheet.constData()));
     horizontalLayout_2 = FormKit::box(KIT_SLOT(horizontalLayout_2), frame_EQ, Box().margins(5));
 
     verticalLayout_18 = FormKit::box(KIT_SLOT(verticalLayout_18), nullptr, Box(), horizontalLayout_2);
@@ -295,7 +291,7 @@ void Ui_EFF_View::buildEqPanel()
     };
     const CutRow cuts[2] = {
         {KIT_SLOT(verticalLayout_16), Box().spaced(1), KIT_SLOT(horizontalLayout_21), KIT_SLOT(label_T_HPF), TR("高通："),
-         KIT_SLOT(label_LCut), KIT_SLOT(comboBox_L), true, KIT_SLOT(horizontalSlider_LCut), kSliderSheet3},
+         KIT_SLOT(label_LCut), KIT_SLOT(comboBox_L), true, KIT_SLOT(horizontalSlider_LCut), kSliderSheet3.constData()},
         {KIT_SLOT(verticalLayout_17), Box().spaced(1).margins(-1, -1, -1, 0), KIT_SLOT(horizontalLayout_22),
          KIT_SLOT(label_T_LPF), TR("低通："), KIT_SLOT(label_HCut), KIT_SLOT(comboBox_H), false,
          KIT_SLOT(horizontalSlider_HCut), PageLooks::kHorizontalSlider},
@@ -394,7 +390,7 @@ void Ui_EFF_View::buildEqPanel()
 void Ui_EFF_View::buildSendPanel()
 {
     frame_send = FormKit::make(KIT_SLOT(frame_send), scrollAreaWidgetContents);
-    FormKit::dress(frame_send, Look().fixedSize(672, 275).sheet(kPanelSheet));
+    FormKit::dress(frame_send, Look().fixedSize(672, 275).sheet(kPanelSheet.constData()));
     verticalLayout_15 = FormKit::box(KIT_SLOT(verticalLayout_15), frame_send, Box().margins(5));
     FormKit::label(KIT_SLOT(label_T_SEND), frame_send, verticalLayout_15,
                    Look()
@@ -417,7 +413,9 @@ void Ui_EFF_View::buildSendPanel()
     const Look slider = Look().minSize(100, 20).maxSize(210, 20).focusPolicy(Qt::WheelFocus);
     static Look ends[4];
     for (int n = 1; n <= 3; ++n)
-        ends[n] = Look(slider).sheet(n == 1 ? kSliderSheet1 : n == 2 ? PageLooks::kHorizontalSlider : kSliderSheet3);
+        ends[n] = Look(slider).sheet(n == 1   ? kSliderSheet1.constData()
+                                     : n == 2 ? PageLooks::kHorizontalSlider
+                                              : kSliderSheet3.constData());
 
     // The AUX3 row sits inside the AUX2 row's layout, below its slider.
     struct SendRow {
@@ -459,7 +457,7 @@ void Ui_EFF_View::buildSendPanel()
 void Ui_EFF_View::buildEffectPanel()
 {
     frame_limiter = FormKit::make(KIT_SLOT(frame_limiter), scrollAreaWidgetContents);
-    FormKit::dress(frame_limiter, Look().fixedSize(980, 275).sheet(kPanelSheet));
+    FormKit::dress(frame_limiter, Look().fixedSize(980, 275).sheet(kPanelSheet.constData()));
 
     tabWidget = placed(FormKit::make(KIT_SLOT(tabWidget), frame_limiter), 300, 5, 671, 265);
     tabWidget->setStyleSheet(QString::fromUtf8(kTabSheet));

@@ -32,9 +32,6 @@ const double kQTenthsSlack = 1e-3;
 
 } // namespace
 
-const char EqPage::kComboPopupSheet[] =
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
-
 EqPage::EqPage(QWidget *pageWidget, Chartview *sharedChart, int bandCount, bool &readyFlag, SendFn sendFn)
     : page(pageWidget)
     , chart(sharedChart)

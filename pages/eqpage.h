@@ -10,6 +10,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "globals.h"
+#include "pagelooks.h"
 
 class DDoubleSpinBox;
 class QComboBox;
@@ -54,9 +55,6 @@ public:
     enum Cut { LowCut = 0, HighCut = 1 };
     enum { LowCutItem = 100, HighCutItem = 200, MaxBands = 31 };
 
-    // The list popup look of the two filter type combos.
-    static const char kComboPopupSheet[];
-
     // page: the page widget (its form is searched by attachWidgets and the
     // validators are its children); chart: the shared graph, not owned;
     // bandCount: 5, 15 or 31; ready: the page's ready flag, which this
@@ -89,9 +87,9 @@ public:
     // Each cut type combo gets a DListView (translucent frameless popup,
     // the given sheet, an ItemDelegate); a DComboBox gets it just before its
     // popup first opens.
-    void dressCutCombos(const char *popupSheet = kComboPopupSheet);
+    void dressCutCombos(const char *popupSheet = PageLooks::kComboPopup);
     // The same popup for any other combo of a page (the effect algorithms).
-    static void dressComboPopup(QComboBox *combo, const char *popupSheet = kComboPopupSheet);
+    static void dressComboPopup(QComboBox *combo, const char *popupSheet = PageLooks::kComboPopup);
     // The same, at once.
     static void dressComboPopupNow(QComboBox *combo, const QString &popupSheet);
     // The kinds sent with the cut type pairs (low, high). Default -1, -1;

@@ -22,7 +22,7 @@ constexpr int kFactoryPresets = 20;
 
 const char kHighlightStyle[] =
     "QPushButton{   border: 1px solid rgb(40,40,40);   border-radius: 3px;   color: rgb(255,127,39);   "
-    "background-color: rgb(83, 26, 26,0);}QPushButton:hover{   color: rgb(255,255,255);}QPushButton:pressed{   "
+    "background-color: rgba(83, 26, 26,0);}QPushButton:hover{   color: rgb(255,255,255);}QPushButton:pressed{   "
     "border: 1px solid rgb(180,180,180);}";
 
 // The factory buttons in preset order, with the names the dialog gives them.

@@ -18,20 +18,13 @@ const int kOpen = FormKit::kOpen;
 
 // ---- style sheets of this form alone (the shared ones are PageLooks') ------
 
-#define HSLIDER_RULES                                                                                         \
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n" \
-    "margin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n" \
-    "\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n"
-
 const char kStripLabelSheet[] = "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n}\n";
-const char kDelaySliderSheet[] = HSLIDER_RULES;
-const char kEqFrameSheet[] =
-    "QFrame#frame_EQ{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}";
-const char kBandFrameSheet[] = "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n{\n\tborder:0px ;\n}";
-// The band slider sheet without its last line break.
+// Shared sheets as this form carries them: without their last line break,
+// the frames naming themselves.
+const QByteArray kDelaySliderSheet = QByteArray(PageLooks::kHorizontalSlider).chopped(1);
+const QByteArray kEqFrameSheet = QByteArray(PageLooks::kPanel).replace("%1", "frame_EQ").chopped(1);
 const QByteArray kGainSliderSheetTrimmed = QByteArray(PageLooks::kBandSlider).chopped(1);
-const char kCompFrameSheet[] = "QFrame#frame_limiter{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
-                               "\tborder:1px solid rgb(100,100,100);\n}\n\n" HSLIDER_RULES;
+const QByteArray kCompFrameSheet = QByteArray(PageLooks::kPanelWithSliders).replace("%1", "frame_limiter").chopped(1);
 
 // The gain sliders of these bands carry their sheet without its last line
 // break.
@@ -86,7 +79,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
         strip.caption = strip.value = Look().minSize(50, 15).maxSize(2000, 15).sheet(kStripLabelSheet).centred();
         strip.slider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(PageLooks::kHorizontalSlider);
         strip.group = Box().spaced(0);
-        const Look delaySlider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(kDelaySliderSheet);
+        const Look delaySlider = Look().minSize(150, 0).maxSize(208, kOpen).sheet(kDelaySliderSheet.constData());
         FormKit::SliderRow pan{KIT_SLOT(verticalLayout_29), KIT_SLOT(horizontalLayout_27), KIT_SLOT(label_T_PAN),
                                QT_TRANSLATE_NOOP("MainOutputView", "声像："), KIT_SLOT(label_PAN), "L-R",
                                KIT_SLOT(horizontalSlider_Pan), FormKit::Range{0, 200, 1, 10, 50}};
@@ -120,7 +113,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 
     // equaliser: switch, cut filters, row captions, then the band columns
     FormKit::make(KIT_SLOT(frame_EQ), contents);
-    FormKit::dress(frame_EQ, Look().fixedSize(2600, 275).sheet(kEqFrameSheet));
+    FormKit::dress(frame_EQ, Look().fixedSize(2600, 275).sheet(kEqFrameSheet.constData()));
     FormKit::box(KIT_SLOT(horizontalLayout_3), frame_EQ, Box().spaced(10).margins(5));
     FormKit::box(KIT_SLOT(verticalLayout_18), nullptr);
     FormKit::box(KIT_SLOT(horizontalLayout_4), nullptr);
@@ -182,7 +175,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     {
         FormKit::BandDesign design;
         design.arrangement = FormKit::BandDesign::SliderBelowNumber;
-        design.frame = Look().fixedSize(60, 260).sheet(kBandFrameSheet);
+        design.frame = Look().fixedSize(60, 260).sheet(PageLooks::kBusBandFrame);
         design.number = Look().minSize(30, 20).maxSize(100, 20).centred();
         design.slider = Look().minSize(0, 150).maxSize(100, 150).sheet(PageLooks::kBandSlider);
         design.gainEdit = design.freqEdit = Look().fixedSize(50, 20).centred();
@@ -234,7 +227,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 
     // compressor
     FormKit::make(KIT_SLOT(frame_limiter), contents);
-    FormKit::dress(frame_limiter, Look().fixedSize(272, 275).sheet(kCompFrameSheet));
+    FormKit::dress(frame_limiter, Look().fixedSize(272, 275).sheet(kCompFrameSheet.constData()));
     FormKit::box(KIT_SLOT(verticalLayout_23), frame_limiter, Box().margins(5));
     FormKit::box(KIT_SLOT(horizontalLayout_26), nullptr);
     FormKit::label(KIT_SLOT(label_T_COMP), frame_limiter, horizontalLayout_26,

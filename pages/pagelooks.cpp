@@ -15,10 +15,10 @@
 #define SWITCH_SHEET(radius)                                                                                     \
     "QToolButton\n{\n    border-radius: " radius ";\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n" \
     "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\n"                                 \
-    "QToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}"
+    "QToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}"
 
 const char PageLooks::kLine[] = "color: rgb(0, 0, 0);";
-const char PageLooks::kTransparent[] = "background-color: rgb(211, 211, 211,0);";
+const char PageLooks::kTransparent[] = "background-color: rgba(211, 211, 211,0);";
 const char PageLooks::kTitle[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
 const char PageLooks::kSectionTitle[] = "QLabel{\n\tborder:0px;\n}";
 const char PageLooks::kScrollArea[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
@@ -37,13 +37,15 @@ const char PageLooks::kSwitch3[] = SWITCH_SHEET("3px");
 const char PageLooks::kShape[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor: rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n\n"
-    "QToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char PageLooks::kCopy[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n"
     "\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator{\n\timage:None;\n}\n\n"
     "QToolButton:hover\n{\n\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n"
     "\tbackground-color: rgb(0, 56, 100);\n}";
 const char PageLooks::kRoutingFrame[] = "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
+const char PageLooks::kBusBandFrame[] =
+    "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n{\n\tborder:0px ;\n}";
 
 // The run-time sheets: a lit look (green, lighter on hover and press) or a
 // dark one (transparent, a lighter border on hover and press).
@@ -54,10 +56,14 @@ const char PageLooks::kRoutingFrame[] = "QFrame{\n\tbackground-color: rgb(50,50,
     "QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    "                          \
     "border: 1px solid rgb(150,150,150);}"
 
-const char PageLooks::kSwitchOn[] = "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px "
-                                    "solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}" LIT_TAIL;
-const char PageLooks::kSwitchOff[] = "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    "
-                                     "color: rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}" DARK_TAIL;
+const char PageLooks::kMuteOn[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}"
+    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
+const char PageLooks::kPflOn[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
 const char PageLooks::kRouteOff[] =
     "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
     "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    "
@@ -65,18 +71,26 @@ const char PageLooks::kRouteOff[] =
 const char PageLooks::kRouteOn[] = "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    "
                                    "background-color: rgb(41, 83, 41);}" LIT_TAIL;
 const char PageLooks::kShapeOff[] = "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    "
-                                    "color:rgb(150,150,150);    background-color: rgb(222, 222, 222,0);}" DARK_TAIL;
+                                    "color:rgb(150,150,150);    background-color: rgba(222, 222, 222,0);}" DARK_TAIL;
 const char PageLooks::kShapeOn[] = "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    "
                                    "color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}" LIT_TAIL;
 const char PageLooks::kPageScrollBar[] =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
     "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255,0);width: 10px;"
     "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
-    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
+    "background-color: rgba(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+// The comma before the alpha value of both title sheets is a full-width
+// comma: the sheets are the forms' own, byte for byte.
+const char PageLooks::kPlainTitle[] =
+    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
+const char PageLooks::kMixedTitle[] =
+    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255\xef\xbc\x8c" "0);border:0px;}";
+const char PageLooks::kComboPopup[] =
+    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
 
 QFont PageLooks::titleFont()
 {
@@ -98,23 +112,18 @@ QFont PageLooks::comboFont()
     return FormKit::font(nullptr, 10, false);
 }
 
-void PageLooks::setSheet(QWidget *widget, const QString &sheet)
-{
-    AllData::SetSheet(widget, sheet);
-}
-
 void PageLooks::setOnOff(QToolButton *button, bool on)
 {
-    setSheet(button, QString::fromLatin1(on ? kSwitchOn : kSwitchOff));
+    AllData::SetSheet(button, QString::fromLatin1(on ? AllData::kSwitchOnSheet : AllData::kSwitchOffSheet));
 }
 
 void PageLooks::setRoute(QToolButton *button, bool on)
 {
-    setSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
+    AllData::SetSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
 }
 
 void PageLooks::setShape(QToolButton *shelf, QToolButton *pass, int shape)
 {
-    setSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
-    setSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
+    AllData::SetSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
+    AllData::SetSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
 }

@@ -3,14 +3,13 @@
 
 #include <QFont>
 
-class QString;
 class QToolButton;
-class QWidget;
 
-// The looks the channel pages and their forms share: the style sheets of
-// the forms (set once by setupUi), the sheets the pages switch at run time
-// to show a state, and the fonts. Sheets that contain %1 select the object
-// by its own name; FormKit::dress fills it in.
+// The looks the pages and their forms share: the style sheets of the forms
+// (set once by setupUi), the sheets the pages switch at run time to show a
+// state, and the fonts. Sheets that contain %1 select the object by its own
+// name; FormKit::dress fills it in. The switches' on and off sheets are
+// AllData's (kSwitchOnSheet, kSwitchOffSheet).
 class PageLooks
 {
 public:
@@ -31,15 +30,19 @@ public:
     static const char kShape[];            // shelf button as the form draws it
     static const char kCopy[];             // the copy button (no menu arrow)
     static const char kRoutingFrame[];     // the frame of the routing buttons
+    static const char kBusBandFrame[];     // a bus or main EQ band's column frame
 
     // ---- run-time sheets (one line each) ----------------------------------------
-    static const char kSwitchOn[];
-    static const char kSwitchOff[];
+    static const char kMuteOn[];           // a mute button lit (red)
+    static const char kPflOn[];            // a PFL button lit (yellow)
     static const char kRouteOn[];
     static const char kRouteOff[];
     static const char kShapeOn[];
     static const char kShapeOff[];
     static const char kPageScrollBar[];    // the scroll area's horizontal scroll bar
+    static const char kPlainTitle[];       // a bus title
+    static const char kMixedTitle[];       // the title of a bus mixed to the main output
+    static const char kComboPopup[];       // the list of a combo box's popup
 
     // ---- fonts ----------------------------------------------------------------------
     static QFont titleFont();   // page title: "方正兰亭黑简体" 12 pt bold
@@ -47,9 +50,7 @@ public:
     static QFont eqTitleFont(); // "EQ": 11 pt bold, inherited family
     static QFont comboFont();   // filter type combos: 10 pt
 
-    // ---- state looks --------------------------------------------------------------
-    // Sets a sheet only where it differs (AllData::SetSheet).
-    static void setSheet(QWidget *widget, const QString &sheet);
+    // ---- state looks (set only where they differ, AllData::SetSheet) ---------------
     static void setOnOff(QToolButton *button, bool on);  // switch-on / switch-off sheet
     static void setRoute(QToolButton *button, bool on);  // route on / off sheet
     // A band's shelf and pass buttons for its shape (non-zero: shelf).

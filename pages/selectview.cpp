@@ -36,37 +36,19 @@ void setBarValue(QProgressBar *bar, int value)
 
 // Looks the page gives its buttons, titles and frames at run time; each one
 // replaces the sheet the form set.
-const char kMuteOnLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
-const char kPflOnLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
-const char k48VOnLook[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char kSwitchOffLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char kRoutingOnLook[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char kRoutingOffLook[] =
-    "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}";
 const char kSelectedLook[] =
-    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(220,220, 220);            background-color: rgb(0, 47, 83,0);        }";
+    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(220,220, 220);            background-color: rgba(0, 47, 83,0);        }";
 const char kSelectedMixedLook[] =
-    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(255,166,0);            background-color: rgb(255,166,0,0);        }";
+    "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(255,166,0);            background-color: rgba(255,166,0,0);        }";
 const char kMixedLook[] =
     "QToolButton        {            border: 0px;            border-bottom:1px solid  rgb(80,80,80);            color: rgb(165,107,0);            background-color: rgb(0, 47, 83);        }        QToolButton:hover        {            color: rgb(255,166,0);            border-bottom:2px solid  rgb(255,166,0);        }";
-const char kPlainTitleLook[] =
-    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
-const char kMixedTitleLook[] =
-    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
-const char kHorizontalScrollBarStyle[] =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 const char kVerticalScrollBarStyle[] =
-    "    QScrollBar:vertical {     border-left:1px solid rgb(80,80,80);     background-color: rgb(60,60,60);     width: 5px;     margin: 0px 0px 0px 0px;    }    QScrollBar::handle:vertical {     background: rgb(125,75,53);     min-height: 20px;    }    QScrollBar::handle:vertical:hover{    background: rgb(105,65,40);    }    QScrollBar::add-line:vertical {     border: 0px;     background-color: rgb(255, 255, 255,0);     height: 10px;     subcontrol-position: right;     subcontrol-origin: margin;    }    QScrollBar::sub-line:vertical {     border:0px;     background-color: rgb(255, 255, 255,0);     height: 20px;     subcontrol-position: left;     subcontrol-origin: margin;    }    QScrollBar:left-arrow:vertical, QScrollBar::right-arrow:vertical {     border: 0px;     height: 3px;     width: 3px;    }    QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {     background: none;    }    ";
+    "    QScrollBar:vertical {     border-left:1px solid rgb(80,80,80);     background-color: rgb(60,60,60);     width: 5px;     margin: 0px 0px 0px 0px;    }    QScrollBar::handle:vertical {     background: rgb(125,75,53);     min-height: 20px;    }    QScrollBar::handle:vertical:hover{    background: rgb(105,65,40);    }    QScrollBar::add-line:vertical {     border: 0px;     background-color: rgba(255, 255, 255,0);     height: 10px;     subcontrol-position: right;     subcontrol-origin: margin;    }    QScrollBar::sub-line:vertical {     border:0px;     background-color: rgba(255, 255, 255,0);     height: 20px;     subcontrol-position: left;     subcontrol-origin: margin;    }    QScrollBar:left-arrow:vertical, QScrollBar::right-arrow:vertical {     border: 0px;     height: 3px;     width: 3px;    }    QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {     background: none;    }    ";
 
 const char kLinkedFrameLook[] =
     "{                        border:0px;                        background-color: rgb(185, 107, 28);                    }";
 const char kUnlinkedFrameLook[] =
-    "{                        border:0px;                        background-color: rgb(185, 107, 28, 0);                    }";
+    "{                        border:0px;                        background-color: rgba(185, 107, 28, 0);                    }";
 
 // Strip order of the refresh: the inputs, then the strips in the order they
 // stand in the row (stereo before digital), then the buses and main.
@@ -160,7 +142,7 @@ SelectView::SelectView(QWidget *parent)
         buttonGroup_allOut->addButton(outSelect[i], i);
     connect(buttonGroup_allOut, SIGNAL(buttonClicked(int)), this, SLOT(all_Button_allOut_slot(int)));
 
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromUtf8(kHorizontalScrollBarStyle));
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(PageLooks::kPageScrollBar));
     ui->scrollArea_send->verticalScrollBar()->setStyleSheet(QString::fromUtf8(kVerticalScrollBarStyle));
 
     ui->label_Link_2->hide();
@@ -411,19 +393,19 @@ void SelectView::sendPair(int type, int ch, int sub)
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
     if (button)
-        PageLooks::setSheet(button, QString::fromUtf8(value != 0 ? kMuteOnLook : kSwitchOffLook));
+        AllData::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kMuteOn : AllData::kSwitchOffSheet));
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
     if (button)
-        PageLooks::setSheet(button, QString::fromUtf8(value != 0 ? kPflOnLook : kSwitchOffLook));
+        AllData::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kPflOn : AllData::kSwitchOffSheet));
 }
 
 void SelectView::set48VStyle(QToolButton *button, int value)
 {
     if (button)
-        PageLooks::setSheet(button, QString::fromUtf8(value != 0 ? k48VOnLook : kSwitchOffLook));
+        PageLooks::setOnOff(button, value != 0);
 }
 
 void SelectView::setSwitchStyle(int ch, int field, int value)
@@ -442,7 +424,7 @@ void SelectView::setSendStyle(int kind, int ch)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
         const bool on = inputRecords[ch].fields()[57 + kind] != 0;
-        PageLooks::setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
+        PageLooks::setRoute(b, on);
     }
 }
 
@@ -452,7 +434,7 @@ void SelectView::setBusSendStyle(int kind, int ch)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
         const bool on = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind] != 0;
-        PageLooks::setSheet(b, QString::fromUtf8(on ? kRoutingOnLook : kRoutingOffLook));
+        PageLooks::setRoute(b, on);
     }
 }
 
@@ -702,7 +684,7 @@ void SelectView::refreshFromData()
         QLabel *label = getLinkLabelObj(k);
         const bool linked = AllData::LinkPartner(2 * k) >= 0;
         if (frame) {
-            PageLooks::setSheet(frame, QLatin1Char('#') + frame->objectName()
+            AllData::SetSheet(frame, QLatin1Char('#') + frame->objectName()
                                  + QString::fromUtf8(linked ? kLinkedFrameLook : kUnlinkedFrameLook));
         }
         if (label)
@@ -741,7 +723,7 @@ void SelectView::setAllOutStyle(int num, bool selected)
         look = mixed ? kSelectedMixedLook : kSelectedLook;
     else if (mixed)
         look = kMixedLook;
-    PageLooks::setSheet(outSelect[num], QString::fromUtf8(look));
+    AllData::SetSheet(outSelect[num], QString::fromUtf8(look));
 }
 
 void SelectView::updateMixLabels()
@@ -762,7 +744,7 @@ void SelectView::setMixLock(int bus, bool mixed)
         fader->setToolTip(mixed ? QLabel::tr("已混合到主输出") : QString());
     }
     if (busTitles[bus])
-        PageLooks::setSheet(busTitles[bus], QString::fromUtf8(mixed ? kMixedTitleLook : kPlainTitleLook));
+        AllData::SetSheet(busTitles[bus], QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
 }
 
 // ---------------------------------------------------------------- mixer

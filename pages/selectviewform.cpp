@@ -4,6 +4,8 @@
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
 
+#include "pagelooks.h"
+
 // Every object of the form is made by create(): it points the member at the
 // new object and gives the object the member's name, so the two cannot drift
 // apart. The tables below name members through M(), which pairs a member
@@ -47,14 +49,14 @@ const QSize kNoLimit(16777215, 16777215);
 
 const char kPageStyle[] = "QWidget#SelectView\n{\n\tbackground-color: rgb(60, 60, 60);\n}";
 const char kStripAreaStyle[] =
-    "QScrollArea\n{\n\tbackground-color: rgb(60, 60, 60,0);\n\tborder:0px;\n}\n\nQLabel\n{\n\tcolor: rgb(255, 255, 255);\n}\n\n"
-    "QScrollBar:horizontal {\n     border: 0px;\n\t background-color: rgb(255, 255, 255,0);\n     height: 10px;\n     margin: 0px 0px 0 0px;\n }\n"
-    " QScrollBar::handle:horizontal {\n     background: rgb(0, 0, 0,80);\n\t border-radius:5px;\n     min-width: 20px;\n }\n"
-    " QScrollBar::add-line:horizontal {\n     border: 0px;\n     background-color: rgb(255, 255, 255,0);\n     width: 10px;\n     subcontrol-position: right;\n     subcontrol-origin: margin;\n }\n\n"
-    " QScrollBar::sub-line:horizontal {\n     border:0px;\n     background-color: rgb(255, 255, 255,0);\n     width: 20px;\n     subcontrol-position: left;\n     subcontrol-origin: margin;\n }\n\n"
+    "QScrollArea\n{\n\tbackground-color: rgba(60, 60, 60,0);\n\tborder:0px;\n}\n\nQLabel\n{\n\tcolor: rgb(255, 255, 255);\n}\n\n"
+    "QScrollBar:horizontal {\n     border: 0px;\n\t background-color: rgba(255, 255, 255,0);\n     height: 10px;\n     margin: 0px 0px 0 0px;\n }\n"
+    " QScrollBar::handle:horizontal {\n     background: rgba(0, 0, 0,80);\n\t border-radius:5px;\n     min-width: 20px;\n }\n"
+    " QScrollBar::add-line:horizontal {\n     border: 0px;\n     background-color: rgba(255, 255, 255,0);\n     width: 10px;\n     subcontrol-position: right;\n     subcontrol-origin: margin;\n }\n\n"
+    " QScrollBar::sub-line:horizontal {\n     border:0px;\n     background-color: rgba(255, 255, 255,0);\n     width: 20px;\n     subcontrol-position: left;\n     subcontrol-origin: margin;\n }\n\n"
     " QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {\n     border: 0px;\n     width: 3px;\n     height: 3px;\n     \n }\n\n"
     " QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n     background: none;\n }";
-const char kStripRowStyle[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(60, 60, 60,0);\n}";
+const char kStripRowStyle[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgba(60, 60, 60,0);\n}";
 
 const char kStripFrameStyle[] = "QFrame{\n\tbackground-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n\tborder-radius:6px;\n}\n\n";
 // The comma before the alpha value is a full-width comma: the sheet is the
@@ -65,34 +67,33 @@ const char kEnterStyle[] =
     "QToolButton:hover\n{\n\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}";
 const char kRedMuteStyle[] =
     "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n\tbackground-color: rgb(229, 74, 74);\n}\n\n"
-    "QToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
+    "QToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
 const char kDarkRedMuteStyle[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(83, 26, 26);\n}\n\n"
     "QToolButton:hover\n{\n\tbackground-color: rgb(100, 31, 31);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(100, 31, 31);\n}";
 const char kClearMuteStyle[] =
-    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(83, 26, 26,0);\n}\n\n"
+    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgba(83, 26, 26,0);\n}\n\n"
     "QToolButton:hover\n{\n\tborder: 1px solid rgb(150,150,150);\n}\n\nQToolButton:pressed\n{\n\tborder: 1px solid rgb(150,150,150);\n}";
 const char kYellowPflStyle[] =
     "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0,0,0);\n\tbackground-color: rgb(223, 223, 89);\t\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(241, 241, 96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
+    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(241, 241, 96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
 const char kDarkYellowPflStyle[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(83, 83, 33);\n}\n\n"
     "QToolButton:hover\n{\n\n\tbackground-color: rgb(100, 100, 39);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(100, 100, 39);\n}";
 const char kGreen48VStyle[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char kDarkGreen48VStyle[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tcolor:rgb(150,150,150);\n\tborder: 1px solid rgb(50,50,50);\n\tbackground-color: rgb(41, 83, 41);\n}\n\n"
     "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(49, 100, 49);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(49, 100, 49);\n}";
 const char kPanLabelStyle[] =
-    "QLabel{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n\tbackground-color: rgb(206, 206, 206,0);\n}\n";
+    "QLabel{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n\tbackground-color: rgba(206, 206, 206,0);\n}\n";
 const char kPanSliderStyle[] =
-    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgb(255, 255, 255,0);\n}\n\n"
+    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgba(255, 255, 255,0);\n}\n\n"
     "QSlider::handle:horizontal\n{\n        height:13px;\n        width:15px;\n\t\tmargin:-5px 0px;\n\tborder-image: url(:/new/prefix1/image/button2.png);\n }\n\n"
     " QSlider::add-page:horizontal {\n    margin-left:9px; \n\tbackground-color: rgb(100, 100,100);\n \tborder-radius:2px;\n }\n\n"
     " QSlider::sub-page:horizontal {\n      margin-right:10px; \n\t\tbackground-color: rgb(100, 100,100);\n     border-radius:2px;\n } \n";
-const char kRoutingFrameStyle[] = "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
-const char kEmptyRoutingFrameStyle[] = "QFrame{\n\tbackground-color: rgb(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
+const char kEmptyRoutingFrameStyle[] = "QFrame{\n\tbackground-color: rgba(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 const char kRoutingButtonStyle[] =
     "QToolButton\n{\n\tborder-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(60, 60,60);\n}\n"
     "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(49, 100, 49);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(49, 100, 49);\n}";
@@ -105,16 +106,16 @@ const char kFaderStyle[] =
 const char kSeparatorStyle[] =
     "QLabel{\n\t\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px solid rgb(100, 100, 100);\n\tborder-radius:20px;\n}\n\n\n\n";
 const char kBlankLabelStyle[] =
-    "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, 0);\n\tbackground-color: rgb(206, 206, 206,0);\n}\n";
+    "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, 0);\n\tbackground-color: rgba(206, 206, 206,0);\n}\n";
 const char kStackStyle[] = "QFrame{\n\tborder:0px;\n}\n\nQLabel\n{\ncolor: rgb(255, 255, 255);\n}\n\n";
 const char kOutputStripStyle[] =
     "QFrame{\n\tbackground-color: rgb(40,40,40);\n\tborder-top:0px;\n\tborder-left:2px solid rgb(80,80,80);\n}";
 const char kRoutingLStyle[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-right:0px;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char kRoutingRStyle[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-left:0px;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
-    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char kSelectorAreaStyle[] =
     "QScrollArea\n{\n\tbackground-color: rgb(40,40,40);\n\tborder:0px;\n\tborder-left:1px solid rgb(80,80,80);\n\n}";
 const char kSelectorContentStyle[] =
@@ -125,13 +126,13 @@ const char kLevelFrameStyle[] =
     "QFrame{\n\tbackground-color: rgb(40,40,40);\n\tborder:0px;\n\tborder-top:1px solid rgb(80,80,80);\n\tborder-left:1px solid rgb(80,80,80);\n}";
 const char kBarHolderStyle[] = "QFrame\n{\n\tborder:0px;\n}";
 const char kRedSegmentStyle[] =
-    "QProgressBar {\n\t\ntext-align: center;\nborder: 1px solid grey;\nborder-top-right-radius: 7px;\nborder-top-left-radius: 7px;\nborder-bottom:0px;\nbackground-color: rgb(255, 0, 0,50);\n}\n"
+    "QProgressBar {\n\t\ntext-align: center;\nborder: 1px solid grey;\nborder-top-right-radius: 7px;\nborder-top-left-radius: 7px;\nborder-bottom:0px;\nbackground-color: rgba(255, 0, 0,50);\n}\n"
     "QProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 0, 0);\n\tborder-top-right-radius: 6px;\n   border-top-left-radius: 6px;\n}";
 const char kYellowSegmentStyle[] =
-    "QProgressBar {\ntext-align: center;\nborder: 1px solid grey;\nborder-top:0px;\nborder-bottom:0px;\nborder-radius: 0px;\nbackground-color: rgb(255, 255, 0,50);\n}\n"
+    "QProgressBar {\ntext-align: center;\nborder: 1px solid grey;\nborder-top:0px;\nborder-bottom:0px;\nborder-radius: 0px;\nbackground-color: rgba(255, 255, 0,50);\n}\n"
     "QProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 220, 0);\n}\n";
 const char kGreenSegmentStyle[] =
-    "QProgressBar {\t\ntext-align: center;\nborder: 1px solid grey;\nborder-radius: 0px;\nborder-top:0px;\nbackground-color: rgb(0, 255, 0 , 50);\n}\n"
+    "QProgressBar {\t\ntext-align: center;\nborder: 1px solid grey;\nborder-radius: 0px;\nborder-top:0px;\nbackground-color: rgba(0, 255, 0 , 50);\n}\n"
     "QProgressBar::chunk\n{   \n\tbackground-color: rgb(0, 220, 0);\n}\n";
 
 // ---- tables --------------------------------------------------------------
@@ -786,7 +787,7 @@ QFrame *makeRoutingBlock(Ui_SelectView &ui, const UiMember<QFrame> &frameMember,
     QFrame *frame = create(ui, frameMember, parent);
     setLimits(frame, 59, 76, 59, 76);
     const bool empty = !routes[0].exists();
-    setPanel(frame, empty ? kEmptyRoutingFrameStyle : kRoutingFrameStyle);
+    setPanel(frame, empty ? kEmptyRoutingFrameStyle : PageLooks::kRoutingFrame);
     QVBoxLayout *layout = create(ui, layoutMember, frame);
     layout->setSpacing(1);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -955,7 +956,7 @@ void makeOutputPage(Ui_SelectView &ui, const OutputPage &p, const QFont &titleFo
         // The joined L/R pair fills its frame exactly: 1 + 28 + 1 + 28 + 1.
         QFrame *routing = create(ui, p.routing, frame);
         setLimits(routing, 59, 26, 59, 26);
-        setPanel(routing, kRoutingFrameStyle);
+        setPanel(routing, PageLooks::kRoutingFrame);
         QHBoxLayout *pair = create(ui, p.routingLayout, routing);
         pair->setSpacing(1);
         pair->setContentsMargins(1, 1, 1, 1);

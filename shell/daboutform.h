@@ -29,7 +29,7 @@ public:
         font.setWeight(50);
         font.setKerning(true);
         textBrowser->setFont(font);
-        textBrowser->setStyleSheet(QString::fromUtf8("background-color: rgb(255, 255, 255,0);border:0px;"));
+        textBrowser->setStyleSheet(QString::fromUtf8("background-color: rgba(255, 255, 255,0);border:0px;"));
         verticalLayout->addWidget(textBrowser);
 
         retranslateUi(DAbout);

@@ -13,6 +13,7 @@
 #include "alldata.h"
 #include "fileexport.h"
 #include "globals.h"
+#include "savefiledialog.h"
 
 namespace {
 
@@ -158,8 +159,7 @@ void Load_Save::importScene()
 
 void Load_Save::exportScene()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), QStringLiteral("data"),
-                                                      sceneFilter());
+    const QString name = SaveFileDialog::askName(this, QLabel::tr("保存数据"), QStringLiteral("data"), sceneFilter());
     if (name.isEmpty())
         return;
 

@@ -17,6 +17,7 @@
 #include "itemdelegate.h"
 #include "mainoutputview.h"
 #include "outputview.h"
+#include "pagelooks.h"
 #include "stereoview.h"
 #include "mainviewform.h"
 
@@ -44,8 +45,7 @@ MainView::MainView(QWidget *parent)
             popup->setAttribute(Qt::WA_TranslucentBackground);
             popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
         }
-        view->setStyleSheet(QStringLiteral(
-            "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}"));
+        view->setStyleSheet(QString::fromLatin1(PageLooks::kComboPopup));
         combo->setItemDelegate(new ItemDelegate());
     }
 
@@ -384,18 +384,6 @@ void writeStripField(int ch, StripField which, int value)
     }
 }
 
-const char kMuteOnLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
-    "background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}"
-    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
-const char kPflOnLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
-    "background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
-    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
-const char kSwitchOffLook[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 } // namespace
 
 void MainView::loadInputStrip()
@@ -626,12 +614,12 @@ void MainView::fillOutputCombo()
 
 void MainView::setMuteStyle(QToolButton *button, int on)
 {
-    AllData::SetSheet(button, QString::fromLatin1(on ? kMuteOnLook : kSwitchOffLook));
+    AllData::SetSheet(button, QString::fromLatin1(on ? PageLooks::kMuteOn : AllData::kSwitchOffSheet));
 }
 
 void MainView::setPflStyle(QToolButton *button, int on)
 {
-    AllData::SetSheet(button, QString::fromLatin1(on ? kPflOnLook : kSwitchOffLook));
+    AllData::SetSheet(button, QString::fromLatin1(on ? PageLooks::kPflOn : AllData::kSwitchOffSheet));
 }
 
 void MainView::updateStereoMeters()

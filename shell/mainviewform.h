@@ -109,6 +109,9 @@ public:
 
     void setupUi(QWidget *MainView)
     {
+        // The two strip frames' look.
+        const QString stripFrameSheet = QString::fromUtf8(
+            "QFrame{background-color: rgb(60, 60, 60);border: 1px solid rgb(100, 100, 100);border-radius: 6px;}");
         if (MainView->objectName().isEmpty())
             MainView->setObjectName(QString::fromUtf8("MainView"));
         MainView->resize(958, 656);
@@ -237,8 +240,7 @@ public:
         frame_3->setObjectName(QString::fromUtf8("frame_3"));
         frame_3->setMinimumSize(QSize(90, 0));
         frame_3->setMaximumSize(QSize(90, 380));
-        frame_3->setStyleSheet(QString::fromUtf8(
-            "QFrame{background-color: rgb(60, 60, 60);border: 1px solid rgb(100, 100, 100);border-radius: 6px;}"));
+        frame_3->setStyleSheet(stripFrameSheet);
         frame_3->setFrameShape(QFrame::StyledPanel);
         frame_3->setFrameShadow(QFrame::Raised);
         verticalLayout_5 = new QVBoxLayout(frame_3);
@@ -291,8 +293,7 @@ public:
         frame_LR->setObjectName(QString::fromUtf8("frame_LR"));
         frame_LR->setMinimumSize(QSize(50, 0));
         frame_LR->setMaximumSize(QSize(50, 380));
-        frame_LR->setStyleSheet(QString::fromUtf8(
-            "QFrame{background-color: rgb(60, 60, 60);border: 1px solid rgb(100, 100, 100);border-radius: 6px;}"));
+        frame_LR->setStyleSheet(stripFrameSheet);
         frame_LR->setFrameShape(QFrame::NoFrame);
         frame_LR->setFrameShadow(QFrame::Raised);
         horizontalLayout_17 = new QHBoxLayout(frame_LR);

@@ -168,7 +168,7 @@ void MainWindow::setUpBusyLabel()
     busyLabel->setFont(busyFont);
     busyLabel->setGeometry(0, 0, width(), height());
     busyLabel->setAlignment(Qt::AlignCenter);
-    busyLabel->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0,0,0,200);color:rgb(200,200,200)}"));
+    busyLabel->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(0,0,0,200);color:rgb(200,200,200)}"));
     busyLabel->hide();
 }
 
@@ -591,7 +591,7 @@ void MainWindow::setMp3ButtonLook(QToolButton *button, const QString &picture, c
     const QString width = button == playModeButton ? QStringLiteral("26px") : QStringLiteral("20px");
     const QString base = QString::fromLatin1(kImage);
     button->setStyleSheet(
-        QStringLiteral("QToolButton{height:20px;width:%1;border:0px;background-color: rgb(0, 160, 230,0);"
+        QStringLiteral("QToolButton{height:20px;width:%1;border:0px;background-color: rgba(0, 160, 230,0);"
                        "border-image: url(%2%3);}QToolButton:hover{border-image: url(%2%4);}"
                        "QToolButton:pressed{border-image: url(%2%3);}")
             .arg(width, base, picture, hover));

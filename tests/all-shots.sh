@@ -10,9 +10,9 @@
 # XVFB_DISPLAY=NN runs the servers on display :NN instead of a free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
+build="$(realpath -m "${1:-build}")"
 out="$(realpath -m "${2:-tests/out/all-shots}")"
-tool="$PWD/$build/tools/all_shots"
+tool="$build/tools/all_shots"
 [ -x "$tool" ] || { echo "not built: $tool" >&2; exit 1; }
 mkdir -p "$out"
 

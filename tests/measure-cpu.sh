@@ -28,7 +28,7 @@ steady=""
 seconds=20
 settle=2
 runs=3
-build=build
+build="$PWD/build"
 perf_out=""
 programs=()
 while [ $# -gt 0 ]; do
@@ -38,15 +38,15 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --settle) settle="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
-    --build) build="$2"; shift 2 ;;
+    --build) build="$(realpath -m "$2")"; shift 2 ;;
     --perf) perf_out="$(realpath "$2")"; shift 2 ;;
     --scale) SCREEN_SCALE="$2"; shift 2 ;;
     -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) programs+=("$(realpath "$1")"); shift ;;
   esac
 done
-[ ${#programs[@]} -gt 0 ] || programs=("$PWD/$build/shell/mixeredit")
-standin="$PWD/$build/tools/standin_mixer"
+[ ${#programs[@]} -gt 0 ] || programs=("$build/shell/mixeredit")
+standin="$build/tools/standin_mixer"
 for p in "${programs[@]}" "$standin"; do [ -x "$p" ] || { echo "not built: $p" >&2; exit 1; }; done
 command -v xdotool >/dev/null || { echo "xdotool is missing (tools/install-deps.sh)" >&2; exit 1; }
 period=$(awk -v r="$rate" 'BEGIN { if (r <= 0) exit 1; printf "%d", 1000 / r + 0.5 }') \

@@ -11,14 +11,14 @@
 # XVFB_DISPLAY=:NN runs the virtual X server on that display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
+build="$(realpath -m "${1:-build}")"
 runs="${2:-5}"
 shift $(( $# < 2 ? $# : 2 ))
 programs=()
 for p in "$@"; do programs+=("$(realpath "$p")"); done
-[ ${#programs[@]} -gt 0 ] || programs=("$PWD/$build/shell/mixeredit")
-bare="$PWD/$build/tools/bare_window"
-probe="$PWD/$build/tools/first_paint"
+[ ${#programs[@]} -gt 0 ] || programs=("$build/shell/mixeredit")
+bare="$build/tools/bare_window"
+probe="$build/tools/first_paint"
 for p in "${programs[@]}" "$bare" "$probe"; do [ -x "$p" ] || { echo "not built: $p" >&2; exit 1; }; done
 
 source tests/xvfb.sh

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name="$1"
-build="${2:-build}"
-tool="$PWD/$build/tools/$name"
+build="$(realpath -m "${2:-build}")"
+tool="$build/tools/$name"
 [ -x "$tool" ] || { echo "not built: $tool" >&2; exit 1; }
 out="$PWD/tests/out"
 mkdir -p "$out"

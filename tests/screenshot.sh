@@ -9,9 +9,9 @@
 # Usage: bash tests/screenshot.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-program="$PWD/$build/shell/mixeredit"
-standin="$PWD/$build/tools/standin_mixer"
+build="$(realpath -m "${1:-build}")"
+program="$build/shell/mixeredit"
+standin="$build/tools/standin_mixer"
 [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
 [ -x "$standin" ] || { echo "not built: $standin" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is missing (tools/install-deps.sh)" >&2; exit 1; }

@@ -20,8 +20,6 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
 const int kOpen = QWIDGETSIZE_MAX;
 
 using Props = QVariantMap;
@@ -160,10 +158,6 @@ class TestBusForms : public QObject
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &m) {
-            if (!m.startsWith(QLatin1String("QCssParser::")))
-                previousHandler(type, context, m);
-        });
         subForm.setupUi(&subPage);
         auxForm.setupUi(&auxPage);
     }

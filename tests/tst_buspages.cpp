@@ -229,7 +229,7 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &m) {
-            if (m.startsWith(QLatin1String("QCssParser::")) || m.startsWith(QLatin1String("data ")))
+            if (m.startsWith(QLatin1String("data ")))
                 return;
             previousHandler(type, context, m);
         });
@@ -594,7 +594,7 @@ private slots:
         auto *phase = w<QToolButton>(aux, QStringLiteral("toolButton_Phase"));
         auto *eq = w<QToolButton>(aux, QStringLiteral("toolButton_eq_sw"));
         QCOMPARE(phase->text(), QStringLiteral("反相"));
-        QVERIFY(phase->styleSheet().contains(QLatin1String("rgb(83, 26, 26,0)")));
+        QVERIFY(phase->styleSheet().contains(QLatin1String("rgba(83, 26, 26,0)")));
         QCOMPARE(eq->text(), QStringLiteral("开"));
         phase->click();
         QCOMPARE(r.phase, 0);

@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const QString sheet = view.verticalScrollBar()->styleSheet();
-        QCOMPARE(sheet.size(), 1193);
+        QCOMPARE(sheet.size(), 1196);
         QVERIFY(sheet.startsWith("QScrollBar:vertical    {        width:14px;"));
         QVERIFY(sheet.endsWith("subcontrol-position:bottom;     }"));
         QVERIFY(view.styleSheet().isEmpty());

@@ -225,7 +225,7 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::newRow("127") << 127 << 0 << QString::fromUtf8("开") << "rgb(41, 83, 41)";
         QTest::newRow("1") << 1 << 0 << QString::fromUtf8("开") << "rgb(41, 83, 41)";
-        QTest::newRow("0") << 0 << 1 << QString::fromUtf8("关") << "rgb(83, 26, 26,0)";
+        QTest::newRow("0") << 0 << 1 << QString::fromUtf8("关") << "rgba(83, 26, 26,0)";
     }
     void switchLooks()
     {
@@ -245,7 +245,7 @@ private slots:
         QToolButton b;
         AllData::SetPrePostStyle(127, &b);
         QCOMPARE(b.text(), QString::fromUtf8("推子前"));
-        QVERIFY(b.styleSheet().contains("rgb(222, 222, 222,0)"));
+        QVERIFY(b.styleSheet().contains("rgba(222, 222, 222,0)"));
         AllData::SetPrePostStyle(0, &b);
         QCOMPARE(b.text(), QString::fromUtf8("推子后"));
         QVERIFY(b.styleSheet().contains("rgb(41, 83, 41)"));

@@ -66,7 +66,7 @@ private slots:
     {
         previousHandler = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (type == QtDebugMsg || message.startsWith(QLatin1String("QCssParser::")))
+                if (type == QtDebugMsg)
                     return;
                 previousHandler(type, context, message);
             });

@@ -970,6 +970,61 @@ private slots:
         QCOMPARE(child<QToolButton>("toolButton_LoadMode")->text(), QString("大房间"));
     }
 
+    // A name chosen without an extension is written with the filter's, and
+    // the question whether to replace a file names that file, also in a
+    // folder with a dot in its name (Qt adds no extension there).
+    void exportAddsExtension_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("answer"); // "" (no file in the way), "yes", "no"
+        for (const char *folder : {"plain", "with.dot"}) {
+            QTest::addRow("%s: new", folder) << folder << "";
+            QTest::addRow("%s: replaced", folder) << folder << "yes";
+            QTest::addRow("%s: kept", folder) << folder << "no";
+        }
+    }
+    void exportAddsExtension()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, answer);
+        setLink(true);
+        currentChannel = 34;
+        page->showChannel(34);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &change);
+        QTemporaryDir parent(path("Data/XXXXXX"));
+        QVERIFY(parent.isValid());
+        const QDir there(parent.filePath(folder));
+        QVERIFY(there.mkpath("."));
+        if (!answer.isEmpty()) {
+            QFile old(there.filePath("preset.fx"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ModalDriver driver;
+        driver.chooseFile(there.filePath("preset"));
+        if (answer == "yes")
+            driver.answerYes();
+        if (answer == "no") {
+            driver.answerNo();
+            driver.cancelFile(); // the file dialog stays open after a No
+        } else {
+            driver.answerMessage();
+        }
+        page->saveMenu()->actions().at(20)->trigger();
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(driver.done());
+        if (!answer.isEmpty()) {
+            QCOMPARE(driver.seen.at(1).kind, QString("message"));
+            QVERIFY2(driver.seen.at(1).text.startsWith("preset.fx already exists."), qPrintable(driver.seen.at(1).text));
+        }
+        QCOMPARE(driver.seen.size(), answer.isEmpty() ? 2 : 3);
+        QCOMPARE(there.entryList(QDir::Files), QStringList{"preset.fx"});
+        QFile file(there.filePath("preset.fx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), answer == "no" ? QByteArray("old") : AllData::PackFxPreset());
+    }
+
     void cancelledExport()
     {
         setLink(true);

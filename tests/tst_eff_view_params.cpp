@@ -133,7 +133,7 @@ private slots:
     void initTestCase()
     {
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-            if (type != QtDebugMsg && !message.startsWith(QLatin1String("QCssParser")))
+            if (type != QtDebugMsg)
                 fprintf(stderr, "%s\n", qPrintable(message));
         });
     }
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(chart->selectedItem(), item);
         QCOMPARE(chart->curveBlock().shape[item], shape);
         QVERIFY(w<QToolButton>(selected)->styleSheet().contains("rgb(41, 83, 41)"));
-        QVERIFY(w<QToolButton>(unselected)->styleSheet().contains("rgb(222, 222, 222,0)"));
+        QVERIFY(w<QToolButton>(unselected)->styleSheet().contains("rgba(222, 222, 222,0)"));
     }
 
     // A drag of band 3 on the graph: Q stored truncated, the widgets follow,

@@ -366,7 +366,7 @@ void TestInputView::switchLooks()
         "QToolButton:pressed{    background-color: rgb(49, 100, 49);}");
     const QString switchOff = QStringLiteral(
         "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-        "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+        "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
         "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}");
     const QString routeOn = QStringLiteral(
         "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
@@ -382,7 +382,7 @@ void TestInputView::switchLooks()
         "QToolButton:pressed{    background-color: rgb(49, 100, 49);}");
     const QString shapeOff = QStringLiteral(
         "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-        "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+        "background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
         "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}");
     inputRecords[6].phantom48V = 127;
     inputRecords[6].toMainL = 127;

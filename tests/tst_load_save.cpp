@@ -115,6 +115,8 @@ private slots:
     void failedExportKeepsOldFile();
     void exportRefusesSpecialFile_data();
     void exportRefusesSpecialFile();
+    void exportAddsExtension_data();
+    void exportAddsExtension();
     void importsReadOnlyFile();
     void highlightsLastScene();
     void titlesFollowMode();
@@ -419,6 +421,92 @@ void TestLoadSave::exportRefusesSpecialFile()
         after << QStringLiteral("link.wx");
     after.sort();
     QCOMPARE(after, entries);
+}
+
+// A name chosen without an extension is written with the filter's, so that
+// the import dialog shows it, and the question whether to replace a file is
+// asked about that name. Qt's own dialog adds no extension, and adds none
+// by itself to a path through a folder with a dot in its name.
+void TestLoadSave::exportAddsExtension_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before, holding "old"
+    QTest::addColumn<QString>("answer");   // to the question: "" (none asked), "yes", "no"
+    QTest::addColumn<QString>("written");  // the file that holds the scene ("": none)
+    for (const char *folder : {"plain", "with.dot"}) {
+        auto row = [folder](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", folder, name) << QString(folder);
+        };
+        row("no extension") << "scene" << "" << "" << "scene.wx";
+        row("extension typed") << "scene.wx" << "" << "" << "scene.wx";
+        row("other extension kept") << "scene.bak" << "" << "" << "scene.bak";
+        row("replaces when told") << "scene" << "scene.wx" << "yes" << "scene.wx";
+        row("keeps when told") << "scene" << "scene.wx" << "no" << "";
+        row("typed name exists") << "scene" << "scene" << "" << "scene.wx";
+    }
+}
+
+void TestLoadSave::exportAddsExtension()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    QTemporaryDir parent(path("data/XXXXXX"));
+    QVERIFY(parent.isValid());
+    const QDir there(parent.filePath(folder));
+    QVERIFY(there.mkpath("."));
+    if (!existing.isEmpty()) {
+        QFile f(there.filePath(existing));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QStringList expected = existing.isEmpty() ? QStringList() : QStringList {existing};
+    if (!written.isEmpty() && !expected.contains(written))
+        expected << written;
+    expected.sort();
+
+    Load_Save d;
+    d.setMode(200);
+    d.show();
+    ModalDriver driver;
+    driver.chooseFile(there.filePath(typed));
+    if (answer == "yes")
+        driver.answerYes();
+    if (answer == "no") {
+        driver.answerNo();
+        driver.cancelFile(); // the file dialog stays open after a No
+    }
+    if (!written.isEmpty())
+        driver.answerMessage();
+    d.modeButton(100)->click();
+
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY(driver.done());
+    QStringList kinds;
+    for (const ModalDriver::Seen &s : driver.seen)
+        kinds << s.kind;
+    QStringList expectedKinds {"file"};
+    if (!answer.isEmpty())
+        expectedKinds << "message";
+    if (answer == "no")
+        expectedKinds << "file";
+    if (!written.isEmpty())
+        expectedKinds << "message";
+    QCOMPARE(kinds, expectedKinds);
+    if (!answer.isEmpty()) {
+        const ModalDriver::Seen question = driver.seen.at(1);
+        QCOMPARE(question.title, QString("保存数据"));
+        QVERIFY2(question.text.startsWith(existing + " already exists."), qPrintable(question.text));
+    }
+    QCOMPARE(there.entryList(QDir::Files), expected);
+    for (const QString &name : expected) {
+        QFile f(there.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), name == written ? AllData::PackScene() : QByteArray("old"));
+    }
 }
 
 // A scene file the user may read but not write is imported: the file is

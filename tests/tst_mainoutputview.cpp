@@ -168,7 +168,7 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message.startsWith(QLatin1String("QCssParser::")) || message.contains(QStringLiteral("经过")))
+            if (message.contains(QStringLiteral("经过")))
                 return;
             previousHandler(type, context, message);
         });
@@ -296,7 +296,7 @@ private slots:
                                      << "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n"
                                         "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
                                         "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-                                        "\tbackground-color: rgb(230, 230, 230,0);\n}";
+                                        "\tbackground-color: rgba(230, 230, 230,0);\n}";
         QTest::newRow("contents") << "scrollAreaWidgetContents"
                                   << "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n"
                                      "\tborder:1px rgb(0, 0, 0);\n}";

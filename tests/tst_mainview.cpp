@@ -259,7 +259,7 @@ private slots:
         // algorithms.
         QCOMPARE(late.size(), 7 * 2 + 2);
         for (DComboBox *c : late)
-            combos.append({c, QString::fromUtf8(EqPage::kComboPopupSheet), true});
+            combos.append({c, QString::fromLatin1(PageLooks::kComboPopup), true});
         for (const Dressed &d : combos) {
             DComboBox *combo = d.combo;
             const QByteArray what = combo->parentWidget()->objectName().toLatin1() + "/" + combo->objectName().toLatin1();

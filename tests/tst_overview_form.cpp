@@ -15,18 +15,6 @@ namespace {
 const int NL = 16777215; // no size limit
 const QSize kSkip(-1, -1);
 
-QtMessageHandler previousHandler = nullptr;
-
-// The form's transparent colours are written as rgb() with a fourth value;
-// Qt reads them but warns about each one, which would bury the test log.
-void quietCssColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("QCssParser::parseColorValue")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 struct Form {
     QWidget page;
     Ui_SelectView ui;
@@ -87,13 +75,11 @@ class TestOverviewForm : public QObject
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(quietCssColours);
         shared = new Form;
     }
     void cleanupTestCase()
     {
         delete shared;
-        qInstallMessageHandler(previousHandler);
     }
 
     void objects_data();
@@ -654,7 +640,7 @@ void TestOverviewForm::initialLooks()
     QVERIFY(ui.toolButton_mute_CH1->styleSheet().contains("rgb(83, 26, 26);"));
     QVERIFY(ui.toolButton_PFL_CH1->styleSheet().contains("rgb(83, 83, 33)"));
     QVERIFY(ui.toolButton_48V_CH1->styleSheet().contains("rgb(41, 83, 41)"));
-    QVERIFY(ui.toolButton_mute_CH2->styleSheet().contains("rgb(83, 26, 26,0)"));
+    QVERIFY(ui.toolButton_mute_CH2->styleSheet().contains("rgba(83, 26, 26,0)"));
     QVERIFY(ui.toolButton_PFL_CH2->styleSheet().contains("rgb(223, 223, 89)"));
     for (QToolButton *mute : {ui.toolButton_mute_CH3, ui.toolButton_mute_CH32, ui.toolButton_mute_ST1,
                               ui.toolButton_mute_EFF4, ui.toolButton_mute_Main, ui.toolButton_mute_AUX9})

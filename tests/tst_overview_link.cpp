@@ -67,7 +67,7 @@ private slots:
     {
         previousHandler = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message.startsWith(QLatin1String("QCssParser::")) || message.startsWith(QLatin1String("data ")))
+                if (message.startsWith(QLatin1String("data ")))
                     return;
                 previousHandler(type, context, message);
             });

@@ -16,13 +16,23 @@
 
 // Every control of the overview and of every kind of channel page (each
 // effect tab too) can be brought into view in a window filling the screen,
-// in both languages: what the page area cannot hold scrolls.
+// in both languages: what the page area cannot hold scrolls. Showing them
+// prints no warning (a style sheet Qt cannot read warns at every polish).
 class TestPageReach : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir dir;
     QString startDir;
+    static QStringList warnings;
+    static QtMessageHandler previousHandler;
+
+    static void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << message;
+        previousHandler(type, context, message);
+    }
 
     static void flush()
     {
@@ -102,6 +112,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QSize, size);
         AllData::InitRecords();
+        warnings.clear();
+        previousHandler = qInstallMessageHandler(recordWarning);
         // The offscreen screen is smaller than the screens in question and
         // holds a top-level window to its own size: the window is laid out
         // as a child of the stand-in screen instead.
@@ -135,11 +147,18 @@ private slots:
             tabs->setCurrentIndex(0);
         }
         QCoreApplication::removeTranslator(&translator);
+        qInstallMessageHandler(previousHandler);
         for (const QString &f : faults)
             qInfo("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "controls out of reach, listed above");
+        QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("%1 warnings, the first: %2")
+                                                    .arg(warnings.size())
+                                                    .arg(warnings.value(0))));
     }
 };
+
+QStringList TestPageReach::warnings;
+QtMessageHandler TestPageReach::previousHandler = nullptr;
 
 QTEST_MAIN(TestPageReach)
 #include "tst_pagereach.moc"

@@ -26,8 +26,6 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
 QByteArray frameOf(int ch, int code, const QList<int> &values)
 {
     QByteArray f("\xC5g5110", 6);
@@ -80,10 +78,10 @@ QString lookOf(const QWidget *w)
     if (s.contains("rgb(160,160,50)")) return "pfl-on";
     if (s.contains("rgb(41, 83, 41)") && s.contains("border: 1px")) return "48v-on";
     if (s.contains("rgb(41, 83, 41)")) return "route-on";
-    if (s.contains("rgb(83, 26, 26,0)")) return "off";
+    if (s.contains("rgba(83, 26, 26,0)")) return "off";
     if (s.contains("rgb(60, 60,60)")) return "route-off";
-    if (s.contains("rgb(255,166,0,0)")) return "selected-mixed";
-    if (s.contains("rgb(0, 47, 83,0)")) return "selected";
+    if (s.contains("rgba(255,166,0,0)")) return "selected-mixed";
+    if (s.contains("rgba(0, 47, 83,0)")) return "selected";
     if (s.contains("rgb(165,107,0)")) return "mixed";
     if (s.isEmpty()) return "form";
     return "other";
@@ -155,17 +153,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        // The page's style sheets write colours as rgb(r, g, b, 0), which
-        // Qt's parser warns about on every polish; keep the log readable.
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message.startsWith(QLatin1String("QCssParser::")))
-                    return;
-                previousHandler(type, context, message);
-            });
-    }
     void init()
     {
         // One page serves every case (building the form is the slow part);
@@ -596,7 +583,7 @@ private slots:
         QVERIFY(w<QLabel>("label_Link_3")->isVisibleTo(view));
         QVERIFY(w<QFrame>("frame_Link_2")->styleSheet().startsWith("#frame_Link_2{"));
         QVERIFY(w<QFrame>("frame_Link_2")->styleSheet().contains("rgb(185, 107, 28);"));
-        QVERIFY(w<QFrame>("frame_Link_1")->styleSheet().contains("rgb(185, 107, 28, 0);"));
+        QVERIFY(w<QFrame>("frame_Link_1")->styleSheet().contains("rgba(185, 107, 28, 0);"));
 
         // The first refresh selects the main output.
         QCOMPARE(w<QStackedWidget>("stackedWidget")->currentWidget(), w<QWidget>("page_MAIN"));

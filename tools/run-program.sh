@@ -12,6 +12,8 @@
 # that Control -> Connect links to it; the settings in build/run/ stay as
 # they are. The stand-in logs every frame it receives to
 # build/run-standin/standin.log and ends when the program ends.
+#
+# CMAKE_BUILD_PARALLEL_LEVEL sets the number of build jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +27,7 @@ bash tools/install-deps.sh
 targets=(mixeredit mixer_translations)
 [ $standin -eq 1 ] && targets+=(standin_mixer)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}"
 
 if [ $standin -eq 0 ]; then
   mkdir -p build/run/translations

@@ -2,11 +2,13 @@
 # Installs what is needed, builds everything and runs every test twice: a plain
 # build with GCC, then a build with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, so that both compilers build the whole tree.
+# CMAKE_BUILD_PARALLEL_LEVEL sets the number of build and test jobs (default:
+# every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 
-jobs="$(nproc)"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 status=0
 passed=0

@@ -74,6 +74,17 @@ void ModalDriver::answerYes()
     });
 }
 
+void ModalDriver::answerNo()
+{
+    add([](QWidget *w) {
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        if (!mb || !mb->button(QMessageBox::No))
+            return false;
+        mb->button(QMessageBox::No)->click();
+        return true;
+    });
+}
+
 void ModalDriver::record(QWidget *w)
 {
     Seen s;

@@ -37,6 +37,7 @@ public:
     void cancelFile();
     void answerMessage(); // clicks the first button of a message box
     void answerYes();     // clicks Yes of a question
+    void answerNo();      // clicks No of a question
 
     QList<Seen> seen;
     int unexpected = 0;

@@ -19,20 +19,10 @@
 
 namespace {
 
-// The form's style sheets write transparent colours as rgb() with a fourth
-// value; Qt accepts them but warns about every one.
-void quietCssColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("QCssParser::parseColorValue")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietCssColours);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -22,9 +22,9 @@
 
 namespace {
 
-void quietCssColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void quietDataLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("QCssParser::parseColorValue")) || message.startsWith(QLatin1String("data ")))
+    if (message.startsWith(QLatin1String("data ")))
         return;
     QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
 }
@@ -33,7 +33,7 @@ void quietCssColours(QtMsgType type, const QMessageLogContext &context, const QS
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietCssColours);
+    qInstallMessageHandler(quietDataLines);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
