@@ -9,6 +9,8 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &caption, const QS
 {
     setAcceptMode(QFileDialog::AcceptSave);
     suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter).captured(1);
+    // For a platform's own dialog, which may not go through accept() below.
+    setDefaultSuffix(suffix);
 }
 
 QString SaveFileDialog::askName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
