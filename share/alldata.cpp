@@ -781,6 +781,24 @@ void compressor(C &c, int32_t &threshold, int32_t &ratio, int32_t &attack, int32
     c.byte(on);
 }
 
+// One side of the routing to the main output: the inputs, the effect
+// channels and the buses. An effect channel has one field for both sides,
+// written again on the right.
+template <class C>
+void mainRoute(C &c, int32_t InputRecord::*input, int32_t OutputRecord::*output, bool right)
+{
+    for (int ch = 0; ch < kInputChannels; ++ch)
+        c.byte(inputRecords[ch].*input);
+    for (int f = 0; f < kFxChannels; ++f) {
+        if (right)
+            c.repeat(fxRecords[f].toMain);
+        else
+            c.byte(fxRecords[f].toMain);
+    }
+    for (int o = 0; o < 9; ++o)
+        c.byte(outputRecords[o].*output);
+}
+
 // The scene layout; in a dump each effect channel block has 11 more bytes.
 template <class C>
 void sceneLayout(C &c, bool dump)
@@ -811,18 +829,8 @@ void sceneLayout(C &c, bool dump)
         for (int f = 0; f < kFxChannels; ++f)
             c.byte(fxRecords[f].subSend[k]);
     }
-    for (int ch = 0; ch < kInputChannels; ++ch)
-        c.byte(inputRecords[ch].toMainL);
-    for (int f = 0; f < kFxChannels; ++f)
-        c.byte(fxRecords[f].toMain);
-    for (int o = 0; o < 9; ++o)
-        c.byte(outputRecords[o].toMainL);
-    for (int ch = 0; ch < kInputChannels; ++ch)
-        c.byte(inputRecords[ch].toMainR);
-    for (int f = 0; f < kFxChannels; ++f)
-        c.repeat(fxRecords[f].toMain);
-    for (int o = 0; o < 9; ++o)
-        c.byte(outputRecords[o].toMainR);
+    mainRoute(c, &InputRecord::toMainL, &OutputRecord::toMainL, false);
+    mainRoute(c, &InputRecord::toMainR, &OutputRecord::toMainR, true);
     for (int ch = 0; ch < kInputChannels; ++ch)
         c.byte(inputRecords[ch].pan);
 
