@@ -132,20 +132,14 @@ void Chartview::setLowCutType(int type)
 {
     eqBlock.lowCutType = type;
     setCutStages(type, 0);
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setHighCutType(int type)
 {
     eqBlock.highCutType = type;
     setCutStages(type, 1);
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setBandShape(int band, int shape)
@@ -153,10 +147,7 @@ void Chartview::setBandShape(int band, int shape)
     if (band < 0 || band > 4)
         return;
     eqBlock.shape[band] = shape;
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setCutStages(int type, int which)
@@ -547,6 +538,14 @@ void Chartview::rebuildBaseLayer(int excluded)
     drawBandAreas(baseImage, std::min(std::max(eqBlock.bandCount, 0), 31), excluded);
 }
 
+void Chartview::redrawShown()
+{
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
+}
+
 void Chartview::redrawSelection()
 {
     if (!drawEnabled || redrawDeferred)
@@ -905,10 +904,7 @@ void Chartview::setCutFrequency(int which, float hz)
     if (which != 0 && which != 1)
         return;
     setCutFreq(which, truncToInt(clampHz(hz, 20, 20000, 20.0f)));
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setCutHandlesEnabled(bool on)
@@ -942,10 +938,7 @@ void Chartview::setDrawEnabled(bool on)
 void Chartview::setBypass(bool on)
 {
     bypass = on;
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 int Chartview::setCutFromSlider(int which, int pos)

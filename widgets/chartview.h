@@ -123,6 +123,8 @@ private:
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
+    // The selection's layers when an item is selected, else everything.
+    void redrawShown();
     void drawBandAreas(QImage &image, int count, int excluded);
     QPainterPath bandAreaPath() const;
     void buildSumPolylines();
