@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "buseqform.h"
+#include "widgetlooks.h"
 
 namespace {
 
@@ -200,14 +201,14 @@ void BusPage::showSwitch(int id)
         break;
     }
     case EqSwitch: {
-        const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
+        const int bypass = WidgetLooks::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
         if (Chartview *chart = eq.shownChart())
             chart->setBypass(bypass);
         break;
     }
     case CompSwitch:
         if (compSwitch)
-            AllData::SetSwitchStyle(r->compSwitch, compSwitch);
+            WidgetLooks::SetSwitchStyle(r->compSwitch, compSwitch);
         break;
     case Phase: {
         // Lit in normal phase, dark when inverted: the opposite of routing.
@@ -226,14 +227,14 @@ void BusPage::showTitle(const QString &text)
     if (!isShown())
         return;
     const bool mixed = mixToMain[busIndex] == 1;
-    AllData::SetSheet(form->label_title, QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
+    WidgetLooks::SetSheet(form->label_title, QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
     form->label_title->setText(mixed ? text + QStringLiteral("(MIX)") : text);
 }
 
 void BusPage::retranslateCommon()
 {
     if (const OutputRecord *r = record())
-        AllData::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
+        WidgetLooks::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
     for (const Caption &c : kCaptions)
         setText(c.widget(form), labelText(c.source));
 }

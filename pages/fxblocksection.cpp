@@ -10,6 +10,7 @@
 
 #include "alldata.h"
 #include "paramtype.h"
+#include "widgetlooks.h"
 
 // ---- the tables ----------------------------------------------------------------
 
@@ -247,7 +248,7 @@ void FxBlockSection::switchClicked(int block)
         return;
     quint8 &on = r->block(block)[0];
     on = on == 0 ? kSwitchOn : 0;
-    AllData::SetSwitchStyle(on, switches[block]);
+    WidgetLooks::SetSwitchStyle(on, switches[block]);
     send(ParamType::FxBlockSwitch, block, -1);
 }
 
@@ -315,7 +316,7 @@ void FxBlockSection::showSwitches()
     if (!r)
         return;
     for (int b = 0; b < BlockCount; ++b)
-        AllData::SetSwitchStyle(r->block(b)[0], switches[b]);
+        WidgetLooks::SetSwitchStyle(r->block(b)[0], switches[b]);
 }
 
 void FxBlockSection::updateLabels(int block, int algorithm)

@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "mainoutputviewform.h"
+#include "widgetlooks.h"
 
 namespace {
 
@@ -182,13 +183,13 @@ void MainOutputView::showSwitch(int id)
     const OutputRecord &r = record();
     switch (id) {
     case EqSwitchId: {
-        const int bypass = AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
+        const int bypass = WidgetLooks::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
         if (Chartview *shown = eq.shownChart())
             shown->setBypass(bypass);
         break;
     }
     case CompSwitchId:
-        AllData::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
+        WidgetLooks::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
         break;
     case PhaseId:
         // Inverted shows dark, normal lit.

@@ -7,6 +7,7 @@
 #include "alldata.h"
 #include "globals.h"
 #include "outputviewform.h"
+#include "widgetlooks.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void OutputView::retranslateView()
     buildCopyMenu();
     if (bus.isShown()) {
         copyActions[busIndex]->setEnabled(false);
-        AllData::SetSwitchStyle(bus.record()->compSwitch, ui->toolButton_comp_sw);
+        WidgetLooks::SetSwitchStyle(bus.record()->compSwitch, ui->toolButton_comp_sw);
     }
     bus.retranslateCommon();
     for (const Caption &c : kCaptions) {

@@ -5,6 +5,7 @@
 
 #include "alldata.h"
 #include "formkit.h"
+#include "widgetlooks.h"
 
 #define SLIDER_H_SHEET                                                                                           \
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"             \
@@ -114,16 +115,16 @@ QFont PageLooks::comboFont()
 
 void PageLooks::setOnOff(QToolButton *button, bool on)
 {
-    AllData::SetSheet(button, QString::fromLatin1(on ? AllData::kSwitchOnSheet : AllData::kSwitchOffSheet));
+    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? WidgetLooks::kSwitchOnSheet : WidgetLooks::kSwitchOffSheet));
 }
 
 void PageLooks::setRoute(QToolButton *button, bool on)
 {
-    AllData::SetSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
+    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
 }
 
 void PageLooks::setShape(QToolButton *shelf, QToolButton *pass, int shape)
 {
-    AllData::SetSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
-    AllData::SetSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
+    WidgetLooks::SetSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
+    WidgetLooks::SetSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
 }

@@ -19,6 +19,7 @@
 #include "paramtype.h"
 #include "selectviewform.h"
 #include "vumeter2.h"
+#include "widgetlooks.h"
 
 namespace {
 
@@ -393,13 +394,13 @@ void SelectView::sendPair(int type, int ch, int sub)
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
     if (button)
-        AllData::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kMuteOn : AllData::kSwitchOffSheet));
+        WidgetLooks::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kMuteOn : WidgetLooks::kSwitchOffSheet));
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
     if (button)
-        AllData::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kPflOn : AllData::kSwitchOffSheet));
+        WidgetLooks::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kPflOn : WidgetLooks::kSwitchOffSheet));
 }
 
 void SelectView::set48VStyle(QToolButton *button, int value)
@@ -503,7 +504,7 @@ void SelectView::storeFaderValue(int ch)
     if (!slider || !field)
         return;
     *field = slider->value();
-    AllData::SetLevelLabel(strips[ch].level, *field);
+    WidgetLooks::SetLevelLabel(strips[ch].level, *field);
     if (ch == kMainChannel)
         AllData::ApplyMainFader();
 }
@@ -644,7 +645,7 @@ void SelectView::refreshFromData()
     }
     for (int ch : kStripOrder) {
         const int value = faderField(ch);
-        AllData::SetLevelLabel(strips[ch].level, value);
+        WidgetLooks::SetLevelLabel(strips[ch].level, value);
         if (QSlider *s = getVolumeSliderObj(ch))
             s->setValue(value);
     }
@@ -684,7 +685,7 @@ void SelectView::refreshFromData()
         QLabel *label = getLinkLabelObj(k);
         const bool linked = AllData::LinkPartner(2 * k) >= 0;
         if (frame) {
-            AllData::SetSheet(frame, QLatin1Char('#') + frame->objectName()
+            WidgetLooks::SetSheet(frame, QLatin1Char('#') + frame->objectName()
                                  + QString::fromUtf8(linked ? kLinkedFrameLook : kUnlinkedFrameLook));
         }
         if (label)
@@ -704,7 +705,7 @@ void SelectView::all_Button_allOut_slot(int num)
     if (num >= 0 && num <= kMainOut) {
         const int ch = num == kMainOut ? kMainChannel : kFirstOutputChannel + num;
         const int value = faderField(ch);
-        AllData::SetLevelLabel(strips[ch].level, value);
+        WidgetLooks::SetLevelLabel(strips[ch].level, value);
         if (QSlider *s = getVolumeSliderObj(ch))
             s->setValue(value);
         ui->stackedWidget->setCurrentWidget(outPages[num]);
@@ -723,7 +724,7 @@ void SelectView::setAllOutStyle(int num, bool selected)
         look = mixed ? kSelectedMixedLook : kSelectedLook;
     else if (mixed)
         look = kMixedLook;
-    AllData::SetSheet(outSelect[num], QString::fromUtf8(look));
+    WidgetLooks::SetSheet(outSelect[num], QString::fromUtf8(look));
 }
 
 void SelectView::updateMixLabels()
@@ -744,7 +745,7 @@ void SelectView::setMixLock(int bus, bool mixed)
         fader->setToolTip(mixed ? QLabel::tr("已混合到主输出") : QString());
     }
     if (busTitles[bus])
-        AllData::SetSheet(busTitles[bus], QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
+        WidgetLooks::SetSheet(busTitles[bus], QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
 }
 
 // ---------------------------------------------------------------- mixer

@@ -12,9 +12,6 @@
 #include "records.h"
 
 class QFile;
-class QLabel;
-class QToolButton;
-class QWidget;
 
 // The six bytes that open every command frame: 0xC5, then "g5110".
 constexpr char frameHeader[7] = "\xC5" "g5110";
@@ -79,18 +76,6 @@ public:
     static QString HzTableText(int a);
     static QString HzTableText2(int a);
 
-    // Labels and button looks.
-    static void SetLevelLabel(QLabel *label, int level);
-    // Qt parses a sheet and polishes the widget and everything under it again
-    // on every set, even to the sheet it already has: only a different one is set.
-    static void SetSheet(QWidget *widget, const QString &sheet);
-    // An on/off button lit (green) or dark; the pages' switches share them.
-    static const char kSwitchOnSheet[];
-    static const char kSwitchOffSheet[];
-    static int SetEqSwitchStyle(int on, QToolButton *button);
-    static int SetSwitchStyle(int on, QToolButton *button);
-    static void SetPrePostStyle(int pre, QToolButton *button);
-
     // Command frames and the reply patterns that acknowledge them. An
     // empty frame means the combination addresses nothing; it must not be
     // queued.
@@ -127,7 +112,6 @@ public:
     // fader: bus fader / main fader from the records. A fader at 0 counts as
     // 1, which keeps the ratio finite and non-zero.
     static float MixGain(int bus);
-    static void ForceForeground(QWidget *window);
     // Opens name for an import (read-only, a missing file is not created)
     // or, when mode asks for writing, for an export (created or truncated).
     // The caller owns the returned file, opened or not.

@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 
 #include "alldata.h"
+#include "widgetlooks.h"
 
 #include "auxoutputview.h"
 #include "digitalview.h"
@@ -396,7 +397,7 @@ void MainView::loadInputStrip()
     setPflStyle(ui->toolButton_PFL_Input, *f.pfl);
     setMuteStyle(ui->toolButton_Mute_Input, *f.mute);
     ui->horizontalSlider_Input->setValue(*f.fader);
-    AllData::SetLevelLabel(ui->label_Input_Vol, *f.fader);
+    WidgetLooks::SetLevelLabel(ui->label_Input_Vol, *f.fader);
     ready = wasReady;
 }
 
@@ -410,7 +411,7 @@ void MainView::loadOutputStrip()
     setPflStyle(ui->toolButton_PFL_Output, *f.pfl);
     setMuteStyle(ui->toolButton_Mute_Output, *f.mute);
     ui->horizontalSlider_Output->setValue(*f.fader);
-    AllData::SetLevelLabel(ui->label_Output_Vol, *f.fader);
+    WidgetLooks::SetLevelLabel(ui->label_Output_Vol, *f.fader);
     ready = wasReady;
 }
 
@@ -475,7 +476,7 @@ void MainView::on_horizontalSlider_Input_valueChanged(int value)
     if (!stripFields(ch).fader || ch > 37)
         return;
     writeStripField(ch, StripField::Fader, value);
-    AllData::SetLevelLabel(ui->label_Input_Vol, value);
+    WidgetLooks::SetLevelLabel(ui->label_Input_Vol, value);
     sendStripCommand(ParamType::Fader, ch);
 }
 
@@ -487,7 +488,7 @@ void MainView::on_horizontalSlider_Output_valueChanged(int value)
     if (!stripFields(ch).fader || ch < kFirstOutputChannel)
         return;
     writeStripField(ch, StripField::Fader, value);
-    AllData::SetLevelLabel(ui->label_Output_Vol, value);
+    WidgetLooks::SetLevelLabel(ui->label_Output_Vol, value);
     sendStripCommand(ParamType::Fader, ch);
     if (ch == kMainChannel)
         AllData::ApplyMainFader();
@@ -542,11 +543,11 @@ void MainView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d3,
         writeStripField(ch, StripField::Fader, d0);
         if (inputStrip) {
             ui->horizontalSlider_Input->setValue(d0);
-            AllData::SetLevelLabel(ui->label_Input_Vol, d0);
+            WidgetLooks::SetLevelLabel(ui->label_Input_Vol, d0);
         }
         if (outputStrip) {
             ui->horizontalSlider_Output->setValue(d0);
-            AllData::SetLevelLabel(ui->label_Output_Vol, d0);
+            WidgetLooks::SetLevelLabel(ui->label_Output_Vol, d0);
         }
         break;
     default:
@@ -614,12 +615,12 @@ void MainView::fillOutputCombo()
 
 void MainView::setMuteStyle(QToolButton *button, int on)
 {
-    AllData::SetSheet(button, QString::fromLatin1(on ? PageLooks::kMuteOn : AllData::kSwitchOffSheet));
+    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? PageLooks::kMuteOn : WidgetLooks::kSwitchOffSheet));
 }
 
 void MainView::setPflStyle(QToolButton *button, int on)
 {
-    AllData::SetSheet(button, QString::fromLatin1(on ? PageLooks::kPflOn : AllData::kSwitchOffSheet));
+    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? PageLooks::kPflOn : WidgetLooks::kSwitchOffSheet));
 }
 
 void MainView::updateStereoMeters()

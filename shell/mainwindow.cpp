@@ -20,6 +20,7 @@
 #include "communicationthread.h"
 #include "configvalue.h"
 #include "dabout.h"
+#include "foregroundwindow.h"
 #include "globals.h"
 #include "commandqueue.h"
 #include "load_save.h"
@@ -545,7 +546,7 @@ void MainWindow::activateWindow()
     qDebug() << "[activateWindow]";
     if (windowState() == Qt::WindowMinimized)
         showNormal();
-    AllData::ForceForeground(this);
+    ForegroundWindow::ForceForeground(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "foregroundwindow.h"
 
 // EQ defaults, the main-fader follow rule, record access, start-up values
 // and the file and window helpers.
@@ -207,9 +208,9 @@ private slots:
     void forceForeground()
     {
         QWidget w;
-        AllData::ForceForeground(&w);
+        ForegroundWindow::ForceForeground(&w);
         QVERIFY(w.isVisible());
-        AllData::ForceForeground(nullptr);
+        ForegroundWindow::ForceForeground(nullptr);
     }
 };
 
