@@ -4,6 +4,8 @@
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
 
+#include "formkit.h"
+
 // The form is made of boxes (a widget and its layout) holding buttons. Each
 // box and each button is made by one routine from its design in the tables
 // below; the scene rows are one box design repeated, each row the same five
@@ -113,13 +115,7 @@ void Ui_Load_Save::setupUi(QDialog *Load_Save)
     scrollArea = new QScrollArea(Load_Save);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setStyleSheet(QString::fromUtf8(kScrollAreaStyle));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 546, 923));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the dialog is first shown, not once here and again there.
-    scrollArea->setWidget(scrollAreaWidgetContents);
+    FormKit::scrollContents(scrollArea, KIT_SLOT(scrollAreaWidgetContents), QRect(0, 0, 546, 923), FormKit::Look());
     verticalLayout_3 = makeBox<QVBoxLayout>(scrollAreaWidgetContents, kRowsBox, QStringLiteral("verticalLayout_3"));
 
     for (int r = 0; r < kSceneRows; ++r) {
