@@ -1289,6 +1289,8 @@ void TestChartview::leftDragBand_data()
     QTest::newRow("below the plot") << QPoint(5, 6) << QPoint(-80, 140) << -12.0f << -1;
     // No movement up or down keeps the band's level (0 dB) exactly.
     QTest::newRow("left of the plot") << QPoint(-8, 3) << QPoint(-400, 0) << 0.0f << 20;
+    // From 1000 Hz (x 381.8) onto the plot's left edge (x 25), the lowest frequency.
+    QTest::newRow("on the left edge") << QPoint(0, 0) << QPoint(-357, 0) << 0.0f << 20;
     QTest::newRow("right of the plot") << QPoint(8, -3) << QPoint(400, 0) << 0.0f << 20000;
     QTest::newRow("inside") << QPoint(0, 0) << QPoint(18, 27) << -1.0f << -1;
     QTest::newRow("inside, grabbed off centre") << QPoint(-7, 6) << QPoint(18, 27) << -1.0f << -1;
