@@ -10,7 +10,6 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "buseqform.h"
-#include "widgetlooks.h"
 
 namespace {
 
@@ -201,14 +200,14 @@ void BusPage::showSwitch(int id)
         break;
     }
     case EqSwitch: {
-        const int bypass = WidgetLooks::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
+        const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
         if (Chartview *chart = eq.shownChart())
             chart->setBypass(bypass);
         break;
     }
     case CompSwitch:
         if (compSwitch)
-            WidgetLooks::SetSwitchStyle(r->compSwitch, compSwitch);
+            AllData::SetSwitchStyle(r->compSwitch, compSwitch);
         break;
     case Phase: {
         // Lit in normal phase, dark when inverted: the opposite of routing.
@@ -227,14 +226,14 @@ void BusPage::showTitle(const QString &text)
     if (!isShown())
         return;
     const bool mixed = mixToMain[busIndex] == 1;
-    WidgetLooks::SetSheet(form->label_title, QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
+    AllData::SetSheet(form->label_title, QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
     form->label_title->setText(mixed ? text + QStringLiteral("(MIX)") : text);
 }
 
 void BusPage::retranslateCommon()
 {
     if (const OutputRecord *r = record())
-        WidgetLooks::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
+        AllData::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
     for (const Caption &c : kCaptions)
         setText(c.widget(form), labelText(c.source));
 }

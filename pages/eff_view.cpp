@@ -20,7 +20,6 @@
 #include "loadfxmode.h"
 #include "pagelooks.h"
 #include "savefiledialog.h"
-#include "widgetlooks.h"
 
 namespace {
 
@@ -232,7 +231,7 @@ void EFF_View::showChannel(int ch)
     block.shape[0] = r.band1Shape;
     block.shape[4] = r.band5Shape;
     eq.putCurve(block); // drawing stays off until the end
-    const int bypass = WidgetLooks::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
+    const int bypass = AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
     if (Chartview *c = eq.shownChart())
         c->setBypass(bypass);
     eq.showBands();
@@ -282,7 +281,7 @@ void EFF_View::refreshFromData()
     ready = false;
     if (c)
         eq.endDrawing();
-    const int bypass = WidgetLooks::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+    const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
     if (c)
         c->setBypass(bypass);
     ready = true;
@@ -325,7 +324,7 @@ void EFF_View::setSynchronized(int, int, int, int, int, int, int)
 void EFF_View::retranslateView()
 {
     if (const FxRecord *r = record()) {
-        WidgetLooks::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+        AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
         blocks.showSwitches();
         SetFxIDText();
     }
@@ -516,7 +515,7 @@ void EFF_View::showSwitch(int id)
         return;
     Chartview *c = eq.shownChart();
     if (id == 100) {
-        const int bypass = WidgetLooks::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+        const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
         if (c)
             c->setBypass(bypass != 0);
         return;
@@ -537,7 +536,7 @@ void EFF_View::allSliderSlot_Vol(int id)
         return;
     int32_t &level = sendLevel(*r, id);
     level = (ui->*kSends[id].slider)->value();
-    WidgetLooks::SetLevelLabel(ui->*kSends[id].label, level);
+    AllData::SetLevelLabel(ui->*kSends[id].label, level);
     sendPair(kSends[id].type, kSends[id].kind);
 }
 
@@ -548,7 +547,7 @@ void EFF_View::showSend(int id)
         return;
     const int level = sendLevel(*r, id);
     (ui->*kSends[id].slider)->setValue(level);
-    WidgetLooks::SetLevelLabel(ui->*kSends[id].label, level);
+    AllData::SetLevelLabel(ui->*kSends[id].label, level);
 }
 
 void EFF_View::showBandGain(int band, float db) { eq.showBandGain(band, db); }

@@ -10,7 +10,6 @@
 
 #include "alldata.h"
 #include "paramtype.h"
-#include "widgetlooks.h"
 
 // ---- the tables ----------------------------------------------------------------
 
@@ -248,7 +247,7 @@ void FxBlockSection::switchClicked(int block)
         return;
     quint8 &on = r->block(block)[0];
     on = on == 0 ? kSwitchOn : 0;
-    WidgetLooks::SetSwitchStyle(on, switches[block]);
+    AllData::SetSwitchStyle(on, switches[block]);
     send(ParamType::FxBlockSwitch, block, -1);
 }
 
@@ -316,7 +315,7 @@ void FxBlockSection::showSwitches()
     if (!r)
         return;
     for (int b = 0; b < BlockCount; ++b)
-        WidgetLooks::SetSwitchStyle(r->block(b)[0], switches[b]);
+        AllData::SetSwitchStyle(r->block(b)[0], switches[b]);
 }
 
 void FxBlockSection::updateLabels(int block, int algorithm)

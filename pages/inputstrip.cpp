@@ -21,7 +21,6 @@
 #include "globals.h"
 #include "inputformmembers.h"
 #include "pagelooks.h"
-#include "widgetlooks.h"
 
 namespace {
 
@@ -159,7 +158,7 @@ void InputStrip::showValue(Control control, int value)
     if (!label)
         return;
     if (isFxSend(control))
-        WidgetLooks::SetLevelLabel(label, value);
+        AllData::SetLevelLabel(label, value);
     else
         label->setText(valueText(control, value));
 }
@@ -363,15 +362,15 @@ void InputStrip::showSwitch(int id)
     if (id >= 0 && id <= 5) {
         PageLooks::setRoute(w.route[id], r->fields()[fieldNumber(offsetof(InputRecord, toMainL)) + id] != 0);
     } else if (id >= 6 && id <= 10) {
-        WidgetLooks::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
+        AllData::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
     } else if (id == 100 && w.eqSwitch) {
-        const int bypass = WidgetLooks::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
+        const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
         if (Chartview *chart = eq ? eq->shownChart() : nullptr)
             chart->setBypass(bypass);
     } else if (id == 101 && w.compSwitch) {
-        WidgetLooks::SetSwitchStyle(r->compSwitch, w.compSwitch);
+        AllData::SetSwitchStyle(r->compSwitch, w.compSwitch);
     } else if (id >= 102 && id <= 106 && w.prePost[id - 102]) {
-        WidgetLooks::SetPrePostStyle(r->auxPrePost[id - 102], w.prePost[id - 102]);
+        AllData::SetPrePostStyle(r->auxPrePost[id - 102], w.prePost[id - 102]);
     } else if (id >= 109 && id <= 112) {
         const bool band1 = id == 109 || id == 111;
         if (!(band1 ? w.shelf1 : w.shelf5))
@@ -386,7 +385,7 @@ void InputStrip::showSwitch(int id)
     } else if (id == 113 && w.phantom) {
         PageLooks::setOnOff(w.phantom, r->phantom48V != 0);
     } else if (id == 114 && w.gateSwitch) {
-        WidgetLooks::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
+        AllData::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
     } else if (id == 115 && w.link) {
         const int ch = *channel;
         PageLooks::setOnOff(w.link, linkPartnerOf(ch) != nullptr);
@@ -503,7 +502,7 @@ void InputStrip::loadStrip()
     for (int k = 0; k < 5; ++k) {
         if (w.auxSend[k])
             w.auxSend[k]->setValue(r->auxSend[k]);
-        WidgetLooks::SetLevelLabel(w.auxLabel[k], r->auxSend[k]);
+        AllData::SetLevelLabel(w.auxLabel[k], r->auxSend[k]);
     }
 }
 
@@ -532,14 +531,14 @@ void InputStrip::retranslateSwitches()
     if (!r)
         return;
     if (w.eqSwitch)
-        WidgetLooks::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
+        AllData::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
     if (w.compSwitch)
-        WidgetLooks::SetSwitchStyle(r->compSwitch, w.compSwitch);
+        AllData::SetSwitchStyle(r->compSwitch, w.compSwitch);
     if (w.gateSwitch)
-        WidgetLooks::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
+        AllData::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
     for (int k = 0; k < 5; ++k)
         if (w.prePost[k])
-            WidgetLooks::SetPrePostStyle(r->auxPrePost[k], w.prePost[k]);
+            AllData::SetPrePostStyle(r->auxPrePost[k], w.prePost[k]);
 }
 
 // A language change builds the menu anew; the old one, no longer connected,

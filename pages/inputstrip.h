@@ -97,7 +97,7 @@ public:
     InputStrip &operator=(const InputStrip &) = delete;
 
     // The label text of a control's value; the effect sends show theirs
-    // through WidgetLooks::SetLevelLabel.
+    // through AllData::SetLevelLabel.
     static QString valueText(Control control, int value);
 
     // One command pair for the shown channel (the EQ section's sender).

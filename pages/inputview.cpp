@@ -15,7 +15,6 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "inputviewform.h"
-#include "widgetlooks.h"
 
 // Off unless asked for (QT_LOGGING_RULES="mixer.pages.debug=true").
 Q_LOGGING_CATEGORY(lcInputPage, "mixer.pages", QtInfoMsg)
@@ -167,7 +166,7 @@ void InputView::showChannel(int ch)
     block.shape[4] = r->band5Shape;
     eq.putCurve(block);
 
-    const int bypass = WidgetLooks::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
+    const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
     if (Chartview *c = eq.shownChart())
         c->setBypass(bypass);
     PageLooks::setOnOff(ui->toolButton_48V, r->phantom48V != 0);

@@ -10,7 +10,6 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "mainoutputviewform.h"
-#include "widgetlooks.h"
 
 namespace {
 
@@ -183,13 +182,13 @@ void MainOutputView::showSwitch(int id)
     const OutputRecord &r = record();
     switch (id) {
     case EqSwitchId: {
-        const int bypass = WidgetLooks::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
+        const int bypass = AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
         if (Chartview *shown = eq.shownChart())
             shown->setBypass(bypass);
         break;
     }
     case CompSwitchId:
-        WidgetLooks::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
+        AllData::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
         break;
     case PhaseId:
         // Inverted shows dark, normal lit.

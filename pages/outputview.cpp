@@ -7,7 +7,6 @@
 #include "alldata.h"
 #include "globals.h"
 #include "outputviewform.h"
-#include "widgetlooks.h"
 
 namespace {
 
@@ -158,7 +157,7 @@ void OutputView::retranslateView()
     buildCopyMenu();
     if (bus.isShown()) {
         copyActions[busIndex]->setEnabled(false);
-        WidgetLooks::SetSwitchStyle(bus.record()->compSwitch, ui->toolButton_comp_sw);
+        AllData::SetSwitchStyle(bus.record()->compSwitch, ui->toolButton_comp_sw);
     }
     bus.retranslateCommon();
     for (const Caption &c : kCaptions) {

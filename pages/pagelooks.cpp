@@ -5,7 +5,6 @@
 
 #include "alldata.h"
 #include "formkit.h"
-#include "widgetlooks.h"
 
 #define SLIDER_H_SHEET                                                                                           \
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"             \
@@ -115,16 +114,16 @@ QFont PageLooks::comboFont()
 
 void PageLooks::setOnOff(QToolButton *button, bool on)
 {
-    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? WidgetLooks::kSwitchOnSheet : WidgetLooks::kSwitchOffSheet));
+    AllData::SetSheet(button, QString::fromLatin1(on ? AllData::kSwitchOnSheet : AllData::kSwitchOffSheet));
 }
 
 void PageLooks::setRoute(QToolButton *button, bool on)
 {
-    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
+    AllData::SetSheet(button, QString::fromLatin1(on ? kRouteOn : kRouteOff));
 }
 
 void PageLooks::setShape(QToolButton *shelf, QToolButton *pass, int shape)
 {
-    WidgetLooks::SetSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
-    WidgetLooks::SetSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
+    AllData::SetSheet(shelf, QString::fromLatin1(shape != 0 ? kShapeOn : kShapeOff));
+    AllData::SetSheet(pass, QString::fromLatin1(shape != 0 ? kShapeOff : kShapeOn));
 }

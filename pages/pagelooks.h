@@ -9,7 +9,7 @@ class QToolButton;
 // (set once by setupUi), the sheets the pages switch at run time to show a
 // state, and the fonts. Sheets that contain %1 select the object by its own
 // name; FormKit::dress fills it in. The switches' on and off sheets are
-// WidgetLooks' (kSwitchOnSheet, kSwitchOffSheet).
+// AllData's (kSwitchOnSheet, kSwitchOffSheet).
 class PageLooks
 {
 public:
@@ -50,7 +50,7 @@ public:
     static QFont eqTitleFont(); // "EQ": 11 pt bold, inherited family
     static QFont comboFont();   // filter type combos: 10 pt
 
-    // ---- state looks (set only where they differ, WidgetLooks::SetSheet) ---------------
+    // ---- state looks (set only where they differ, AllData::SetSheet) ---------------
     static void setOnOff(QToolButton *button, bool on);  // switch-on / switch-off sheet
     static void setRoute(QToolButton *button, bool on);  // route on / off sheet
     // A band's shelf and pass buttons for its shape (non-zero: shelf).

@@ -19,7 +19,6 @@
 #include "paramtype.h"
 #include "selectviewform.h"
 #include "vumeter2.h"
-#include "widgetlooks.h"
 
 namespace {
 
@@ -394,13 +393,13 @@ void SelectView::sendPair(int type, int ch, int sub)
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
     if (button)
-        WidgetLooks::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kMuteOn : WidgetLooks::kSwitchOffSheet));
+        AllData::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kMuteOn : AllData::kSwitchOffSheet));
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
     if (button)
-        WidgetLooks::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kPflOn : WidgetLooks::kSwitchOffSheet));
+        AllData::SetSheet(button, QString::fromLatin1(value != 0 ? PageLooks::kPflOn : AllData::kSwitchOffSheet));
 }
 
 void SelectView::set48VStyle(QToolButton *button, int value)
@@ -504,7 +503,7 @@ void SelectView::storeFaderValue(int ch)
     if (!slider || !field)
         return;
     *field = slider->value();
-    WidgetLooks::SetLevelLabel(strips[ch].level, *field);
+    AllData::SetLevelLabel(strips[ch].level, *field);
     if (ch == kMainChannel)
         AllData::ApplyMainFader();
 }
@@ -645,7 +644,7 @@ void SelectView::refreshFromData()
     }
     for (int ch : kStripOrder) {
         const int value = faderField(ch);
-        WidgetLooks::SetLevelLabel(strips[ch].level, value);
+        AllData::SetLevelLabel(strips[ch].level, value);
         if (QSlider *s = getVolumeSliderObj(ch))
             s->setValue(value);
     }
@@ -685,7 +684,7 @@ void SelectView::refreshFromData()
         QLabel *label = getLinkLabelObj(k);
         const bool linked = AllData::LinkPartner(2 * k) >= 0;
         if (frame) {
-            WidgetLooks::SetSheet(frame, QLatin1Char('#') + frame->objectName()
+            AllData::SetSheet(frame, QLatin1Char('#') + frame->objectName()
                                  + QString::fromUtf8(linked ? kLinkedFrameLook : kUnlinkedFrameLook));
         }
         if (label)
@@ -705,7 +704,7 @@ void SelectView::all_Button_allOut_slot(int num)
     if (num >= 0 && num <= kMainOut) {
         const int ch = num == kMainOut ? kMainChannel : kFirstOutputChannel + num;
         const int value = faderField(ch);
-        WidgetLooks::SetLevelLabel(strips[ch].level, value);
+        AllData::SetLevelLabel(strips[ch].level, value);
         if (QSlider *s = getVolumeSliderObj(ch))
             s->setValue(value);
         ui->stackedWidget->setCurrentWidget(outPages[num]);
@@ -724,7 +723,7 @@ void SelectView::setAllOutStyle(int num, bool selected)
         look = mixed ? kSelectedMixedLook : kSelectedLook;
     else if (mixed)
         look = kMixedLook;
-    WidgetLooks::SetSheet(outSelect[num], QString::fromUtf8(look));
+    AllData::SetSheet(outSelect[num], QString::fromUtf8(look));
 }
 
 void SelectView::updateMixLabels()
@@ -745,7 +744,7 @@ void SelectView::setMixLock(int bus, bool mixed)
         fader->setToolTip(mixed ? QLabel::tr("已混合到主输出") : QString());
     }
     if (busTitles[bus])
-        WidgetLooks::SetSheet(busTitles[bus], QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
+        AllData::SetSheet(busTitles[bus], QString::fromUtf8(mixed ? PageLooks::kMixedTitle : PageLooks::kPlainTitle));
 }
 
 // ---------------------------------------------------------------- mixer

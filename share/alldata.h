@@ -12,6 +12,9 @@
 #include "records.h"
 
 class QFile;
+class QLabel;
+class QToolButton;
+class QWidget;
 
 // The six bytes that open every command frame: 0xC5, then "g5110".
 constexpr char frameHeader[7] = "\xC5" "g5110";
@@ -75,6 +78,23 @@ public:
     static QString MsText(int a);
     static QString HzTableText(int a);
     static QString HzTableText2(int a);
+
+    // Labels, button looks and the window's activation work on widgets:
+    // they are defined in widgets/alldatawidgets.cpp, so that share/ itself
+    // builds without Qt Widgets.
+    static void SetLevelLabel(QLabel *label, int level);
+    // Qt parses a sheet and polishes the widget and everything under it again
+    // on every set, even to the sheet it already has: only a different one is set.
+    static void SetSheet(QWidget *widget, const QString &sheet);
+    // An on/off button lit (green) or dark; the pages' switches share them.
+    static const char kSwitchOnSheet[];
+    static const char kSwitchOffSheet[];
+    static int SetEqSwitchStyle(int on, QToolButton *button);
+    static int SetSwitchStyle(int on, QToolButton *button);
+    static void SetPrePostStyle(int pre, QToolButton *button);
+    // Brings the top-level window to the front although another process
+    // owns the foreground; a null window does nothing.
+    static void ForceForeground(QWidget *window);
 
     // Command frames and the reply patterns that acknowledge them. An
     // empty frame means the combination addresses nothing; it must not be

@@ -7,7 +7,6 @@
 #include <QStackedLayout>
 
 #include "alldata.h"
-#include "widgetlooks.h"
 
 #include "auxoutputview.h"
 #include "digitalview.h"
@@ -397,7 +396,7 @@ void MainView::loadInputStrip()
     setPflStyle(ui->toolButton_PFL_Input, *f.pfl);
     setMuteStyle(ui->toolButton_Mute_Input, *f.mute);
     ui->horizontalSlider_Input->setValue(*f.fader);
-    WidgetLooks::SetLevelLabel(ui->label_Input_Vol, *f.fader);
+    AllData::SetLevelLabel(ui->label_Input_Vol, *f.fader);
     ready = wasReady;
 }
 
@@ -411,7 +410,7 @@ void MainView::loadOutputStrip()
     setPflStyle(ui->toolButton_PFL_Output, *f.pfl);
     setMuteStyle(ui->toolButton_Mute_Output, *f.mute);
     ui->horizontalSlider_Output->setValue(*f.fader);
-    WidgetLooks::SetLevelLabel(ui->label_Output_Vol, *f.fader);
+    AllData::SetLevelLabel(ui->label_Output_Vol, *f.fader);
     ready = wasReady;
 }
 
@@ -476,7 +475,7 @@ void MainView::on_horizontalSlider_Input_valueChanged(int value)
     if (!stripFields(ch).fader || ch > 37)
         return;
     writeStripField(ch, StripField::Fader, value);
-    WidgetLooks::SetLevelLabel(ui->label_Input_Vol, value);
+    AllData::SetLevelLabel(ui->label_Input_Vol, value);
     sendStripCommand(ParamType::Fader, ch);
 }
 
@@ -488,7 +487,7 @@ void MainView::on_horizontalSlider_Output_valueChanged(int value)
     if (!stripFields(ch).fader || ch < kFirstOutputChannel)
         return;
     writeStripField(ch, StripField::Fader, value);
-    WidgetLooks::SetLevelLabel(ui->label_Output_Vol, value);
+    AllData::SetLevelLabel(ui->label_Output_Vol, value);
     sendStripCommand(ParamType::Fader, ch);
     if (ch == kMainChannel)
         AllData::ApplyMainFader();
@@ -543,11 +542,11 @@ void MainView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d3,
         writeStripField(ch, StripField::Fader, d0);
         if (inputStrip) {
             ui->horizontalSlider_Input->setValue(d0);
-            WidgetLooks::SetLevelLabel(ui->label_Input_Vol, d0);
+            AllData::SetLevelLabel(ui->label_Input_Vol, d0);
         }
         if (outputStrip) {
             ui->horizontalSlider_Output->setValue(d0);
-            WidgetLooks::SetLevelLabel(ui->label_Output_Vol, d0);
+            AllData::SetLevelLabel(ui->label_Output_Vol, d0);
         }
         break;
     default:
@@ -615,12 +614,12 @@ void MainView::fillOutputCombo()
 
 void MainView::setMuteStyle(QToolButton *button, int on)
 {
-    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? PageLooks::kMuteOn : WidgetLooks::kSwitchOffSheet));
+    AllData::SetSheet(button, QString::fromLatin1(on ? PageLooks::kMuteOn : AllData::kSwitchOffSheet));
 }
 
 void MainView::setPflStyle(QToolButton *button, int on)
 {
-    WidgetLooks::SetSheet(button, QString::fromLatin1(on ? PageLooks::kPflOn : WidgetLooks::kSwitchOffSheet));
+    AllData::SetSheet(button, QString::fromLatin1(on ? PageLooks::kPflOn : AllData::kSwitchOffSheet));
 }
 
 void MainView::updateStereoMeters()

@@ -20,7 +20,6 @@
 #include "communicationthread.h"
 #include "configvalue.h"
 #include "dabout.h"
-#include "foregroundwindow.h"
 #include "globals.h"
 #include "commandqueue.h"
 #include "load_save.h"
@@ -546,7 +545,7 @@ void MainWindow::activateWindow()
     qDebug() << "[activateWindow]";
     if (windowState() == Qt::WindowMinimized)
         showNormal();
-    ForegroundWindow::ForceForeground(this);
+    AllData::ForceForeground(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include <QToolButton>
 
 #include "alldata.h"
-#include "widgetlooks.h"
 
 // Index/value conversions and the texts shown under sliders and on labels.
 class TestConversions : public QObject
@@ -209,13 +208,13 @@ private slots:
     void levelLabel()
     {
         QLabel label;
-        WidgetLooks::SetLevelLabel(&label, 0);
+        AllData::SetLevelLabel(&label, 0);
         QCOMPARE(label.text(), QString::fromUtf8("- \u221E"));
         QCOMPARE(label.font().pointSize(), 12);
-        WidgetLooks::SetLevelLabel(&label, 190);
+        AllData::SetLevelLabel(&label, 190);
         QCOMPARE(label.text(), QString("0dB"));
         QCOMPARE(label.font().pointSize(), 9);
-        WidgetLooks::SetLevelLabel(nullptr, 5);
+        AllData::SetLevelLabel(nullptr, 5);
     }
 
     void switchLooks_data()
@@ -235,8 +234,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, colour);
         QToolButton eq, sw;
-        QCOMPARE(WidgetLooks::SetEqSwitchStyle(on, &eq), result);
-        QCOMPARE(WidgetLooks::SetSwitchStyle(on, &sw), result);
+        QCOMPARE(AllData::SetEqSwitchStyle(on, &eq), result);
+        QCOMPARE(AllData::SetSwitchStyle(on, &sw), result);
         QCOMPARE(eq.text(), text);
         QVERIFY(eq.styleSheet().contains(colour));
         QCOMPARE(sw.styleSheet(), eq.styleSheet());
@@ -244,10 +243,10 @@ private slots:
     void prePost()
     {
         QToolButton b;
-        WidgetLooks::SetPrePostStyle(127, &b);
+        AllData::SetPrePostStyle(127, &b);
         QCOMPARE(b.text(), QString::fromUtf8("推子前"));
         QVERIFY(b.styleSheet().contains("rgba(222, 222, 222,0)"));
-        WidgetLooks::SetPrePostStyle(0, &b);
+        AllData::SetPrePostStyle(0, &b);
         QCOMPARE(b.text(), QString::fromUtf8("推子后"));
         QVERIFY(b.styleSheet().contains("rgb(41, 83, 41)"));
     }
@@ -266,23 +265,23 @@ private slots:
             }
         } changes;
         QToolButton b;
-        WidgetLooks::SetEqSwitchStyle(1, &b);
+        AllData::SetEqSwitchStyle(1, &b);
         b.ensurePolished();
         b.installEventFilter(&changes);
         const QString onSheet = b.styleSheet();
-        WidgetLooks::SetEqSwitchStyle(1, &b);
-        WidgetLooks::SetSheet(&b, onSheet);
+        AllData::SetEqSwitchStyle(1, &b);
+        AllData::SetSheet(&b, onSheet);
         QCOMPARE(changes.count, 0);
-        WidgetLooks::SetEqSwitchStyle(0, &b);
+        AllData::SetEqSwitchStyle(0, &b);
         QVERIFY(changes.count > 0);
         QVERIFY(b.styleSheet() != onSheet);
         const int afterOff = changes.count;
-        WidgetLooks::SetPrePostStyle(0, &b);
+        AllData::SetPrePostStyle(0, &b);
         QVERIFY(changes.count > afterOff);
         const int afterPost = changes.count;
-        WidgetLooks::SetPrePostStyle(0, &b);
+        AllData::SetPrePostStyle(0, &b);
         QCOMPARE(changes.count, afterPost);
-        WidgetLooks::SetSheet(nullptr, onSheet); // no widget: nothing happens
+        AllData::SetSheet(nullptr, onSheet); // no widget: nothing happens
     }
 };
 

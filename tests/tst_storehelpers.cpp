@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "alldata.h"
-#include "foregroundwindow.h"
 
 // EQ defaults, the main-fader follow rule, record access, start-up values
 // and the file and window helpers.
@@ -208,9 +207,9 @@ private slots:
     void forceForeground()
     {
         QWidget w;
-        ForegroundWindow::ForceForeground(&w);
+        AllData::ForceForeground(&w);
         QVERIFY(w.isVisible());
-        ForegroundWindow::ForceForeground(nullptr);
+        AllData::ForceForeground(nullptr);
     }
 };
 

@@ -1,17 +1,21 @@
-#include "widgetlooks.h"
+// The AllData helpers that work on widgets (declared in share/alldata.h).
+#include "alldata.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QToolButton>
+#include <QWidget>
 
-#include "alldata.h"
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
-const char WidgetLooks::kSwitchOnSheet[] =
+const char AllData::kSwitchOnSheet[] =
     "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
     "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char WidgetLooks::kSwitchOffSheet[] =
+const char AllData::kSwitchOffSheet[] =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
     "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
@@ -27,7 +31,7 @@ const char kPostSheet[] =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 } // namespace
 
-void WidgetLooks::SetLevelLabel(QLabel *label, int level)
+void AllData::SetLevelLabel(QLabel *label, int level)
 {
     if (!label)
         return;
@@ -43,13 +47,13 @@ void WidgetLooks::SetLevelLabel(QLabel *label, int level)
     }
 }
 
-void WidgetLooks::SetSheet(QWidget *widget, const QString &sheet)
+void AllData::SetSheet(QWidget *widget, const QString &sheet)
 {
     if (widget && widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
 }
 
-int WidgetLooks::SetEqSwitchStyle(int on, QToolButton *button)
+int AllData::SetEqSwitchStyle(int on, QToolButton *button)
 {
     if (on != 0) {
         if (button) {
@@ -65,12 +69,12 @@ int WidgetLooks::SetEqSwitchStyle(int on, QToolButton *button)
     return 1;
 }
 
-int WidgetLooks::SetSwitchStyle(int on, QToolButton *button)
+int AllData::SetSwitchStyle(int on, QToolButton *button)
 {
     return SetEqSwitchStyle(on, button);
 }
 
-void WidgetLooks::SetPrePostStyle(int pre, QToolButton *button)
+void AllData::SetPrePostStyle(int pre, QToolButton *button)
 {
     if (!button)
         return;
@@ -81,4 +85,24 @@ void WidgetLooks::SetPrePostStyle(int pre, QToolButton *button)
         SetSheet(button, QLatin1String(kPostSheet));
         button->setText(QCoreApplication::translate("QLabel", "推子后"));
     }
+}
+
+void AllData::ForceForeground(QWidget *window)
+{
+    if (!window)
+        return;
+#ifdef Q_OS_WIN
+    HWND hwnd = reinterpret_cast<HWND>(window->winId());
+    const DWORD foregroundThread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    const DWORD ownThread = GetCurrentThreadId();
+    AttachThreadInput(ownThread, foregroundThread, TRUE);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    AttachThreadInput(ownThread, foregroundThread, FALSE);
+#else
+    // No cross-process foreground stealing here: ask the window system.
+    window->show();
+    window->raise();
+    window->activateWindow();
+#endif
 }
