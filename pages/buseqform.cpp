@@ -79,14 +79,8 @@ void Ui_BusEqForm::setupHead(QWidget *page, const Variant &variant)
     // once they stand (setupTail).
     scrollArea = K::make(KIT_SLOT(scrollArea), page);
     K::dress(scrollArea, K::Look().minSize(0, 295).maxSize(K::kOpen, 295).sheet(PageLooks::kScrollArea));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = K::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
-    scrollAreaWidgetContents->setGeometry(QRect(-538, 0, 1406, 276));
-    K::dress(scrollAreaWidgetContents,
-             K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(PageLooks::kContents));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the form is first shown, not once here and again there.
-    scrollArea->setWidget(scrollAreaWidgetContents);
+    K::scrollContents(scrollArea, KIT_SLOT(scrollAreaWidgetContents), QRect(-538, 0, 1406, 276),
+                      K::Look().minSize(0, 275).maxSize(K::kOpen, K::kOpen).sheet(PageLooks::kContents));
     horizontalLayout_24 =
         K::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, K::Box().spaced(2).margins(2));
 }

@@ -203,14 +203,8 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
 
     scrollArea = FormKit::make(KIT_SLOT(scrollArea), EFF_View);
     FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(FormKit::kOpen, 295).sheet(PageLooks::kScrollArea));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = FormKit::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
-    scrollAreaWidgetContents->setGeometry(QRect(-294, 0, 2518, 276));
-    FormKit::dress(scrollAreaWidgetContents,
-                   Look().minSize(0, 275).maxSize(FormKit::kOpen, FormKit::kOpen).sheet(PageLooks::kContents));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the page is first shown, not once here and again there.
-    scrollArea->setWidget(scrollAreaWidgetContents);
+    FormKit::scrollContents(scrollArea, KIT_SLOT(scrollAreaWidgetContents), QRect(-294, 0, 2518, 276),
+                            Look().minSize(0, 275).maxSize(FormKit::kOpen, FormKit::kOpen).sheet(PageLooks::kContents));
     horizontalLayout_24 =
         FormKit::box(KIT_SLOT(horizontalLayout_24), scrollAreaWidgetContents, Box().spaced(2).margins(2));
     buildEqPanel();

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
 
@@ -144,6 +145,20 @@ void FormKit::addWidgetTo(QBoxLayout *outer, QWidget *widget)
 {
     if (outer && widget)
         outer->addWidget(widget);
+}
+
+QWidget *FormKit::scrollContents(QScrollArea *area, const Slot<QWidget> &contents, const QRect &geometry,
+                                 const Look &look)
+{
+    QWidget *widget = make(contents, nullptr);
+    if (!geometry.isNull())
+        widget->setGeometry(geometry);
+    dress(widget, look);
+    area->setWidgetResizable(true);
+    // Handed to the area while still empty: filled later, its children are
+    // polished when the form is first shown, not once here and again there.
+    area->setWidget(widget);
+    return widget;
 }
 
 QSpacerItem *FormKit::spacer(QBoxLayout *into, int w, int h, QSizePolicy::Policy horizontal,

@@ -63,6 +63,7 @@ class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QScrollArea;
 class QSlider;
 class QSpacerItem;
 class QToolButton;
@@ -190,6 +191,11 @@ public:
     static void setBox(QLayout *layout, const Box &box);
     static void addLayoutTo(QBoxLayout *outer, QLayout *inner);
     static void addWidgetTo(QBoxLayout *outer, QWidget *widget);
+    // A scroll area's contents widget, named and dressed, set to geometry
+    // (a null rectangle leaves Qt's) and handed to area, which resizes it
+    // with itself. The caller fills it afterwards.
+    static QWidget *scrollContents(QScrollArea *area, const Slot<QWidget> &contents, const QRect &geometry,
+                                   const Look &look);
 
     // Spacers. The policies of an "expanding" spacer: Expanding along its
     // direction, Minimum across.

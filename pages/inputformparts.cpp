@@ -57,14 +57,8 @@ QHBoxLayout *InputFormParts::scrollArea(const ScrollArea &names, QWidget *parent
     area->setMinimumSize(0, 295);
     area->setMaximumSize(FormKit::kOpen, 295);
     area->setStyleSheet(QString::fromLatin1(PageLooks::kScrollArea));
-    area->setWidgetResizable(true);
-    QWidget *contents = FormKit::make(names.contents, nullptr);
-    contents->setGeometry(names.geometry);
-    contents->setMinimumSize(0, 275);
-    contents->setStyleSheet(QString::fromLatin1(PageLooks::kContents));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the page is first shown, not once here and again there.
-    area->setWidget(contents);
+    QWidget *contents = FormKit::scrollContents(area, names.contents, names.geometry,
+                                                Look().minSize(0, 275).sheet(PageLooks::kContents));
     FormKit::addWidgetTo(into, area);
     return FormKit::box(names.box, contents, FormKit::Box().spaced(2).margins(2));
 }

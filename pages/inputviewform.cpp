@@ -70,14 +70,9 @@ void Ui_InputView::setupUi(QWidget *page)
     scrollArea->setStyleSheet(QString::fromLatin1(PageLooks::kScrollArea));
     scrollArea->setFrameShape(QFrame::StyledPanel);
     scrollArea->setFrameShadow(QFrame::Sunken);
-    scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignCenter);
-    scrollAreaWidgetContents = FormKit::make(KIT_SLOT(scrollAreaWidgetContents), nullptr);
-    scrollAreaWidgetContents->setGeometry(QRect(-486, 0, 2316, 276));
-    scrollAreaWidgetContents->setStyleSheet(QString::fromLatin1(PageLooks::kContents));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the page is first shown, not once here and again there.
-    scrollArea->setWidget(scrollAreaWidgetContents);
+    FormKit::scrollContents(scrollArea, KIT_SLOT(scrollAreaWidgetContents), QRect(-486, 0, 2316, 276),
+                            Look().sheet(PageLooks::kContents));
     horizontalLayout_sections
         = FormKit::box(KIT_SLOT(horizontalLayout_sections), scrollAreaWidgetContents, Box().spaced(2).margins(2));
 

@@ -102,13 +102,8 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     // the scrolling row of the equaliser and the compressor
     FormKit::make(KIT_SLOT(scrollArea), page);
     FormKit::dress(scrollArea, Look().minSize(0, 295).maxSize(kOpen, 295).sheet(PageLooks::kScrollArea));
-    scrollArea->setWidgetResizable(true);
-    FormKit::make(KIT_SLOT(scrollAreaWidgetContents), static_cast<QWidget *>(nullptr));
-    QWidget *contents = scrollAreaWidgetContents;
-    FormKit::dress(contents, Look().minSize(0, 275).sheet(PageLooks::kContents));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the page is first shown, not once here and again there.
-    scrollArea->setWidget(contents);
+    QWidget *contents = FormKit::scrollContents(scrollArea, KIT_SLOT(scrollAreaWidgetContents), QRect(),
+                                                Look().minSize(0, 275).sheet(PageLooks::kContents));
     FormKit::box(KIT_SLOT(horizontalLayout_24), contents, Box().spaced(2).margins(2));
 
     // equaliser: switch, cut filters, row captions, then the band columns

@@ -1,13 +1,8 @@
 #include "alldata.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QFont>
-#include <QLabel>
 #include <QLoggingCategory>
-#include <QToolButton>
-#include <QWidget>
 
 #include <array>
 #include <cmath>
@@ -16,9 +11,6 @@
 
 #include "paramtable.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 // Frame and block diagnostics; off unless QT_LOGGING_RULES enables them.
 Q_LOGGING_CATEGORY(lcStore, "mixer.store", QtWarningMsg)
@@ -386,85 +378,6 @@ QString AllData::HzTableText2(int a)
 }
 
 // ---------------------------------------------------------------------------
-// Labels and button looks
-
-const char AllData::kSwitchOnSheet[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char AllData::kSwitchOffSheet[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-
-namespace {
-const char kPreSheet[] =
-    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char kPostSheet[] =
-    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-} // namespace
-
-void AllData::SetLevelLabel(QLabel *label, int level)
-{
-    if (!label)
-        return;
-    QFont font;
-    if (level == 0) {
-        font.setPointSize(12);
-        label->setFont(font);
-        label->setText(QString::fromUtf8("- \u221E"));
-    } else {
-        font.setPointSize(9);
-        label->setFont(font);
-        label->setText(LevelText(level));
-    }
-}
-
-void AllData::SetSheet(QWidget *widget, const QString &sheet)
-{
-    if (widget && widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
-}
-
-int AllData::SetEqSwitchStyle(int on, QToolButton *button)
-{
-    if (on != 0) {
-        if (button) {
-            SetSheet(button, QLatin1String(kSwitchOnSheet));
-            button->setText(QCoreApplication::translate("QLabel", "开"));
-        }
-        return 0;
-    }
-    if (button) {
-        SetSheet(button, QLatin1String(kSwitchOffSheet));
-        button->setText(QCoreApplication::translate("QLabel", "关"));
-    }
-    return 1;
-}
-
-int AllData::SetSwitchStyle(int on, QToolButton *button)
-{
-    return SetEqSwitchStyle(on, button);
-}
-
-void AllData::SetPrePostStyle(int pre, QToolButton *button)
-{
-    if (!button)
-        return;
-    if (pre != 0) {
-        SetSheet(button, QLatin1String(kPreSheet));
-        button->setText(QCoreApplication::translate("QLabel", "推子前"));
-    } else {
-        SetSheet(button, QLatin1String(kPostSheet));
-        button->setText(QCoreApplication::translate("QLabel", "推子后"));
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Command frames
 
 namespace {
@@ -781,6 +694,24 @@ void compressor(C &c, int32_t &threshold, int32_t &ratio, int32_t &attack, int32
     c.byte(on);
 }
 
+// One side of the routing to the main output: the inputs, the effect
+// channels and the buses. An effect channel has one field for both sides,
+// written again on the right.
+template <class C>
+void mainRoute(C &c, int32_t InputRecord::*input, int32_t OutputRecord::*output, bool right)
+{
+    for (int ch = 0; ch < kInputChannels; ++ch)
+        c.byte(inputRecords[ch].*input);
+    for (int f = 0; f < kFxChannels; ++f) {
+        if (right)
+            c.repeat(fxRecords[f].toMain);
+        else
+            c.byte(fxRecords[f].toMain);
+    }
+    for (int o = 0; o < 9; ++o)
+        c.byte(outputRecords[o].*output);
+}
+
 // The scene layout; in a dump each effect channel block has 11 more bytes.
 template <class C>
 void sceneLayout(C &c, bool dump)
@@ -811,18 +742,8 @@ void sceneLayout(C &c, bool dump)
         for (int f = 0; f < kFxChannels; ++f)
             c.byte(fxRecords[f].subSend[k]);
     }
-    for (int ch = 0; ch < kInputChannels; ++ch)
-        c.byte(inputRecords[ch].toMainL);
-    for (int f = 0; f < kFxChannels; ++f)
-        c.byte(fxRecords[f].toMain);
-    for (int o = 0; o < 9; ++o)
-        c.byte(outputRecords[o].toMainL);
-    for (int ch = 0; ch < kInputChannels; ++ch)
-        c.byte(inputRecords[ch].toMainR);
-    for (int f = 0; f < kFxChannels; ++f)
-        c.repeat(fxRecords[f].toMain);
-    for (int o = 0; o < 9; ++o)
-        c.byte(outputRecords[o].toMainR);
+    mainRoute(c, &InputRecord::toMainL, &OutputRecord::toMainL, false);
+    mainRoute(c, &InputRecord::toMainR, &OutputRecord::toMainR, true);
     for (int ch = 0; ch < kInputChannels; ++ch)
         c.byte(inputRecords[ch].pan);
 
@@ -1219,26 +1140,6 @@ float AllData::MixGain(int bus)
     auto counted = [](int fader) { return fader == 0 ? 1 : fader; };
     return float(counted(outputRecords[bus].fader))
            / float(counted(outputRecords[kMainChannel - kFirstOutputChannel].fader));
-}
-
-void AllData::ForceForeground(QWidget *window)
-{
-    if (!window)
-        return;
-#ifdef Q_OS_WIN
-    HWND hwnd = reinterpret_cast<HWND>(window->winId());
-    const DWORD foregroundThread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
-    const DWORD ownThread = GetCurrentThreadId();
-    AttachThreadInput(ownThread, foregroundThread, TRUE);
-    SetForegroundWindow(hwnd);
-    SetFocus(hwnd);
-    AttachThreadInput(ownThread, foregroundThread, FALSE);
-#else
-    // No cross-process foreground stealing here: ask the window system.
-    window->show();
-    window->raise();
-    window->activateWindow();
-#endif
 }
 
 QFile *AllData::OpenFile(const QString &name, QIODevice::OpenMode mode)

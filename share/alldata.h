@@ -79,7 +79,9 @@ public:
     static QString HzTableText(int a);
     static QString HzTableText2(int a);
 
-    // Labels and button looks.
+    // Labels, button looks and the window's activation work on widgets:
+    // they are defined in widgets/alldatawidgets.cpp, so that share/ itself
+    // builds without Qt Widgets.
     static void SetLevelLabel(QLabel *label, int level);
     // Qt parses a sheet and polishes the widget and everything under it again
     // on every set, even to the sheet it already has: only a different one is set.
@@ -90,6 +92,9 @@ public:
     static int SetEqSwitchStyle(int on, QToolButton *button);
     static int SetSwitchStyle(int on, QToolButton *button);
     static void SetPrePostStyle(int pre, QToolButton *button);
+    // Brings the top-level window to the front although another process
+    // owns the foreground; a null window does nothing.
+    static void ForceForeground(QWidget *window);
 
     // Command frames and the reply patterns that acknowledge them. An
     // empty frame means the combination addresses nothing; it must not be
@@ -127,7 +132,6 @@ public:
     // fader: bus fader / main fader from the records. A fader at 0 counts as
     // 1, which keeps the ratio finite and non-zero.
     static float MixGain(int bus);
-    static void ForceForeground(QWidget *window);
     // Opens name for an import (read-only, a missing file is not created)
     // or, when mode asks for writing, for an export (created or truncated).
     // The caller owns the returned file, opened or not.

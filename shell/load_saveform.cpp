@@ -4,21 +4,18 @@
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
 
+#include "formkit.h"
+
 // The form is made of boxes (a widget and its layout) holding buttons. Each
 // box and each button is made by one routine from its design in the tables
 // below; the scene rows are one box design repeated, each row the same five
 // scene buttons.
 
-namespace {
-
-const QSize kNoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-
 // ---- style sheets ------------------------------------------------------
 
-const char kDialogStyle[] =
+const char Ui_Load_Save::kDialogSheet[] =
     "QDialog#Load_Save{background-color: rgb(50, 50, 50);border: 2px solid rgba(150, 150, 150, 255);}";
-// The scroll bar, and the common look of every scene button.
-const char kScrollAreaStyle[] =
+const char Ui_Load_Save::kScrollAreaSheet[] =
     "QScrollBar:vertical{width:15px;border-left:1px solid rgb(80,80,80);background:rgb(60,60,60);}\n"
     "QScrollBar::handle:vertical{background:rgb(125,75,53);min-height:20px;}\n"
     "QScrollBar::handle:vertical:hover{background:rgb(105,65,40);}\n"
@@ -30,13 +27,17 @@ const char kScrollAreaStyle[] =
     "background-color:rgba(83, 26, 26, 0);}\n"
     "QPushButton:hover{color:rgb(255,255,255);}\n"
     "QPushButton:pressed{border:1px solid rgb(180,180,180);}";
-const char kContentsStyle[] = "background-color: rgb(50, 50, 50);\nborder:1px rgb(0, 0, 0);";
-const char kPcStripStyle[] =
+const char Ui_Load_Save::kContentsSheet[] = "background-color: rgb(50, 50, 50);\nborder:1px rgb(0, 0, 0);";
+const char Ui_Load_Save::kPcStripSheet[] =
     "QWidget#widget_21{background-color: rgb(50, 50, 50);border: 1px solid rgba(150, 150, 150, 255);}";
-const char kPcButtonStyle[] =
+const char Ui_Load_Save::kPcButtonSheet[] =
     "QPushButton{border:0px;border-radius:0px;color:rgb(150,150,150);background-color:rgba(83, 26, 26, 0);}\n"
     "QPushButton:hover{color:rgb(255,255,255);}\n"
     "QPushButton:pressed{border:1px solid rgb(180,180,180);}";
+
+namespace {
+
+const QSize kNoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 // ---- tables --------------------------------------------------------------
 
@@ -48,10 +49,10 @@ struct BoxDesign {
     QMargins margins;
 };
 
-const BoxDesign kDialogBox = {kDialogStyle, QSize(574, 394), QSize(574, 394), 3, QMargins(5, 5, 5, 5)};
-const BoxDesign kRowsBox = {kContentsStyle, QSize(0, 0), kNoLimit, -1, QMargins(5, 5, 0, 5)};
+const BoxDesign kDialogBox = {Ui_Load_Save::kDialogSheet, QSize(574, 394), QSize(574, 394), 3, QMargins(5, 5, 5, 5)};
+const BoxDesign kRowsBox = {Ui_Load_Save::kContentsSheet, QSize(0, 0), kNoLimit, -1, QMargins(5, 5, 0, 5)};
 const BoxDesign kSceneRowBox = {nullptr, QSize(0, 0), kNoLimit, -1, QMargins(0, 0, 0, 0)};
-const BoxDesign kPcStripBox = {kPcStripStyle, QSize(68, 35), kNoLimit, 0, QMargins(3, 3, 3, 3)};
+const BoxDesign kPcStripBox = {Ui_Load_Save::kPcStripSheet, QSize(68, 35), kNoLimit, 0, QMargins(3, 3, 3, 3)};
 
 struct ButtonDesign {
     QSize minimum;
@@ -63,7 +64,7 @@ struct ButtonDesign {
 // Mode1 has always been a point smaller than the other scene buttons.
 const ButtonDesign kFirstSceneButton = {QSize(90, 40), QSize(90, 40), 11, ""};
 const ButtonDesign kSceneButton = {QSize(90, 40), QSize(90, 40), 12, ""};
-const ButtonDesign kPcButton = {QSize(68, 35), kNoLimit, 12, kPcButtonStyle};
+const ButtonDesign kPcButton = {QSize(68, 35), kNoLimit, 12, Ui_Load_Save::kPcButtonSheet};
 
 // ---- routines --------------------------------------------------------------
 
@@ -112,14 +113,8 @@ void Ui_Load_Save::setupUi(QDialog *Load_Save)
 
     scrollArea = new QScrollArea(Load_Save);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QString::fromUtf8(kScrollAreaStyle));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 546, 923));
-    // Handed to the area while still empty: filled later, its children are
-    // polished when the dialog is first shown, not once here and again there.
-    scrollArea->setWidget(scrollAreaWidgetContents);
+    scrollArea->setStyleSheet(QString::fromUtf8(Ui_Load_Save::kScrollAreaSheet));
+    FormKit::scrollContents(scrollArea, KIT_SLOT(scrollAreaWidgetContents), QRect(0, 0, 546, 923), FormKit::Look());
     verticalLayout_3 = makeBox<QVBoxLayout>(scrollAreaWidgetContents, kRowsBox, QStringLiteral("verticalLayout_3"));
 
     for (int r = 0; r < kSceneRows; ++r) {

@@ -22,6 +22,13 @@ public:
     static constexpr int kScenesPerRow = 5;
     static constexpr int kSceneCount = kSceneRows * kScenesPerRow;
 
+    // The form's style sheets.
+    static const char kDialogSheet[];
+    static const char kScrollAreaSheet[]; // the scroll bar and every scene button
+    static const char kContentsSheet[];
+    static const char kPcStripSheet[];
+    static const char kPcButtonSheet[];
+
     QVBoxLayout *verticalLayout_2;
     QScrollArea *scrollArea;
     QWidget *scrollAreaWidgetContents;

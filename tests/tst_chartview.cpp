@@ -12,33 +12,18 @@
 
 #include <cmath>
 
+#include "chartblocks.h"
+#include "charthandles.h"
 #include "chartview.h"
 #include "languageswitch.h"
 #include "resources.h"
 
 namespace {
 
-EqCurveBlock emptyBlock(int bands)
-{
-    EqCurveBlock b;
-    for (int i = 0; i < 31; ++i) {
-        b.freq[i] = 1000;
-        b.gain[i] = 0;
-        b.q[i] = 1;
-        b.shape[i] = 0;
-    }
-    b.lowCutFreq = 20;
-    b.highCutFreq = 20000;
-    b.lowCutType = 0;
-    b.highCutType = 0;
-    b.bandCount = bands;
-    return b;
-}
-
 // Five bands spread over the range, as an input page loads them.
 EqCurveBlock fiveBands()
 {
-    EqCurveBlock b = emptyBlock(5);
+    EqCurveBlock b = ChartBlocks::flat(5);
     const float freqs[5] = {100, 300, 1000, 3000, 10000};
     for (int i = 0; i < 5; ++i)
         b.freq[i] = freqs[i];
@@ -47,12 +32,7 @@ EqCurveBlock fiveBands()
     return b;
 }
 
-void sendMouse(Chartview &w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, QPointF(pos), QPointF(w.mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &ev);
-}
+using ChartHandles::sendMouse;
 
 void press(Chartview &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -237,7 +217,7 @@ void TestChartview::shelfAtCorner()
 void TestChartview::shelfShapeOnlyOnBands0And4()
 {
     Chartview w;
-    EqCurveBlock b = emptyBlock(5);
+    EqCurveBlock b = ChartBlocks::flat(5);
     for (int i = 0; i < 5; ++i) {
         b.freq[i] = 200;
         b.gain[i] = 12;
@@ -280,7 +260,7 @@ void TestChartview::cutAtCutoff()
     QFETCH(int, type);
     QFETCH(double, expected);
     Chartview w;
-    EqCurveBlock b = emptyBlock(0);
+    EqCurveBlock b = ChartBlocks::flat(0);
     b.lowCutFreq = 100;
     b.highCutFreq = 20000;
     w.setCurveBlock(b);
@@ -448,7 +428,7 @@ void TestChartview::emptyBlockIsFlat()
 {
     Chartview w;
     w.show();
-    w.setCurveBlock(emptyBlock(0));
+    w.setCurveBlock(ChartBlocks::flat(0));
     w.buildSumCurve();
     QCOMPARE(w.sumPoints.size(), 717);
     for (const QPointF &p : qAsConst(w.sumPoints))
@@ -791,7 +771,7 @@ void TestChartview::layersAsOnePainterDrawsThem()
     QFETCH(bool, bypass);
     QFETCH(int, selected);
 
-    EqCurveBlock b = emptyBlock(bands);
+    EqCurveBlock b = ChartBlocks::flat(bands);
     for (int i = 0; i < bands; ++i) {
         // Spread over the range; with edges the outer bands sit on the ends.
         const double t = edges ? double(i) / std::max(1, bands - 1) : (i + 0.5) / bands;
@@ -843,7 +823,7 @@ void TestChartview::bandAreaSide()
     w.show();
     w.setLowCutVisible(false);
     w.setHighCutVisible(false);
-    EqCurveBlock b = emptyBlock(1);
+    EqCurveBlock b = ChartBlocks::flat(1);
     b.gain[0] = gain;
     w.setCurveBlock(b);
     const QImage img = view(w);
@@ -879,7 +859,7 @@ void TestChartview::curveLeavesTheBorderClean()
     Chartview w;
     w.show();
     w.setLowCutVisible(false);
-    EqCurveBlock b = emptyBlock(0);
+    EqCurveBlock b = ChartBlocks::flat(0);
     b.lowCutFreq = 45;
     b.lowCutType = 7; // far below -24 dB at 20 Hz
     w.setCurveBlock(b);
@@ -929,10 +909,10 @@ void TestChartview::highCutHandleNeedsABand()
     Chartview w;
     w.show();
     w.setCutHandlesEnabled(true);
-    w.setCurveBlock(emptyBlock(0));
+    w.setCurveBlock(ChartBlocks::flat(0));
     QVERIFY(!w.lowCutRect.isEmpty());
     QVERIFY(w.highCutRect.isEmpty());
-    w.setCurveBlock(emptyBlock(1));
+    w.setCurveBlock(ChartBlocks::flat(1));
     QVERIFY(!w.highCutRect.isEmpty());
 }
 
@@ -991,7 +971,7 @@ namespace {
 
 EqCurveBlock spreadBands(int bands, float gain)
 {
-    EqCurveBlock b = emptyBlock(bands);
+    EqCurveBlock b = ChartBlocks::flat(bands);
     for (int i = 0; i < bands; ++i) {
         b.freq[i] = float(20 * std::pow(1000.0, (i + 0.5) / bands));
         b.gain[i] = gain * float(std::sin(i * 0.7 + 0.2));
@@ -1036,7 +1016,7 @@ void TestChartview::overlappingHandlesKeepTheirOrder()
     w.show();
     w.setCutHandlesEnabled(true);
     const int bands = offsets.size();
-    EqCurveBlock b = emptyBlock(bands);
+    EqCurveBlock b = ChartBlocks::flat(bands);
     const double first = 400;
     for (int i = 0; i < bands; ++i) {
         b.freq[i] = float(first * std::exp(offsets[i] / w.xScale));
@@ -1170,7 +1150,7 @@ void TestChartview::randomDragsMatchFreshGraph()
         QRandomGenerator random(seed);
         const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * random.generateDouble(); };
         const int bands = random.bounded(32);
-        EqCurveBlock b = emptyBlock(bands);
+        EqCurveBlock b = ChartBlocks::flat(bands);
         for (int i = 0; i < bands; ++i) {
             b.freq[i] = float(20 * std::pow(1000.0, random.generateDouble()));
             b.gain[i] = float(uniform(-12, 12));
@@ -1309,6 +1289,8 @@ void TestChartview::leftDragBand_data()
     QTest::newRow("below the plot") << QPoint(5, 6) << QPoint(-80, 140) << -12.0f << -1;
     // No movement up or down keeps the band's level (0 dB) exactly.
     QTest::newRow("left of the plot") << QPoint(-8, 3) << QPoint(-400, 0) << 0.0f << 20;
+    // From 1000 Hz (x 381.8) onto the plot's left edge (x 25), the lowest frequency.
+    QTest::newRow("on the left edge") << QPoint(0, 0) << QPoint(-357, 0) << 0.0f << 20;
     QTest::newRow("right of the plot") << QPoint(8, -3) << QPoint(400, 0) << 0.0f << 20000;
     QTest::newRow("inside") << QPoint(0, 0) << QPoint(18, 27) << -1.0f << -1;
     QTest::newRow("inside, grabbed off centre") << QPoint(-7, 6) << QPoint(18, 27) << -1.0f << -1;
@@ -1496,7 +1478,7 @@ void TestChartview::hiddenCutHandleIsNotHit()
 
     w.setLowCutVisible(true);
     w.setHighCutVisible(true);
-    w.setCurveBlock(emptyBlock(0)); // no bands: the high cut is not drawn
+    w.setCurveBlock(ChartBlocks::flat(0)); // no bands: the high cut is not drawn
     press(w, high);
     QCOMPARE(w.selectedItem(), -1);
     press(w, lowCutCentre(w));

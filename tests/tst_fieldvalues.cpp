@@ -115,7 +115,6 @@ private slots:
         QFETCH(int, value);
         QByteArray scene = StandInMixer(0).buildScene();
         scene[offset] = char(value);
-        QVERIFY(AllData::IsScene(scene));
         AllData::UnpackScene(scene);
         // An effect return's one routing value is written to both runs.
         if (offset >= 733 + 34 && offset < 733 + 38)

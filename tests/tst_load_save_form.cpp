@@ -1,5 +1,6 @@
 // The scene dialog's form: every named object with its class, parent, size
-// limits, font, style sheet and texts (the form's own, then those the dialog
+// limits, font, style sheet (which of the form's own; the screenshots show
+// how they look) and texts (the form's own, then those the dialog
 // shows in recall mode under the program's Chinese and English translations);
 // the layouts' spacing and margins; the order of rows and buttons; the layout
 // at the dialog's fixed size.
@@ -14,6 +15,7 @@
 
 #include "globals.h"
 #include "load_save.h"
+#include "load_saveform.h"
 #include "resources.h"
 
 Q_DECLARE_METATYPE(QMargins)
@@ -25,27 +27,6 @@ const QSize kSkip(-1, -1);
 const QSize kNoLimit(NL, NL);
 const int kRows = 20;
 const int kColumns = 5;
-
-const char kDialogSheet[] =
-    "QDialog#Load_Save{background-color: rgb(50, 50, 50);border: 2px solid rgba(150, 150, 150, 255);}";
-const char kScrollSheet[] =
-    "QScrollBar:vertical{width:15px;border-left:1px solid rgb(80,80,80);background:rgb(60,60,60);}\n"
-    "QScrollBar::handle:vertical{background:rgb(125,75,53);min-height:20px;}\n"
-    "QScrollBar::handle:vertical:hover{background:rgb(105,65,40);}\n"
-    "QScrollBar::add-line:vertical{height:10px;background:transparent;border:none;}\n"
-    "QScrollBar::sub-line:vertical{height:20px;background:transparent;border:none;}\n"
-    "QScrollBar::up-arrow:vertical,QScrollBar::down-arrow:vertical{width:3px;height:3px;}\n"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}\n"
-    "QPushButton{border:1px solid rgb(40,40,40);border-radius:3px;color:rgb(150,150,150);background-color:rgba(83, 26, 26, 0);}\n"
-    "QPushButton:hover{color:rgb(255,255,255);}\n"
-    "QPushButton:pressed{border:1px solid rgb(180,180,180);}";
-const char kContentsSheet[] = "background-color: rgb(50, 50, 50);\nborder:1px rgb(0, 0, 0);";
-const char kPcStripSheet[] =
-    "QWidget#widget_21{background-color: rgb(50, 50, 50);border: 1px solid rgba(150, 150, 150, 255);}";
-const char kPcButtonSheet[] =
-    "QPushButton{border:0px;border-radius:0px;color:rgb(150,150,150);background-color:rgba(83, 26, 26, 0);}\n"
-    "QPushButton:hover{color:rgb(255,255,255);}\n"
-    "QPushButton:pressed{border:1px solid rgb(180,180,180);}";
 
 QString sceneButton(int scene)
 {
@@ -154,11 +135,11 @@ void TestLoadSaveForm::objects_data()
     QTest::addColumn<QString>("enText");
 
     const QSize none(0, 0), sceneSize(90, 40), pcSize(68, 35);
-    row("Load_Save", "Load_Save", QString(), QSize(574, 394), QSize(574, 394), 0, kDialogSheet, "Dialog", "调用",
+    row("Load_Save", "Load_Save", QString(), QSize(574, 394), QSize(574, 394), 0, Ui_Load_Save::kDialogSheet, "Dialog", "调用",
         "Load");
     row("verticalLayout_2", "QVBoxLayout", "Load_Save");
-    row("scrollArea", "QScrollArea", "Load_Save", none, kNoLimit, 0, kScrollSheet);
-    row("scrollAreaWidgetContents", "QWidget", "qt_scrollarea_viewport", none, kNoLimit, 0, kContentsSheet);
+    row("scrollArea", "QScrollArea", "Load_Save", none, kNoLimit, 0, Ui_Load_Save::kScrollAreaSheet);
+    row("scrollAreaWidgetContents", "QWidget", "qt_scrollarea_viewport", none, kNoLimit, 0, Ui_Load_Save::kContentsSheet);
     row("verticalLayout_3", "QVBoxLayout", "scrollAreaWidgetContents");
     for (int r = 0; r < kRows; ++r) {
         row(rowWidget(r), "QWidget", "scrollAreaWidgetContents", none, kNoLimit, 0, "");
@@ -170,9 +151,9 @@ void TestLoadSaveForm::objects_data()
                 QStringLiteral("Mode %1").arg(scene));
         }
     }
-    row("widget_21", "QWidget", "Load_Save", pcSize, kNoLimit, 0, kPcStripSheet);
+    row("widget_21", "QWidget", "Load_Save", pcSize, kNoLimit, 0, Ui_Load_Save::kPcStripSheet);
     row("verticalLayout", "QVBoxLayout", "widget_21");
-    row("Mode_PC", "QPushButton", "widget_21", pcSize, kNoLimit, 12, kPcButtonSheet, "上传到PC", "从电脑导入",
+    row("Mode_PC", "QPushButton", "widget_21", pcSize, kNoLimit, 12, Ui_Load_Save::kPcButtonSheet, "上传到PC", "从电脑导入",
         "Download from PC");
 }
 

@@ -1,6 +1,7 @@
 #include "chartview.h"
 
 #include "alldata.h"
+#include "eqresponse.h"
 #include "strippainter.h"
 
 #include <QMouseEvent>
@@ -132,20 +133,14 @@ void Chartview::setLowCutType(int type)
 {
     eqBlock.lowCutType = type;
     setCutStages(type, 0);
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setHighCutType(int type)
 {
     eqBlock.highCutType = type;
     setCutStages(type, 1);
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setBandShape(int band, int shape)
@@ -153,122 +148,64 @@ void Chartview::setBandShape(int band, int shape)
     if (band < 0 || band > 4)
         return;
     eqBlock.shape[band] = shape;
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setCutStages(int type, int which)
 {
-    static const float table[10][4] = {
-        {0, 0, 0, 0},
-        {0.707f, 0, 0, 0},
-        {0.577f, 0, 0, 0},
-        {0.5f, 0, 0, 0},
-        {1.306f, 0.5412f, 0, 0},
-        {0.577f, 0.577f, 0, 0},
-        {0.707f, 0.707f, 0, 0},
-        {2.536f, 0.9f, 0.601f, 0.51f},
-        {0.577f, 0.577f, 0.577f, 0.577f},
-        {0.5412f, 1.306f, 0.5412f, 1.306f},
-    };
-    if (type < 0 || type > 9)
-        return;
-    float *stages = nullptr;
     if (which == 0)
-        stages = lowCutStageQ;
+        EqResponse::cutStages(type, lowCutStageQ);
     else if (which == 1)
-        stages = highCutStageQ;
-    else
-        return;
-    std::copy(std::begin(table[type]), std::end(table[type]), stages);
+        EqResponse::cutStages(type, highCutStageQ);
 }
 
 // ---------------------------------------------------------------------------
-// Responses
+// Responses (the arithmetic is EqResponse's)
 
 float Chartview::peakingResponse(double f, double f0, double q, double a)
 {
-    // H(s) = (s^2 + s A/Q + 1) / (s^2 + s/(A Q) + 1), s = j f/f0
-    const double w = f / f0;
-    const double re = 1.0 - w * w;
-    const double numIm = w * a / q;
-    const double denIm = w / (a * q);
-    return float(10.0 * std::log10((re * re + numIm * numIm) / (re * re + denIm * denIm)));
+    return EqResponse::peaking(f, f0, q, a);
 }
 
 float Chartview::lowShelfResponse(double f, double f0, double q, double a)
 {
-    // H(s) = A (s^2 + (sqrt A / Q) s + A) / (A s^2 + (sqrt A / Q) s + 1)
-    const double w = f / f0;
-    const double im = std::sqrt(a) / q * w;
-    const double numRe = a - w * w;
-    const double denRe = 1.0 - a * w * w;
-    return float(20.0 * std::log10(a)
-                 + 10.0 * std::log10((numRe * numRe + im * im) / (denRe * denRe + im * im)));
+    return EqResponse::lowShelf(f, f0, q, a);
 }
 
 float Chartview::highShelfResponse(double f, double f0, double q, double a)
 {
-    // H(s) = A (A s^2 + (sqrt A / Q) s + 1) / (s^2 + (sqrt A / Q) s + A)
-    const double w = f / f0;
-    const double im = std::sqrt(a) / q * w;
-    const double numRe = 1.0 - a * w * w;
-    const double denRe = a - w * w;
-    return float(20.0 * std::log10(a)
-                 + 10.0 * std::log10((numRe * numRe + im * im) / (denRe * denRe + im * im)));
+    return EqResponse::highShelf(f, f0, q, a);
 }
 
 float Chartview::highPassResponse(double f, double fc, double q)
 {
-    const double w = fc / f;
-    const double re = 1.0 - w * w;
-    const double im = w / q;
-    return float(20.0 * std::log10(1.0 / std::sqrt(re * re + im * im)));
+    return EqResponse::highPass(f, fc, q);
 }
 
 float Chartview::lowPassResponse(double f, double fc, double q)
 {
-    const double w = f / fc;
-    const double re = 1.0 - w * w;
-    const double im = w / q;
-    return float(20.0 * std::log10(1.0 / std::sqrt(re * re + im * im)));
+    return EqResponse::lowPass(f, fc, q);
 }
 
 float Chartview::cutResponse(double f) const
 {
-    float total = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (lowCutStageQ[k] != 0)
-            total += highPassResponse(f, eqBlock.lowCutFreq, lowCutStageQ[k]);
-        if (highCutStageQ[k] != 0)
-            total += lowPassResponse(f, eqBlock.highCutFreq, highCutStageQ[k]);
-    }
-    return total;
+    return EqResponse::cut(f, eqBlock.lowCutFreq, lowCutStageQ, eqBlock.highCutFreq, highCutStageQ);
 }
 
 float Chartview::bandResponse(int band, double f, double a) const
 {
     const double q = eqBlock.q[band] >= kMinDrawQ ? double(eqBlock.q[band]) : kMinDrawQ;
-    const double f0 = eqBlock.freq[band];
-    if (band == 0 && eqBlock.shape[0] == 127)
-        return lowShelfResponse(f, f0, q, a);
-    if (band == 4 && eqBlock.shape[4] == 127)
-        return highShelfResponse(f, f0, q, a);
-    return peakingResponse(f, f0, q, a);
+    return EqResponse::band(band, eqBlock.shape[band], f, eqBlock.freq[band], q, a);
 }
 
 double Chartview::bandSampleFreq(int i)
 {
-    const double f = std::ldexp(15.625, i / 24) * std::pow(2.0, (i % 24) / 24.0);
-    return std::min(f, 20000.0);
+    return EqResponse::bandSampleFreq(i);
 }
 
 double Chartview::sumSampleFreq(int i)
 {
-    const double f = std::ldexp(15.625, i / 72) * std::pow(2.0, (i % 72) / 72.0);
-    return std::min(f, 20000.0);
+    return EqResponse::sumSampleFreq(i);
 }
 
 namespace {
@@ -279,7 +216,7 @@ const double *sampleFreqs()
     static const std::vector<double> table = [] {
         std::vector<double> t(757);
         for (int i = 0; i < int(t.size()); ++i)
-            t[i] = Chartview::sumSampleFreq(i);
+            t[i] = EqResponse::sumSampleFreq(i);
         return t;
     }();
     return table.data();
@@ -304,7 +241,7 @@ const float *Chartview::bandResponses(int band)
     if (responseDb.isEmpty())
         responseDb.resize(31 * kSampleCount);
     float *db = responseDb.data() + band * kSampleCount;
-    const bool shelf = (band == 0 || band == 4) && eqBlock.shape[band] == 127;
+    const bool shelf = EqResponse::isShelf(band, eqBlock.shape[band]);
     const float key[4] = {eqBlock.freq[band], eqBlock.gain[band], eqBlock.q[band], shelf ? 1.0f : 0.0f};
     // Compared as bytes, so that a NaN a page stored is still the same key.
     if (responseValid[band] && std::memcmp(key, responseKey[band], sizeof key) == 0)
@@ -545,6 +482,14 @@ void Chartview::rebuildBaseLayer(int excluded)
     if (!hasPlot() || baseImage.isNull())
         return;
     drawBandAreas(baseImage, std::min(std::max(eqBlock.bandCount, 0), 31), excluded);
+}
+
+void Chartview::redrawShown()
+{
+    if (chartSelection != -1)
+        redrawSelection();
+    else
+        redrawAll();
 }
 
 void Chartview::redrawSelection()
@@ -905,10 +850,7 @@ void Chartview::setCutFrequency(int which, float hz)
     if (which != 0 && which != 1)
         return;
     setCutFreq(which, truncToInt(clampHz(hz, 20, 20000, 20.0f)));
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 void Chartview::setCutHandlesEnabled(bool on)
@@ -942,10 +884,7 @@ void Chartview::setDrawEnabled(bool on)
 void Chartview::setBypass(bool on)
 {
     bypass = on;
-    if (chartSelection != -1)
-        redrawSelection();
-    else
-        redrawAll();
+    redrawShown();
 }
 
 int Chartview::setCutFromSlider(int which, int pos)

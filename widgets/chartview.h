@@ -75,7 +75,8 @@ public:
     int setCutFromSlider(int which, int pos);
     int cutHandlePos(int which) const;
 
-    // Responses in dB of one band and of one cut stage (analogue prototypes).
+    // Responses in dB of one band and of one cut stage (analogue prototypes);
+    // the arithmetic is EqResponse's.
     static float peakingResponse(double f, double f0, double q, double a);
     static float lowShelfResponse(double f, double f0, double q, double a);
     static float highShelfResponse(double f, double f0, double q, double a);
@@ -123,6 +124,8 @@ private:
     void redrawAll();
     void rebuildBaseLayer(int excluded);
     void redrawSelection();
+    // The selection's layers when an item is selected, else everything.
+    void redrawShown();
     void drawBandAreas(QImage &image, int count, int excluded);
     QPainterPath bandAreaPath() const;
     void buildSumPolylines();

@@ -5,31 +5,15 @@
 
 #include <cmath>
 
+#include "chartblocks.h"
 #include "charthandles.h"
 #include "chartview.h"
 
 namespace {
 
-EqCurveBlock flatBlock(int bands)
-{
-    EqCurveBlock b;
-    for (int i = 0; i < 31; ++i) {
-        b.freq[i] = 1000;
-        b.gain[i] = 0;
-        b.q[i] = 1;
-        b.shape[i] = 0;
-    }
-    b.lowCutFreq = 20;
-    b.highCutFreq = 20000;
-    b.lowCutType = 0;
-    b.highCutType = 0;
-    b.bandCount = bands;
-    return b;
-}
-
 EqCurveBlock inputBlock()
 {
-    EqCurveBlock b = flatBlock(5);
+    EqCurveBlock b = ChartBlocks::flat(5);
     const float freq[5] = {120, 400, 1000, 3500, 9000};
     const float gain[5] = {4, -6, 3.14f, 7, -3};
     const float q[5] = {0.7f, 2, 2, 1.2f, 0.7f};
@@ -81,7 +65,7 @@ void renderChartGallery(const QString &outDir)
     save(chart, dir, QStringLiteral("chart_bypass.png"));
     chart.setBypass(false);
 
-    EqCurveBlock wide = flatBlock(31);
+    EqCurveBlock wide = ChartBlocks::flat(31);
     for (int i = 0; i < 31; ++i) {
         wide.freq[i] = float(20 * std::pow(1000.0, (i + 0.5) / 31));
         wide.gain[i] = float(6 * std::sin(i * 0.7));
@@ -93,7 +77,7 @@ void renderChartGallery(const QString &outDir)
     chart.setCurveBlock(wide);
     save(chart, dir, QStringLiteral("chart_31bands_lowcut.png"));
 
-    EqCurveBlock bus = flatBlock(15);
+    EqCurveBlock bus = ChartBlocks::flat(15);
     for (int i = 0; i < 15; ++i) {
         bus.freq[i] = float(25 * std::pow(2.0, i * 0.65));
         bus.gain[i] = float((i % 3 - 1) * 4.5);
