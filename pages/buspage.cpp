@@ -7,6 +7,7 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "buseqform.h"
@@ -132,11 +133,7 @@ void BusPage::send(int type, int kind)
 {
     if (!isShown())
         return;
-    const int ch = channel();
-    const QByteArray frame = AllData::ParamCommand(type, ch, kind, -1);
-    if (frame.isEmpty())
-        return;
-    emitPair(AllData::ExpectedReply(ch, type, kind, -1), frame);
+    CommandPair::send(emitPair, type, channel(), kind);
 }
 
 bool BusPage::beginLoading(int ch, const std::function<void()> &title)

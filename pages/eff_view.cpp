@@ -14,6 +14,7 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "communicationthread.h"
 #include "fileexport.h"
 #include "globals.h"
@@ -206,7 +207,7 @@ FxRecord *EFF_View::record() const
 void EFF_View::sendPair(int type, int kind, int extra)
 {
     const int ch = effectIndex + kFirstFxChannel;
-    emit CommunicationWrite(AllData::ExpectedReply(ch, type, kind, extra), AllData::ParamCommand(type, ch, kind, extra));
+    CommandPair::send(this, &EFF_View::CommunicationWrite, type, ch, kind, extra);
 }
 
 // ---- loading a module ------------------------------------------------------
@@ -401,9 +402,7 @@ void EFF_View::SaveMenu_slot(int id)
     if (!record())
         return;
     if (id <= 2 * kUserPresets) {
-        const int ch = effectIndex + kFirstFxChannel;
-        emit CommunicationWrite(AllData::ExpectedReply(ch, ParamType::FxStore, -1, -1),
-                                AllData::ParamCommand(ParamType::FxStore, ch, id, -1));
+        sendPair(ParamType::FxStore, id, -1);
     } else if (id == kExportId) {
         exportPreset();
     }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "chartview.h"
 #include "eqpage.h"
 #include "dslider.h"
@@ -132,9 +133,7 @@ InputRecord *InputStrip::linkPartnerOf(int ch)
 
 void InputStrip::send(int ch, int type, int kind)
 {
-    const QByteArray frame = AllData::ParamCommand(type, ch, kind, -1);
-    if (hooks.write && !frame.isEmpty()) // an empty frame addresses nothing on the mixer
-        hooks.write(AllData::ExpectedReply(ch, type, kind, -1), frame);
+    CommandPair::send(hooks.write, type, ch, kind);
 }
 
 void InputStrip::sendPair(int type, int kind)
@@ -593,12 +592,13 @@ void InputStrip::copyTo(QAction *action)
             target = i;
     if (target < 0 || !record() || currentChannel != *channel || target == *channel)
         return;
-    const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
-    if (frame.isEmpty())
-        return;
-    if (hooks.interfaceEnabled)
-        hooks.interfaceEnabled(false);
-    copyTarget = target;
-    if (hooks.write)
-        hooks.write(AllData::ExpectedReply(CommandByte::Copy, ParamType::Command, target, -1), frame);
+    // Only a pair that is really written disables the interface.
+    const auto write = [this, target](const QByteArray &reply, const QByteArray &frame) {
+        if (hooks.interfaceEnabled)
+            hooks.interfaceEnabled(false);
+        copyTarget = target;
+        if (hooks.write)
+            hooks.write(reply, frame);
+    };
+    CommandPair::send(write, ParamType::Command, CommandByte::Copy, target);
 }

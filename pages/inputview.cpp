@@ -12,6 +12,7 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "inputviewform.h"
@@ -118,10 +119,7 @@ InputRecord *InputView::linkPartner() const
 
 void InputView::sendPair(int type, int kind)
 {
-    const QByteArray frame = AllData::ParamCommand(type, channel, kind, -1);
-    if (frame.isEmpty())
-        return; // addresses nothing on the mixer
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, kind, -1), frame);
+    CommandPair::send(this, &InputView::CommunicationWrite, type, channel, kind);
 }
 
 void InputView::mirror(const qint32 *field)

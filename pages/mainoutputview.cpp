@@ -7,6 +7,7 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "mainoutputviewform.h"
@@ -100,8 +101,7 @@ OutputRecord &MainOutputView::record() const
 void MainOutputView::sendPair(int type, int kind)
 {
     const int channel = kFirstOutputChannel + recordIndex;
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, kind, -1),
-                            AllData::ParamCommand(type, channel, kind, -1));
+    CommandPair::send(this, &MainOutputView::CommunicationWrite, type, channel, kind);
 }
 
 // ---- operations of the container ------------------------------------------

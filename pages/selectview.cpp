@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "paramtype.h"
@@ -381,11 +382,7 @@ int32_t *SelectView::switchFieldPtr(int ch, int field)
 
 void SelectView::sendPair(int type, int ch, int sub)
 {
-    const QByteArray frame = AllData::ParamCommand(type, ch, sub, -1);
-    if (frame.isEmpty())
-        return; // addresses nothing on the mixer
-    const QByteArray reply = AllData::ExpectedReply(quint8(ch), type, sub, -1);
-    emit CommunicationWrite(reply, frame);
+    CommandPair::send(this, &SelectView::CommunicationWrite, type, ch, sub);
 }
 
 // ---------------------------------------------------------------- looks

@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 
 #include "alldata.h"
+#include "commandpair.h"
 
 #include "auxoutputview.h"
 #include "digitalview.h"
@@ -416,7 +417,7 @@ void MainView::loadOutputStrip()
 
 void MainView::sendStripCommand(int type, int ch)
 {
-    emit CommunicationWrite(AllData::ExpectedReply(ch, type, -1, -1), AllData::ParamCommand(type, ch, -1, -1));
+    CommandPair::send(this, &MainView::CommunicationWrite, type, ch);
 }
 
 void MainView::on_toolButton_Mute_Input_clicked()
@@ -495,8 +496,7 @@ void MainView::on_horizontalSlider_Output_valueChanged(int value)
 
 void MainView::on_toolButton_Reset_clicked()
 {
-    emit CommunicationWrite(AllData::ExpectedReply(CommandByte::EqReset, ParamType::Command, currentChannel, -1),
-                            AllData::ParamCommand(ParamType::Command, CommandByte::EqReset, currentChannel, -1));
+    CommandPair::send(this, &MainView::CommunicationWrite, ParamType::Command, CommandByte::EqReset, currentChannel);
 }
 
 void MainView::UpdateVumeter()

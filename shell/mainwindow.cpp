@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "communicationthread.h"
 #include "configvalue.h"
 #include "dabout.h"
@@ -391,9 +392,7 @@ void MainWindow::action_Language(QAction *action)
 
 void MainWindow::sendCommand(int type, int ch, int sub)
 {
-    const QByteArray frame = AllData::ParamCommand(type, ch, sub, -1);
-    const QByteArray reply = AllData::ExpectedReply(ch, type, sub, -1);
-    WriteData(reply, frame);
+    CommandPair::send(this, &MainWindow::WriteData, type, ch, sub);
 }
 
 // Every command ends here: queued beside the reply that acknowledges it,
