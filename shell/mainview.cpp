@@ -422,50 +422,41 @@ void MainView::sendStripCommand(int type, int ch)
 
 void MainView::on_toolButton_Mute_Input_clicked()
 {
-    const int ch = inputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.mute || ch > 37)
-        return;
-    const int value = *f.mute == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Mute, value);
-    setMuteStyle(ui->toolButton_Mute_Input, value);
-    sendStripCommand(ParamType::Mute, ch);
+    toggleStripSwitch(ParamType::Mute, false);
 }
 
 void MainView::on_toolButton_PFL_Input_clicked()
 {
-    const int ch = inputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.pfl || ch > 37)
-        return;
-    const int value = *f.pfl == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Pfl, value);
-    setPflStyle(ui->toolButton_PFL_Input, value);
-    sendStripCommand(ParamType::Pfl, ch);
+    toggleStripSwitch(ParamType::Pfl, false);
 }
 
 void MainView::on_toolButton_Mute_Output_clicked()
 {
-    const int ch = outputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.mute || ch < kFirstOutputChannel)
-        return;
-    const int value = *f.mute == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Mute, value);
-    setMuteStyle(ui->toolButton_Mute_Output, value);
-    sendStripCommand(ParamType::Mute, ch);
+    toggleStripSwitch(ParamType::Mute, true);
 }
 
 void MainView::on_toolButton_PFL_Output_clicked()
 {
-    const int ch = outputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.pfl || ch < kFirstOutputChannel)
+    toggleStripSwitch(ParamType::Pfl, true);
+}
+
+void MainView::toggleStripSwitch(int type, bool outputStrip)
+{
+    const int ch = outputStrip ? outputStripChannel : inputStripChannel;
+    if (outputStrip != (ch >= kFirstOutputChannel))
         return;
-    const int value = *f.pfl == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Pfl, value);
-    setPflStyle(ui->toolButton_PFL_Output, value);
-    sendStripCommand(ParamType::Pfl, ch);
+    const bool mute = type == ParamType::Mute;
+    const StripFields f = stripFields(ch);
+    const int32_t *field = mute ? f.mute : f.pfl;
+    if (!field)
+        return;
+    const int value = *field == 0 ? 127 : 0;
+    writeStripField(ch, mute ? StripField::Mute : StripField::Pfl, value);
+    if (mute)
+        setMuteStyle(outputStrip ? ui->toolButton_Mute_Output : ui->toolButton_Mute_Input, value);
+    else
+        setPflStyle(outputStrip ? ui->toolButton_PFL_Output : ui->toolButton_PFL_Input, value);
+    sendStripCommand(type, ch);
 }
 
 void MainView::on_horizontalSlider_Input_valueChanged(int value)
