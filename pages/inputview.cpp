@@ -15,6 +15,7 @@
 #include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
+#include "switchid.h"
 #include "inputviewform.h"
 
 // Off unless asked for (QT_LOGGING_RULES="mixer.pages.debug=true").
@@ -24,7 +25,7 @@ namespace {
 
 bool isMonoInput(int ch)
 {
-    return ch >= 0 && ch <= 31;
+    return ch >= 0 && ch < kMonoInputs;
 }
 
 // The strip and dynamics widgets of the mono input form.
@@ -169,14 +170,11 @@ void InputView::showChannel(int ch)
         c->setBypass(bypass);
     PageLooks::setOnOff(ui->toolButton_48V, r->phantom48V != 0);
     eq.showBands();
-    showSwitch(109);
-    showSwitch(110);
+    showSwitch(SwitchId::Shelf1);
+    showSwitch(SwitchId::Shelf5);
     eq.showCuts();
     loadStrip();
-    for (int id = 0; id <= 5; ++id)
-        showSwitch(id);
-    for (int id = 100; id <= 115; ++id)
-        showSwitch(id);
+    strip->showSwitches();
     loadDynamics();
 
     strip->showCopyTargets(previous);
@@ -201,19 +199,19 @@ void InputView::setSynchronized(int ch, int code, int first, int second, int, in
     ready = false;
     if (InputRecord *r = AllData::InputRecordOf(ch)) {
         InputRecord *partner = partnerOf(ch);
-        if (code == 24 && (first == 0 || first == 1)) {
-            r->fields()[57 + first] = second; // routed to main left or right
-            showSwitch(first);
-        } else if (code == 25 && first >= 0 && first <= 3) {
+        if (code == ParamCode::SendMain && (first == 0 || first == 1)) {
+            (first == 0 ? r->toMainL : r->toMainR) = second; // not mirrored
+            showSwitch(SwitchId::ToL + first);
+        } else if (code == ParamCode::SubSend && first >= 0 && first <= 3) {
             r->subSend[first] = second;
             if (partner)
                 partner->subSend[first] = second;
-            showSwitch(first + 2);
-        } else if (code == 39) {
+            showSwitch(SwitchId::ToSub1 + first);
+        } else if (code == ParamCode::Phantom48V) {
             r->phantom48V = first;
             if (partner)
                 partner->phantom48V = first;
-            showSwitch(113);
+            showSwitch(SwitchId::Phantom48V);
         }
     }
     ready = true;

@@ -307,7 +307,7 @@ QToolButton *SelectView::getPflButtonObj(int ch) const
 
 QToolButton *SelectView::get48VButtonObj(int ch) const
 {
-    return (ch >= 0 && ch < 32) ? strips[ch].phantom : nullptr;
+    return (ch >= 0 && ch < kMonoInputs) ? strips[ch].phantom : nullptr;
 }
 
 QToolButton *SelectView::getSendButtonObj(int kind, int ch) const
@@ -368,7 +368,7 @@ int SelectView::faderField(int ch) const
 int32_t *SelectView::switchFieldPtr(int ch, int field)
 {
     if (field == 2)
-        return (ch >= 0 && ch < 32) ? &inputRecords[ch].phantom48V : nullptr;
+        return (ch >= 0 && ch < kMonoInputs) ? &inputRecords[ch].phantom48V : nullptr;
     if (field != 0 && field != 1)
         return nullptr;
     if (isInput(ch))
@@ -415,12 +415,19 @@ void SelectView::setSwitchStyle(int ch, int field, int value)
     }
 }
 
+namespace {
+// The routing fields stand in a row: an input's toMainL, toMainR and
+// subSend[4], a bus's toMainL and toMainR.
+constexpr int kInputRoute = fieldNumber(offsetof(InputRecord, toMainL));
+constexpr int kBusRoute = fieldNumber(offsetof(OutputRecord, toMainL));
+} // namespace
+
 void SelectView::setSendStyle(int kind, int ch)
 {
     if (!isInput(ch) || kind < 0 || kind > 5)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
-        const bool on = inputRecords[ch].fields()[57 + kind] != 0;
+        const bool on = inputRecords[ch].fields()[kInputRoute + kind] != 0;
         PageLooks::setRoute(b, on);
     }
 }
@@ -430,7 +437,7 @@ void SelectView::setBusSendStyle(int kind, int ch)
     if (!isBus(ch) || kind < 0 || kind > 1)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
-        const bool on = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind] != 0;
+        const bool on = outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + kind] != 0;
         PageLooks::setRoute(b, on);
     }
 }
@@ -546,13 +553,6 @@ void SelectView::all_Slider_PAN_slot(int num)
     sendPair(ParamType::Pan, num, -1);
 }
 
-namespace {
-// The routing fields stand in a row: an input's toMainL, toMainR and
-// subSend[4], a bus's toMainL and toMainR.
-constexpr int kInputRoute = fieldNumber(offsetof(InputRecord, toMainL));
-constexpr int kBusRoute = fieldNumber(offsetof(OutputRecord, toMainL));
-} // namespace
-
 void SelectView::toggleSend(int kind, int ch)
 {
     if (!isInput(ch) || kind < 0 || kind > 5)
@@ -661,7 +661,7 @@ void SelectView::refreshFromData()
     }
 
     for (int ch = 0; ch < kInputChannels; ++ch) {
-        if (ch < 32)
+        if (ch < kMonoInputs)
             set48VStyle(get48VButtonObj(ch), inputRecords[ch].phantom48V);
         for (int kind = 0; kind < 6; ++kind)
             setSendStyle(kind, ch);
@@ -836,7 +836,7 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
 
 void SelectView::UpdateVumeter()
 {
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < kMonoInputs; ++i)
         inMeters[i]->setLeftValue(inputRecords[i].meterLeft);
     inMeters[32]->setLeftValue(inputRecords[kStereoChannel].meterLeft);
     inMeters[33]->setLeftValue(inputRecords[kDigitalChannel].meterLeft);
@@ -850,7 +850,7 @@ void SelectView::UpdateVumeter()
     ui->vumeter_in_R_5->setLeftValue(fxRecords[3].meterRight);
     for (int i = 0; i < kOutputChannels; ++i)
         outMeters[i]->setLeftValue(outputRecords[i].meterLeft);
-    ui->vumeter_out_R_1->setLeftValue(outputRecords[46 - kFirstOutputChannel].meterRight);
+    ui->vumeter_out_R_1->setLeftValue(outputRecords[kStereoAuxChannel - kFirstOutputChannel].meterRight);
     ui->vumeter_out_R_2->setLeftValue(outputRecords[kMainChannel - kFirstOutputChannel].meterRight);
 }
 

@@ -22,7 +22,6 @@ constexpr int kRecallMode = 100;
 constexpr int kStoreMode = 200;
 constexpr int kSceneCount = Ui_Load_Save::kSceneCount;
 constexpr int kPcButton = 100;
-constexpr int kMonoInputs = 32;
 constexpr int kNotLinked = 100;
 
 const char kHighlightStyle[] =

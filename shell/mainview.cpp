@@ -25,11 +25,11 @@
 namespace {
 int outputIndexToChannel(int index)
 {
-    return index == 0 ? kMainChannel : index + 37;
+    return index == 0 ? kMainChannel : kFirstOutputChannel + index - 1;
 }
 int outputChannelToIndex(int ch)
 {
-    return ch > 46 ? 0 : ch - 37;
+    return ch >= kMainChannel ? 0 : ch - kFirstOutputChannel + 1;
 }
 } // namespace
 
@@ -96,12 +96,12 @@ ChannelPage *MainView::pageOf(int ch) const
         int last;
         ChannelPage *page;
     } pages[] = {
-        {0, 31, inputView},
+        {0, kMonoInputs - 1, inputView},
         {kDigitalChannel, kDigitalChannel, digitalView},
         {kStereoChannel, kStereoChannel, stereoView},
-        {34, 37, effView},
-        {38, 41, outputView},
-        {42, 46, auxOutputView},
+        {kFirstFxChannel, kLastFxChannel, effView},
+        {kFirstOutputChannel, kFirstAuxChannel - 1, outputView},
+        {kFirstAuxChannel, kStereoAuxChannel, auxOutputView},
         {kMainChannel, kMainChannel, mainOutputView},
     };
     for (const auto &p : pages) {
@@ -172,7 +172,7 @@ void MainView::showChannel(int ch)
     const QSignalBlocker blockOutput(ui->comboBox_OUTCH);
     ready = false;
     currentChannel = ch;
-    if (ch <= 37) {
+    if (ch < kFirstOutputChannel) {
         inputSideShown = true;
         inputStripChannel = ch;
         ui->comboBox_INCH->setCurrentIndex(ch);
@@ -276,7 +276,7 @@ void MainView::EQ_ViewSizeChange()
 
 void MainView::on_comboBox_INCH_currentIndexChanged(int index)
 {
-    if (!ui->comboBox_INCH->hasFocus() || index < 0 || index > 37)
+    if (!ui->comboBox_INCH->hasFocus() || index < 0 || index >= kFirstOutputChannel)
         return;
     ready = false;
     inputStripChannel = currentChannel = index;
@@ -390,7 +390,7 @@ void writeStripField(int ch, StripField which, int value)
 void MainView::loadInputStrip()
 {
     const StripFields f = stripFields(inputStripChannel);
-    if (!f.mute || inputStripChannel > 37)
+    if (!f.mute || inputStripChannel >= kFirstOutputChannel)
         return;
     const bool wasReady = ready;
     ready = false;
@@ -464,7 +464,7 @@ void MainView::on_horizontalSlider_Input_valueChanged(int value)
     if (!ready)
         return;
     const int ch = inputStripChannel;
-    if (!stripFields(ch).fader || ch > 37)
+    if (!stripFields(ch).fader || ch >= kFirstOutputChannel)
         return;
     writeStripField(ch, StripField::Fader, value);
     AllData::SetLevelLabel(ui->label_Input_Vol, value);
@@ -493,15 +493,15 @@ void MainView::on_toolButton_Reset_clicked()
 void MainView::UpdateVumeter()
 {
     const StripFields in = stripFields(inputStripChannel);
-    if (in.meterLeft && inputStripChannel <= 37) {
+    if (in.meterLeft && inputStripChannel < kFirstOutputChannel) {
         ui->vumeter_in_L->setLeftValue(*in.meterLeft);
-        if (inputStripChannel > 31)
+        if (inputStripChannel >= kMonoInputs)
             ui->vumeter_in_R->setLeftValue(*in.meterRight);
     }
     const StripFields out = stripFields(outputStripChannel);
     if (out.meterLeft && outputStripChannel >= kFirstOutputChannel) {
         ui->vumeter_out_L->setLeftValue(*out.meterLeft);
-        if (outputStripChannel > 45)
+        if (outputStripChannel >= kStereoAuxChannel)
             ui->vumeter_out_R->setLeftValue(*out.meterRight);
     }
 }
@@ -511,25 +511,25 @@ void MainView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d3,
     emit setSynchronized_sign(ch, code, d0, d1, d2, d3, d4);
     if (ch < 0 || ch >= kChannelCount)
         return;
-    const bool inputStrip = ch <= 37 && ch == inputStripChannel;
+    const bool inputStrip = ch < kFirstOutputChannel && ch == inputStripChannel;
     const bool outputStrip = ch >= kFirstOutputChannel && ch == outputStripChannel;
     ready = false;
     switch (code) {
-    case 2:
+    case ParamCode::Mute:
         writeStripField(ch, StripField::Mute, d0);
         if (inputStrip)
             setMuteStyle(ui->toolButton_Mute_Input, d0);
         if (outputStrip)
             setMuteStyle(ui->toolButton_Mute_Output, d0);
         break;
-    case 3:
+    case ParamCode::Pfl:
         writeStripField(ch, StripField::Pfl, d0);
         if (inputStrip)
             setPflStyle(ui->toolButton_PFL_Input, d0);
         if (outputStrip)
             setPflStyle(ui->toolButton_PFL_Output, d0);
         break;
-    case 1:
+    case ParamCode::Fader:
         writeStripField(ch, StripField::Fader, d0);
         if (inputStrip) {
             ui->horizontalSlider_Input->setValue(d0);
@@ -582,7 +582,7 @@ void MainView::fillInputCombo()
     auto tl = [](const char *text) { return QCoreApplication::translate("QLabel", text); };
     DComboBox *combo = ui->comboBox_INCH;
     combo->clear();
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < kMonoInputs; ++i)
         combo->addItem(tl("通道%1").arg(i + 1));
     combo->addItem(tl("数字通道"));
     combo->addItem(tl("立体声%1").arg(1));
@@ -615,6 +615,6 @@ void MainView::setPflStyle(QToolButton *button, int on)
 
 void MainView::updateStereoMeters()
 {
-    ui->vumeter_in_R->setVisible(inputStripChannel > 31);
-    ui->vumeter_out_R->setVisible(outputStripChannel > 45);
+    ui->vumeter_in_R->setVisible(inputStripChannel >= kMonoInputs);
+    ui->vumeter_out_R->setVisible(outputStripChannel >= kStereoAuxChannel);
 }
