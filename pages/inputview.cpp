@@ -16,6 +16,7 @@
 #include "globals.h"
 #include "pagelooks.h"
 #include "switchid.h"
+#include "syncroute.h"
 #include "inputviewform.h"
 
 // Off unless asked for (QT_LOGGING_RULES="mixer.pages.debug=true").
@@ -194,25 +195,16 @@ void InputView::loadDynamics()
 
 // ---- synchronisation from the mixer -------------------------------------------------------
 
-void InputView::setSynchronized(int ch, int code, int first, int second, int, int, int)
+void InputView::setSynchronized(int ch, int code, int d0, int d1, int, int, int)
 {
     ready = false;
-    if (InputRecord *r = AllData::InputRecordOf(ch)) {
-        InputRecord *partner = partnerOf(ch);
-        if (code == ParamCode::SendMain && (first == 0 || first == 1)) {
-            (first == 0 ? r->toMainL : r->toMainR) = second; // not mirrored
-            showSwitch(SwitchId::ToL + first);
-        } else if (code == ParamCode::SubSend && first >= 0 && first <= 3) {
-            r->subSend[first] = second;
-            if (partner)
-                partner->subSend[first] = second;
-            showSwitch(SwitchId::ToSub1 + first);
-        } else if (code == ParamCode::Phantom48V) {
-            r->phantom48V = first;
-            if (partner)
-                partner->phantom48V = first;
-            showSwitch(SwitchId::Phantom48V);
-        }
+    if (SyncRoute::applyToInput(ch, code, d0, d1)) {
+        showSwitch((code == ParamCode::SendMain ? SwitchId::ToL : SwitchId::ToSub1) + d0);
+    } else if (InputRecord *r = AllData::InputRecordOf(ch); r && code == ParamCode::Phantom48V) {
+        r->phantom48V = d0;
+        if (InputRecord *partner = partnerOf(ch))
+            partner->phantom48V = d0;
+        showSwitch(SwitchId::Phantom48V);
     }
     ready = true;
 }

@@ -15,6 +15,7 @@
 
 #include "alldata.h"
 #include "commandpair.h"
+#include "syncroute.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "paramtype.h"
@@ -793,25 +794,19 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
         applySyncSwitch(ch, 1, d0);
         break;
     case ParamCode::SendMain: // routing to L (d0 = 0) or R (d0 = 1)
-        if (d0 != 0 && d0 != 1)
-            break;
-        if (isInput(ch)) {
-            inputRecords[ch].fields()[kInputRoute + d0] = d1;
+        if (SyncRoute::applyToInput(ch, code, d0, d1)) {
             setSendStyle(d0, ch);
-        } else if (isBus(ch)) {
+        } else if (isBus(ch) && SyncRoute::isRoute(code, d0)) {
             outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + d0] = d1;
             setBusSendStyle(d0, ch);
         }
         break;
-    case ParamCode::SubSend: // routing to SUB1-SUB4 (d0 = 0-3)
-        if (!isInput(ch) || d0 < 0 || d0 > 3)
+    case ParamCode::SubSend: // routing to SUB1-SUB4 (d0 = 0-3), also of a link partner
+        if (!SyncRoute::applyToInput(ch, code, d0, d1))
             break;
-        inputRecords[ch].subSend[d0] = d1;
         setSendStyle(d0 + 2, ch);
-        if (const int p = AllData::LinkPartner(ch); p >= 0) {
-            inputRecords[p].subSend[d0] = d1;
+        if (const int p = AllData::LinkPartner(ch); p >= 0)
             setSendStyle(d0 + 2, p);
-        }
         break;
     case ParamCode::Phantom48V:
         applySyncSwitch(ch, 2, d0);
