@@ -250,9 +250,9 @@ void InputView::retranslateView()
 }
 
 // =============================================================================================
-// Channel strip, sends, dynamics, link and copy. The strip and dynamics slots
-// are declared here with the least they need; they are filled in with the
-// strip and dynamics rules.
+// Channel strip, sends, dynamics and copy: each slot hands its value to the
+// strip (InputStrip::edit), which writes, shows and sends it; the copy menu
+// goes to InputStrip as well.
 // =============================================================================================
 
 void InputView::on_horizontalSlider_Gain_valueChanged(int value) { strip->edit(InputStrip::Gain, value); }
