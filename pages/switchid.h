@@ -3,9 +3,10 @@
 
 // The ids of the switch buttons in a page's button group, as the pages'
 // allButtonSlot_SW and showSwitch take them; on the input pages the aux send
-// sliders arrive with ids of their own. Routing, EQ and compressor ids are
-// the same on every page; the others belong to one kind of page, so two of
-// them may share a value. Usable as ints, like ParamType.
+// sliders arrive with ids of their own. A switch that several pages have
+// (routing, EQ, compressor) has one id on all of them; the others belong to
+// one kind of page, so two of them may share a value. Usable as ints, like
+// ParamType.
 namespace SwitchId {
 enum Id : int {
     ToL = 0,
