@@ -69,6 +69,16 @@ bool hasPan(int ch) { return isInput(ch) || ch == kMainChannel; }
 
 int toggled(int value) { return value == 0 ? 127 : 0; }
 
+// The strip switches by field number: mute and PFL sit at the same place in
+// all three record kinds, 48 V only in the input record.
+constexpr int kMuteField = fieldNumber(offsetof(InputRecord, mute));
+constexpr int kPflField = fieldNumber(offsetof(InputRecord, pfl));
+constexpr int kPhantomField = fieldNumber(offsetof(InputRecord, phantom48V));
+static_assert(kMuteField == fieldNumber(offsetof(FxRecord, mute)) && kMuteField == fieldNumber(offsetof(OutputRecord, mute))
+                  && kPflField == fieldNumber(offsetof(FxRecord, pfl))
+                  && kPflField == fieldNumber(offsetof(OutputRecord, pfl)),
+              "mute and PFL share their place");
+
 } // namespace
 
 #define SV_REPEAT_1_32(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32)
@@ -364,13 +374,12 @@ int SelectView::faderField(int ch) const
     return 0;
 }
 
-// Mute (field 0) and PFL (field 1) sit at the same place in all three
-// record kinds; 48 V (field 2) exists for the 32 mono inputs only.
+// 48 V exists for the 32 mono inputs only.
 int32_t *SelectView::switchFieldPtr(int ch, int field)
 {
-    if (field == 2)
+    if (field == kPhantomField)
         return (ch >= 0 && ch < kMonoInputs) ? &inputRecords[ch].phantom48V : nullptr;
-    if (field != 0 && field != 1)
+    if (field != kMuteField && field != kPflField)
         return nullptr;
     if (isInput(ch))
         return inputRecords[ch].fields() + field;
@@ -409,9 +418,9 @@ void SelectView::set48VStyle(QToolButton *button, int value)
 void SelectView::setSwitchStyle(int ch, int field, int value)
 {
     switch (field) {
-    case 0: setMuteStyle(getMuteButtonObj(ch), value); break;
-    case 1: setPflStyle(getPflButtonObj(ch), value); break;
-    case 2: set48VStyle(get48VButtonObj(ch), value); break;
+    case kMuteField: setMuteStyle(getMuteButtonObj(ch), value); break;
+    case kPflField: setPflStyle(getPflButtonObj(ch), value); break;
+    case kPhantomField: set48VStyle(get48VButtonObj(ch), value); break;
     default: break;
     }
 }
@@ -475,30 +484,30 @@ void SelectView::all_Button_mute_slot(int num)
 {
     if (!ready)
         return;
-    toggleSwitch(num, 0, ParamType::Mute);
+    toggleSwitch(num, kMuteField, ParamType::Mute);
 }
 
 void SelectView::all_Button_PFL_slot(int num)
 {
     if (!ready)
         return;
-    toggleSwitch(num, 1, ParamType::Pfl);
+    toggleSwitch(num, kPflField, ParamType::Pfl);
 }
 
 void SelectView::all_Button_48V_slot(int num)
 {
-    if (!ready || !get48VButtonObj(num) || !switchFieldPtr(num, 2))
+    if (!ready || !get48VButtonObj(num) || !switchFieldPtr(num, kPhantomField))
         return;
     // The value is fixed by the click: a synchronisation entry or a reload
     // that arrives while the question is open must not turn the user's
     // "on" into an "off".
-    const int target = toggled(*switchFieldPtr(num, 2));
+    const int target = toggled(*switchFieldPtr(num, kPhantomField));
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr(""), QLabel::tr("正在操作48V？"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    setSwitchTo(num, 2, ParamType::Phantom48V, target);
+    setSwitchTo(num, kPhantomField, ParamType::Phantom48V, target);
 }
 
 void SelectView::storeFaderValue(int ch)
@@ -633,11 +642,11 @@ void SelectView::refreshFromData()
     ready = false;
 
     for (int ch : kStripOrder) {
-        const int32_t *pfl = switchFieldPtr(ch, 1);
+        const int32_t *pfl = switchFieldPtr(ch, kPflField);
         setPflStyle(getPflButtonObj(ch), pfl ? *pfl : 0);
     }
     for (int ch : kStripOrder) {
-        const int32_t *mute = switchFieldPtr(ch, 0);
+        const int32_t *mute = switchFieldPtr(ch, kMuteField);
         setMuteStyle(getMuteButtonObj(ch), mute ? *mute : 0);
     }
     for (int ch : kStripOrder) {
@@ -788,10 +797,10 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
             applySyncFader(ch, d0);
         break;
     case ParamCode::Mute:
-        applySyncSwitch(ch, 0, d0);
+        applySyncSwitch(ch, kMuteField, d0);
         break;
     case ParamCode::Pfl:
-        applySyncSwitch(ch, 1, d0);
+        applySyncSwitch(ch, kPflField, d0);
         break;
     case ParamCode::SendMain: // routing to L (d0 = 0) or R (d0 = 1)
         if (SyncRoute::applyToInput(ch, code, d0, d1)) {
@@ -809,7 +818,7 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
             setSendStyle(d0 + 2, p);
         break;
     case ParamCode::Phantom48V:
-        applySyncSwitch(ch, 2, d0);
+        applySyncSwitch(ch, kPhantomField, d0);
         break;
     case ParamCode::MainPan: // pan of any strip that has one
         if (!hasPan(ch))
