@@ -7,6 +7,7 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "buseqform.h"
@@ -24,11 +25,11 @@ struct SwitchRow {
 };
 
 const SwitchRow kSwitches[] = {
-    {BusPage::ToL, &OutputRecord::toMainL, 127, ParamType::SendL, 0},
-    {BusPage::ToR, &OutputRecord::toMainR, 127, ParamType::SendR, 1},
-    {BusPage::EqSwitch, &OutputRecord::eqSwitch, 1, ParamType::EqSwitch, -1},
-    {BusPage::CompSwitch, &OutputRecord::compSwitch, 1, ParamType::CompSwitch, -1},
-    {BusPage::Phase, &OutputRecord::phase, 127, ParamType::Phase, -1},
+    {SwitchId::ToL, &OutputRecord::toMainL, 127, ParamType::SendL, 0},
+    {SwitchId::ToR, &OutputRecord::toMainR, 127, ParamType::SendR, 1},
+    {SwitchId::EqSwitch, &OutputRecord::eqSwitch, 1, ParamType::EqSwitch, -1},
+    {SwitchId::CompSwitch, &OutputRecord::compSwitch, 1, ParamType::CompSwitch, -1},
+    {SwitchId::Phase, &OutputRecord::phase, 127, ParamType::Phase, -1},
 };
 
 // The captions both bus pages set on a language change.
@@ -86,12 +87,12 @@ void BusPage::setUp(QToolButton *comp, QButtonGroup *&switchGroup, QSignalMapper
     eq.dressCutCombos();
 
     switchGroup = new QButtonGroup(page);
-    switchGroup->addButton(form->toolButton_to_L, ToL);
-    switchGroup->addButton(form->toolButton_to_R, ToR);
-    switchGroup->addButton(form->toolButton_eq_sw, EqSwitch);
+    switchGroup->addButton(form->toolButton_to_L, SwitchId::ToL);
+    switchGroup->addButton(form->toolButton_to_R, SwitchId::ToR);
+    switchGroup->addButton(form->toolButton_eq_sw, SwitchId::EqSwitch);
     if (compSwitch)
-        switchGroup->addButton(compSwitch, CompSwitch);
-    switchGroup->addButton(form->toolButton_Phase, Phase);
+        switchGroup->addButton(compSwitch, SwitchId::CompSwitch);
+    switchGroup->addButton(form->toolButton_Phase, SwitchId::Phase);
     QObject::connect(switchGroup, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
 
     sliderMapper = new QSignalMapper(page);
@@ -132,11 +133,7 @@ void BusPage::send(int type, int kind)
 {
     if (!isShown())
         return;
-    const int ch = channel();
-    const QByteArray frame = AllData::ParamCommand(type, ch, kind, -1);
-    if (frame.isEmpty())
-        return;
-    emitPair(AllData::ExpectedReply(ch, type, kind, -1), frame);
+    CommandPair::send(emitPair, type, channel(), kind);
 }
 
 bool BusPage::beginLoading(int ch, const std::function<void()> &title)
@@ -156,9 +153,9 @@ bool BusPage::beginLoading(int ch, const std::function<void()> &title)
     eq.takeChart();
     title();
     eq.putCurve(eq.curve());
-    showSwitch(EqSwitch);
-    showSwitch(ToL);
-    showSwitch(ToR);
+    showSwitch(SwitchId::EqSwitch);
+    showSwitch(SwitchId::ToL);
+    showSwitch(SwitchId::ToR);
     eq.showBands();
     eq.showCuts();
     return true;
@@ -175,7 +172,7 @@ void BusPage::finishLoading()
 void BusPage::toggleSwitch(int id)
 {
     OutputRecord *r = record();
-    if (!r || (id == CompSwitch && !compSwitch))
+    if (!r || (id == SwitchId::CompSwitch && !compSwitch))
         return;
     for (const SwitchRow &s : kSwitches) {
         if (s.id != id)
@@ -193,23 +190,23 @@ void BusPage::showSwitch(int id)
     if (!r)
         return;
     switch (id) {
-    case ToL:
-    case ToR: {
-        const int on = id == ToL ? r->toMainL : r->toMainR;
-        PageLooks::setOnOff(id == ToL ? form->toolButton_to_L : form->toolButton_to_R, on != 0);
+    case SwitchId::ToL:
+    case SwitchId::ToR: {
+        const int on = id == SwitchId::ToL ? r->toMainL : r->toMainR;
+        PageLooks::setOnOff(id == SwitchId::ToL ? form->toolButton_to_L : form->toolButton_to_R, on != 0);
         break;
     }
-    case EqSwitch: {
+    case SwitchId::EqSwitch: {
         const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, form->toolButton_eq_sw);
         if (Chartview *chart = eq.shownChart())
             chart->setBypass(bypass);
         break;
     }
-    case CompSwitch:
+    case SwitchId::CompSwitch:
         if (compSwitch)
             AllData::SetSwitchStyle(r->compSwitch, compSwitch);
         break;
-    case Phase: {
+    case SwitchId::Phase: {
         // Lit in normal phase, dark when inverted: the opposite of routing.
         const bool inverted = r->phase != 0;
         form->toolButton_Phase->setText(inverted ? QLabel::tr("反相") : QLabel::tr("正相"));

@@ -8,6 +8,7 @@
 
 #include "eqpage.h"
 #include "records.h"
+#include "switchid.h"
 
 class QButtonGroup;
 class QEvent;
@@ -27,9 +28,6 @@ class BusPage
 public:
     // The page's CommunicationWrite (reply pattern first, then the frame).
     using EmitFn = std::function<void(const QByteArray &reply, const QByteArray &frame)>;
-
-    // Switch ids of the page's button group.
-    enum SwitchId { ToL = 0, ToR = 1, EqSwitch = 100, CompSwitch = 101, Phase = 102 };
 
     // page and form: the page and its form (set up before setUp); firstBus and
     // lastBus: the record indexes the page shows (channel - 38); busIndex

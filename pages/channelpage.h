@@ -19,7 +19,9 @@ class ChannelPage : public QWidget
     Q_OBJECT
 
 public:
-    // Loads channel ch when it is one of the page's; the page ignores others.
+    // Loads channel ch when it is one of the page's. Another channel loads
+    // nothing of its own: the page may stay inactive (ready flag down, so its
+    // slots send nothing) until it is given one of its channels.
     virtual void showChannel(int ch) = 0;
     // The shown channel's EQ again from its record.
     virtual void refreshFromData();

@@ -27,7 +27,7 @@ public:
 private slots:
     // Entries of the mixer's synchronisation list reach channel 32 through
     // the mono input page; this page shows them at its next load.
-    void setSynchronized(int ch, int code, int first, int second = 0, int third = 0, int fourth = 0, int fifth = 0);
+    void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
 
 private:
     EqPage &eqPage() override { return eq; }

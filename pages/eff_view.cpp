@@ -14,6 +14,8 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
+#include "switchid.h"
 #include "communicationthread.h"
 #include "fileexport.h"
 #include "globals.h"
@@ -158,8 +160,9 @@ void EFF_View::groupButtons()
     wahTypes = new QButtonGroup();
     const GroupRow groups[] = {
         {&EFF_View::eqButtons,
-         {{100, ui->toolButton_eq_sw}, {108, ui->toolButton_ls1}, {109, ui->toolButton_ls5},
-          {110, ui->toolButton_pass1}, {111, ui->toolButton_pass5}},
+         {{SwitchId::EqSwitch, ui->toolButton_eq_sw}, {SwitchId::FxShelf1, ui->toolButton_ls1},
+          {SwitchId::FxShelf5, ui->toolButton_ls5}, {SwitchId::FxPass1, ui->toolButton_pass1},
+          {SwitchId::FxPass5, ui->toolButton_pass5}},
          SLOT(allButtonSlot_SW(int))},
         {&EFF_View::blockSwitches,
          {{0, ui->toolButton_WahWah_SW}, {1, ui->toolButton_Distortion_SW}, {2, ui->toolButton_Pitch_SW},
@@ -206,7 +209,7 @@ FxRecord *EFF_View::record() const
 void EFF_View::sendPair(int type, int kind, int extra)
 {
     const int ch = effectIndex + kFirstFxChannel;
-    emit CommunicationWrite(AllData::ExpectedReply(ch, type, kind, extra), AllData::ParamCommand(type, ch, kind, extra));
+    CommandPair::send(this, &EFF_View::CommunicationWrite, type, ch, kind, extra);
 }
 
 // ---- loading a module ------------------------------------------------------
@@ -401,9 +404,7 @@ void EFF_View::SaveMenu_slot(int id)
     if (!record())
         return;
     if (id <= 2 * kUserPresets) {
-        const int ch = effectIndex + kFirstFxChannel;
-        emit CommunicationWrite(AllData::ExpectedReply(ch, ParamType::FxStore, -1, -1),
-                                AllData::ParamCommand(ParamType::FxStore, ch, id, -1));
+        sendPair(ParamType::FxStore, id, -1);
     } else if (id == kExportId) {
         exportPreset();
     }
@@ -476,11 +477,11 @@ struct EqSwitchRow {
     int type;
 };
 const EqSwitchRow kEqSwitches[] = {
-    {100, &FxRecord::eqSwitch, -1, ParamType::EqSwitch},
-    {108, &FxRecord::band1Shape, 127, ParamType::Band1Shape},
-    {109, &FxRecord::band5Shape, 127, ParamType::Band5Shape},
-    {110, &FxRecord::band1Shape, 0, ParamType::Band1Shape},
-    {111, &FxRecord::band5Shape, 0, ParamType::Band5Shape},
+    {SwitchId::EqSwitch, &FxRecord::eqSwitch, -1, ParamType::EqSwitch},
+    {SwitchId::FxShelf1, &FxRecord::band1Shape, 127, ParamType::Band1Shape},
+    {SwitchId::FxShelf5, &FxRecord::band5Shape, 127, ParamType::Band5Shape},
+    {SwitchId::FxPass1, &FxRecord::band1Shape, 0, ParamType::Band1Shape},
+    {SwitchId::FxPass5, &FxRecord::band5Shape, 0, ParamType::Band5Shape},
 };
 
 } // namespace
@@ -514,13 +515,15 @@ void EFF_View::showSwitch(int id)
     if (!r)
         return;
     Chartview *c = eq.shownChart();
-    if (id == 100) {
+    if (id == SwitchId::EqSwitch) {
         const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, ui->toolButton_eq_sw);
         if (c)
             c->setBypass(bypass != 0);
         return;
     }
-    const int band = (id == 108 || id == 110) ? 0 : (id == 109 || id == 111) ? 4 : -1;
+    const int band = (id == SwitchId::FxShelf1 || id == SwitchId::FxPass1)   ? 0
+                     : (id == SwitchId::FxShelf5 || id == SwitchId::FxPass5) ? 4
+                                                                             : -1;
     if (band < 0)
         return;
     showShapeLooks(band);

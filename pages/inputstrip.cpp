@@ -15,12 +15,14 @@
 #include <utility>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "chartview.h"
 #include "eqpage.h"
 #include "dslider.h"
 #include "globals.h"
 #include "inputformmembers.h"
 #include "pagelooks.h"
+#include "switchid.h"
 
 namespace {
 
@@ -132,9 +134,7 @@ InputRecord *InputStrip::linkPartnerOf(int ch)
 
 void InputStrip::send(int ch, int type, int kind)
 {
-    const QByteArray frame = AllData::ParamCommand(type, ch, kind, -1);
-    if (hooks.write && !frame.isEmpty()) // an empty frame addresses nothing on the mixer
-        hooks.write(AllData::ExpectedReply(ch, type, kind, -1), frame);
+    CommandPair::send(hooks.write, type, ch, kind);
 }
 
 void InputStrip::sendPair(int type, int kind)
@@ -243,50 +243,50 @@ void InputStrip::switchPressed(int id)
     int type = 0;
     int kind = -1;
     bool mirrored = true;
-    if (id >= 0 && id <= 5) {
+    if (id >= SwitchId::ToL && id <= SwitchId::ToSub4) {
         // toMainL, toMainR and subSend[4] stand in a row.
         field = fieldNumber(offsetof(InputRecord, toMainL)) + id;
         value = toggled127(r->fields()[field]);
-        type = id == 0 ? ParamType::SendL : id == 1 ? ParamType::SendR : ParamType::SubSend;
-        kind = id <= 1 ? id : id - 2;
-        mirrored = id >= 2;
-    } else if (id >= 6 && id <= 10) {
-        QAbstractSlider *slider = w.auxSend[id - 6];
+        type = id == SwitchId::ToL ? ParamType::SendL : id == SwitchId::ToR ? ParamType::SendR : ParamType::SubSend;
+        kind = id < SwitchId::ToSub1 ? id : id - SwitchId::ToSub1;
+        mirrored = id >= SwitchId::ToSub1;
+    } else if (id >= SwitchId::AuxSend1 && id <= SwitchId::AuxSend5) {
+        QAbstractSlider *slider = w.auxSend[id - SwitchId::AuxSend1];
         if (!slider)
             return;
-        field = fieldNumber(offsetof(InputRecord, auxSend)) + id - 6;
+        field = fieldNumber(offsetof(InputRecord, auxSend)) + id - SwitchId::AuxSend1;
         value = slider->value();
         type = ParamType::AuxSend;
-        kind = id - 6;
-    } else if (id == 100 && w.eqSwitch) {
+        kind = id - SwitchId::AuxSend1;
+    } else if (id == SwitchId::EqSwitch && w.eqSwitch) {
         field = fieldNumber(offsetof(InputRecord, eqSwitch));
         value = toggled1(r->eqSwitch);
         type = ParamType::EqSwitch;
-    } else if (id == 101 && w.compSwitch) {
+    } else if (id == SwitchId::CompSwitch && w.compSwitch) {
         field = fieldNumber(offsetof(InputRecord, compSwitch));
         value = toggled1(r->compSwitch);
         type = ParamType::CompSwitch;
-    } else if (id >= 102 && id <= 106 && w.prePost[id - 102]) {
-        field = fieldNumber(offsetof(InputRecord, auxPrePost)) + id - 102;
+    } else if (id >= SwitchId::PrePost1 && id <= SwitchId::PrePost5 && w.prePost[id - SwitchId::PrePost1]) {
+        field = fieldNumber(offsetof(InputRecord, auxPrePost)) + id - SwitchId::PrePost1;
         value = toggled127(r->fields()[field]);
         type = ParamType::AuxPrePost;
-        kind = id - 102;
-    } else if (id >= 109 && id <= 112) {
-        // 109 and 111 set band 1 to shelf and peak, 110 and 112 band 5.
-        const bool band1 = id == 109 || id == 111;
+        kind = id - SwitchId::PrePost1;
+    } else if (id >= SwitchId::Shelf1 && id <= SwitchId::Pass5) {
+        // The shelf buttons set band 1 or 5 to shelf, the pass buttons to peak.
+        const bool band1 = id == SwitchId::Shelf1 || id == SwitchId::Pass1;
         if (!(band1 ? w.shelf1 : w.shelf5))
             return;
         field = fieldNumber(band1 ? offsetof(InputRecord, band1Shape) : offsetof(InputRecord, band5Shape));
-        value = id <= 110 ? 127 : 0;
+        value = id <= SwitchId::Shelf5 ? 127 : 0;
         type = band1 ? ParamType::Band1Shape : ParamType::Band5Shape;
-    } else if (id == 113 && w.phantom) {
+    } else if (id == SwitchId::Phantom48V && w.phantom) {
         phantomPressed();
         return;
-    } else if (id == 114 && w.gateSwitch) {
+    } else if (id == SwitchId::GateSwitch && w.gateSwitch) {
         field = fieldNumber(offsetof(InputRecord, gateSwitch));
         value = toggled1(r->gateSwitch);
         type = ParamType::GateSwitch;
-    } else if (id == 115 && w.link) {
+    } else if (id == SwitchId::Link && w.link) {
         linkPressed();
         return;
     } else {
@@ -313,9 +313,9 @@ void InputStrip::phantomPressed()
     InputRecord *r = AllData::InputRecordOf(ch);
     r->phantom48V = value;
     send(ch, ParamType::Phantom48V, -1);
-    mirror(ch, 2);
+    mirror(ch, fieldNumber(offsetof(InputRecord, phantom48V)));
     if (ch == *channel)
-        showSwitch(113);
+        showSwitch(SwitchId::Phantom48V);
 }
 
 // Linking pairs the shown mono input with its neighbour (1 with 2, 3 with 4,
@@ -323,14 +323,14 @@ void InputStrip::phantomPressed()
 void InputStrip::linkPressed()
 {
     const int ch = *channel;
-    if (!record() || ch < 0 || ch > 31)
+    if (!record() || ch < 0 || ch >= kMonoInputs)
         return;
     const bool link = linkPartnerOf(ch) == nullptr;
     if (!confirm(QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？")))
         return;
     setLinked(ch, link);
     if (ch == *channel)
-        showSwitch(115);
+        showSwitch(SwitchId::Link);
 }
 
 // Both ways the neighbour takes the channel's settings; delay, pan and the
@@ -359,20 +359,20 @@ void InputStrip::showSwitch(int id)
     const InputRecord *r = record();
     if (!r)
         return;
-    if (id >= 0 && id <= 5) {
+    if (id >= SwitchId::ToL && id <= SwitchId::ToSub4) {
         PageLooks::setRoute(w.route[id], r->fields()[fieldNumber(offsetof(InputRecord, toMainL)) + id] != 0);
-    } else if (id >= 6 && id <= 10) {
-        AllData::SetLevelLabel(w.auxLabel[id - 6], r->auxSend[id - 6]);
-    } else if (id == 100 && w.eqSwitch) {
+    } else if (id >= SwitchId::AuxSend1 && id <= SwitchId::AuxSend5) {
+        AllData::SetLevelLabel(w.auxLabel[id - SwitchId::AuxSend1], r->auxSend[id - SwitchId::AuxSend1]);
+    } else if (id == SwitchId::EqSwitch && w.eqSwitch) {
         const int bypass = AllData::SetEqSwitchStyle(r->eqSwitch, w.eqSwitch);
         if (Chartview *chart = eq ? eq->shownChart() : nullptr)
             chart->setBypass(bypass);
-    } else if (id == 101 && w.compSwitch) {
+    } else if (id == SwitchId::CompSwitch && w.compSwitch) {
         AllData::SetSwitchStyle(r->compSwitch, w.compSwitch);
-    } else if (id >= 102 && id <= 106 && w.prePost[id - 102]) {
-        AllData::SetPrePostStyle(r->auxPrePost[id - 102], w.prePost[id - 102]);
-    } else if (id >= 109 && id <= 112) {
-        const bool band1 = id == 109 || id == 111;
+    } else if (id >= SwitchId::PrePost1 && id <= SwitchId::PrePost5 && w.prePost[id - SwitchId::PrePost1]) {
+        AllData::SetPrePostStyle(r->auxPrePost[id - SwitchId::PrePost1], w.prePost[id - SwitchId::PrePost1]);
+    } else if (id >= SwitchId::Shelf1 && id <= SwitchId::Pass5) {
+        const bool band1 = id == SwitchId::Shelf1 || id == SwitchId::Pass1;
         if (!(band1 ? w.shelf1 : w.shelf5))
             return;
         const int shape = band1 ? r->band1Shape : r->band5Shape;
@@ -382,11 +382,11 @@ void InputStrip::showSwitch(int id)
             eq->select(band);
             chart->setBandShape(band, shape);
         }
-    } else if (id == 113 && w.phantom) {
+    } else if (id == SwitchId::Phantom48V && w.phantom) {
         PageLooks::setOnOff(w.phantom, r->phantom48V != 0);
-    } else if (id == 114 && w.gateSwitch) {
+    } else if (id == SwitchId::GateSwitch && w.gateSwitch) {
         AllData::SetSwitchStyle(r->gateSwitch, w.gateSwitch);
-    } else if (id == 115 && w.link) {
+    } else if (id == SwitchId::Link && w.link) {
         const int ch = *channel;
         PageLooks::setOnOff(w.link, linkPartnerOf(ch) != nullptr);
         w.link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(ch + 1).arg((ch ^ 1) + 1));
@@ -438,22 +438,42 @@ void InputStrip::setUpPage(QButtonGroup *group, QSignalMapper *mapper, QScrollAr
 
 void InputStrip::wireSwitches(QButtonGroup *group, QSignalMapper *mapper) const
 {
-    for (int id = 0; id < 6; ++id)
+    for (int id = SwitchId::ToL; id <= SwitchId::ToSub4; ++id)
         if (w.route[id])
             group->addButton(w.route[id], id);
     for (int k = 0; k < 5; ++k)
         if (w.auxSend[k])
-            mapSendSlider(w.auxSend[k], mapper, 6 + k);
+            mapSendSlider(w.auxSend[k], mapper, SwitchId::AuxSend1 + k);
     QObject::connect(mapper, SIGNAL(mapped(int)), page, SLOT(allButtonSlot_SW(int)));
     const std::pair<QToolButton *, int> buttons[] = {
-        {w.eqSwitch, 100},   {w.compSwitch, 101}, {w.prePost[0], 102}, {w.prePost[1], 103}, {w.prePost[2], 104},
-        {w.prePost[3], 105}, {w.prePost[4], 106}, {w.shelf1, 109},     {w.shelf5, 110},     {w.pass1, 111},
-        {w.pass5, 112},      {w.phantom, 113},    {w.gateSwitch, 114}, {w.link, 115},
+        {w.eqSwitch, SwitchId::EqSwitch},
+        {w.compSwitch, SwitchId::CompSwitch},
+        {w.prePost[0], SwitchId::PrePost1},
+        {w.prePost[1], SwitchId::PrePost1 + 1},
+        {w.prePost[2], SwitchId::PrePost1 + 2},
+        {w.prePost[3], SwitchId::PrePost1 + 3},
+        {w.prePost[4], SwitchId::PrePost5},
+        {w.shelf1, SwitchId::Shelf1},
+        {w.shelf5, SwitchId::Shelf5},
+        {w.pass1, SwitchId::Pass1},
+        {w.pass5, SwitchId::Pass5},
+        {w.phantom, SwitchId::Phantom48V},
+        {w.gateSwitch, SwitchId::GateSwitch},
+        {w.link, SwitchId::Link},
     };
     for (const auto &b : buttons)
         if (b.first)
             group->addButton(b.first, b.second);
     QObject::connect(group, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
+}
+
+void InputStrip::showSwitches()
+{
+    // The ids between the groups (107, 108) name no button and show nothing.
+    for (int id = SwitchId::ToL; id <= SwitchId::ToSub4; ++id)
+        showSwitch(id);
+    for (int id = SwitchId::EqSwitch; id <= SwitchId::Link; ++id)
+        showSwitch(id);
 }
 
 void InputStrip::mapSendSlider(QAbstractSlider *slider, QSignalMapper *mapper, int id)
@@ -476,8 +496,7 @@ void InputStrip::load()
         eq->showCuts();
     }
     loadStrip();
-    for (int id : {0, 1, 2, 3, 4, 5, 100, 101, 102, 103, 104, 105, 106, 109, 110, 111, 112, 113, 114, 115})
-        showSwitch(id);
+    showSwitches();
     loadDynamics();
 }
 
@@ -593,12 +612,13 @@ void InputStrip::copyTo(QAction *action)
             target = i;
     if (target < 0 || !record() || currentChannel != *channel || target == *channel)
         return;
-    const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
-    if (frame.isEmpty())
-        return;
-    if (hooks.interfaceEnabled)
-        hooks.interfaceEnabled(false);
-    copyTarget = target;
-    if (hooks.write)
-        hooks.write(AllData::ExpectedReply(CommandByte::Copy, ParamType::Command, target, -1), frame);
+    // Only a pair that is really written disables the interface.
+    const auto write = [this, target](const QByteArray &reply, const QByteArray &frame) {
+        if (hooks.interfaceEnabled)
+            hooks.interfaceEnabled(false);
+        copyTarget = target;
+        if (hooks.write)
+            hooks.write(reply, frame);
+    };
+    CommandPair::send(write, ParamType::Command, CommandByte::Copy, target);
 }

@@ -109,6 +109,8 @@ public:
     void switchPressed(int id);
     // The look of switch id's widgets from the record; sends nothing.
     void showSwitch(int id);
+    // The looks of every switch button, routing first.
+    void showSwitches();
 
     // The widgets that the stereo and digital forms share (pan, sends,
     // compressor, switches); the page adds those of its own.

@@ -12,8 +12,11 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
+#include "switchid.h"
+#include "syncroute.h"
 #include "inputviewform.h"
 
 // Off unless asked for (QT_LOGGING_RULES="mixer.pages.debug=true").
@@ -23,7 +26,7 @@ namespace {
 
 bool isMonoInput(int ch)
 {
-    return ch >= 0 && ch <= 31;
+    return ch >= 0 && ch < kMonoInputs;
 }
 
 // The strip and dynamics widgets of the mono input form.
@@ -118,10 +121,7 @@ InputRecord *InputView::linkPartner() const
 
 void InputView::sendPair(int type, int kind)
 {
-    const QByteArray frame = AllData::ParamCommand(type, channel, kind, -1);
-    if (frame.isEmpty())
-        return; // addresses nothing on the mixer
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, kind, -1), frame);
+    CommandPair::send(this, &InputView::CommunicationWrite, type, channel, kind);
 }
 
 void InputView::mirror(const qint32 *field)
@@ -171,14 +171,11 @@ void InputView::showChannel(int ch)
         c->setBypass(bypass);
     PageLooks::setOnOff(ui->toolButton_48V, r->phantom48V != 0);
     eq.showBands();
-    showSwitch(109);
-    showSwitch(110);
+    showSwitch(SwitchId::Shelf1);
+    showSwitch(SwitchId::Shelf5);
     eq.showCuts();
     loadStrip();
-    for (int id = 0; id <= 5; ++id)
-        showSwitch(id);
-    for (int id = 100; id <= 115; ++id)
-        showSwitch(id);
+    strip->showSwitches();
     loadDynamics();
 
     strip->showCopyTargets(previous);
@@ -198,25 +195,16 @@ void InputView::loadDynamics()
 
 // ---- synchronisation from the mixer -------------------------------------------------------
 
-void InputView::setSynchronized(int ch, int code, int first, int second, int, int, int)
+void InputView::setSynchronized(int ch, int code, int d0, int d1, int, int, int)
 {
     ready = false;
-    if (InputRecord *r = AllData::InputRecordOf(ch)) {
-        InputRecord *partner = partnerOf(ch);
-        if (code == 24 && (first == 0 || first == 1)) {
-            r->fields()[57 + first] = second; // routed to main left or right
-            showSwitch(first);
-        } else if (code == 25 && first >= 0 && first <= 3) {
-            r->subSend[first] = second;
-            if (partner)
-                partner->subSend[first] = second;
-            showSwitch(first + 2);
-        } else if (code == 39) {
-            r->phantom48V = first;
-            if (partner)
-                partner->phantom48V = first;
-            showSwitch(113);
-        }
+    if (SyncRoute::applyToInput(ch, code, d0, d1)) {
+        showSwitch((code == ParamCode::SendMain ? SwitchId::ToL : SwitchId::ToSub1) + d0);
+    } else if (InputRecord *r = AllData::InputRecordOf(ch); r && code == ParamCode::Phantom48V) {
+        r->phantom48V = d0;
+        if (InputRecord *partner = partnerOf(ch))
+            partner->phantom48V = d0;
+        showSwitch(SwitchId::Phantom48V);
     }
     ready = true;
 }
@@ -262,9 +250,9 @@ void InputView::retranslateView()
 }
 
 // =============================================================================================
-// Channel strip, sends, dynamics, link and copy. The strip and dynamics slots
-// are declared here with the least they need; they are filled in with the
-// strip and dynamics rules.
+// Channel strip, sends, dynamics and copy: each slot hands its value to the
+// strip (InputStrip::edit), which writes, shows and sends it; the copy menu
+// goes to InputStrip as well.
 // =============================================================================================
 
 void InputView::on_horizontalSlider_Gain_valueChanged(int value) { strip->edit(InputStrip::Gain, value); }

@@ -50,7 +50,7 @@ private slots:
 
 public slots:
     // One entry of the mixer's synchronisation list.
-    void setSynchronized(int ch, int code, int first, int second = 0, int third = 0, int fourth = 0, int fifth = 0);
+    void setSynchronized(int ch, int code, int d0, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0);
 
 private:
     InputRecord *record() const;

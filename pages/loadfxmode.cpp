@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 
 namespace {
@@ -108,8 +109,7 @@ void LoadFxMode::Mode(int i)
     if (!r || !presetButton(i))
         return;
     r->presetId = uint8_t(i + 1);
-    emit CommunicationWrite(AllData::ExpectedReply(currentChannel, ParamType::FxPreset, -1, -1),
-                            AllData::ParamCommand(ParamType::FxPreset, currentChannel, -1, -1));
+    CommandPair::send(this, &LoadFxMode::CommunicationWrite, ParamType::FxPreset, currentChannel);
     emit SetFxIDText();
     shown = false;
     QMessageBox::about(nullptr, appTitle, QLabel::tr("调用完成!"));
@@ -151,8 +151,7 @@ void LoadFxMode::import()
 
     AllData::UnpackFxPreset(block);
     emit updateEffData();
-    emit CommunicationWrite(AllData::ExpectedReply(0xFF, ParamType::FxImport, 0x43, currentChannel),
-                            AllData::ParamCommand(ParamType::FxImport, 0xFF, 0x43, currentChannel));
+    CommandPair::send(this, &LoadFxMode::CommunicationWrite, ParamType::FxImport, 0xFF, 0x43, currentChannel);
     QMessageBox::about(nullptr, appTitle, QLabel::tr("数据调用完成!"));
 }
 

@@ -7,14 +7,15 @@
 #include <QSignalMapper>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "pagelooks.h"
+#include "switchid.h"
 #include "mainoutputviewform.h"
 
 namespace {
 
 const int kBands = 31;
-enum SwitchId { EqSwitchId = 100, CompSwitchId = 101, PhaseId = 102 };
 
 QString msText(int ms)
 {
@@ -45,9 +46,9 @@ MainOutputView::MainOutputView(Chartview *chartView, QWidget *parent)
     eq.setCutTypeKinds(0, 1);
 
     switchGroup = new QButtonGroup();
-    switchGroup->addButton(ui->toolButton_eq_sw, EqSwitchId);
-    switchGroup->addButton(ui->toolButton_comp_sw, CompSwitchId);
-    switchGroup->addButton(ui->toolButton_Phase, PhaseId);
+    switchGroup->addButton(ui->toolButton_eq_sw, SwitchId::EqSwitch);
+    switchGroup->addButton(ui->toolButton_comp_sw, SwitchId::CompSwitch);
+    switchGroup->addButton(ui->toolButton_Phase, SwitchId::Phase);
     connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
 
     sliderMapper = new QSignalMapper();
@@ -100,8 +101,7 @@ OutputRecord &MainOutputView::record() const
 void MainOutputView::sendPair(int type, int kind)
 {
     const int channel = kFirstOutputChannel + recordIndex;
-    emit CommunicationWrite(AllData::ExpectedReply(channel, type, kind, -1),
-                            AllData::ParamCommand(type, channel, kind, -1));
+    CommandPair::send(this, &MainOutputView::CommunicationWrite, type, channel, kind);
 }
 
 // ---- operations of the container ------------------------------------------
@@ -119,7 +119,7 @@ void MainOutputView::showChannel(int channel)
     ui->label_title->setText(QLabel::tr("主通道"));
     // Every band peaking: the main output has no shelving bands.
     eq.putCurve(eq.curve());
-    showSwitch(EqSwitchId);
+    showSwitch(SwitchId::EqSwitch);
     eq.showBands();
     eq.showCuts();
     ui->label_PAN->setText(AllData::PanText(r.pan));
@@ -128,9 +128,9 @@ void MainOutputView::showChannel(int channel)
     ui->horizontalSlider_Delay_L->setValue(r.delayLeft);
     ui->label_Delay_R->setText(delayText(r.delayRight));
     ui->horizontalSlider_Delay_R->setValue(r.delayRight);
-    showSwitch(EqSwitchId);
-    showSwitch(CompSwitchId);
-    showSwitch(PhaseId);
+    showSwitch(SwitchId::EqSwitch);
+    showSwitch(SwitchId::CompSwitch);
+    showSwitch(SwitchId::Phase);
     ui->horizontalSlider_Start_time->setValue(r.compAttack);
     ui->label_Start_time->setText(msText(r.compAttack * 500 / 127));
     ui->horizontalSlider_release->setValue(r.compRelease);
@@ -169,9 +169,9 @@ void MainOutputView::retranslateView()
     // The switches name their state in the new language too; before the page
     // has loaded the main output they keep the form's look.
     if (eq.isBound()) {
-        showSwitch(EqSwitchId);
-        showSwitch(CompSwitchId);
-        showSwitch(PhaseId);
+        showSwitch(SwitchId::EqSwitch);
+        showSwitch(SwitchId::CompSwitch);
+        showSwitch(SwitchId::Phase);
     }
 }
 
@@ -181,16 +181,16 @@ void MainOutputView::showSwitch(int id)
 {
     const OutputRecord &r = record();
     switch (id) {
-    case EqSwitchId: {
+    case SwitchId::EqSwitch: {
         const int bypass = AllData::SetEqSwitchStyle(r.eqSwitch, ui->toolButton_eq_sw);
         if (Chartview *shown = eq.shownChart())
             shown->setBypass(bypass);
         break;
     }
-    case CompSwitchId:
+    case SwitchId::CompSwitch:
         AllData::SetSwitchStyle(r.compSwitch, ui->toolButton_comp_sw);
         break;
-    case PhaseId:
+    case SwitchId::Phase:
         // Inverted shows dark, normal lit.
         ui->toolButton_Phase->setText(r.phase != 0 ? QLabel::tr("反相") : QLabel::tr("正相"));
         PageLooks::setOnOff(ui->toolButton_Phase, r.phase == 0);
@@ -221,15 +221,15 @@ void MainOutputView::allButtonSlot_SW(int num)
 {
     OutputRecord &r = record();
     switch (num) {
-    case EqSwitchId:
+    case SwitchId::EqSwitch:
         r.eqSwitch = r.eqSwitch == 0 ? 1 : 0;
         sendPair(ParamType::EqSwitch, -1);
         break;
-    case CompSwitchId:
+    case SwitchId::CompSwitch:
         r.compSwitch = r.compSwitch == 0 ? 1 : 0;
         sendPair(ParamType::CompSwitch, -1);
         break;
-    case PhaseId:
+    case SwitchId::Phase:
         r.phase = r.phase == 0 ? 127 : 0;
         sendPair(ParamType::Phase, -1);
         break;

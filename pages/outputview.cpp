@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "globals.h"
 #include "outputviewform.h"
 
@@ -143,12 +144,13 @@ void OutputView::CopyMenu_slot(QAction *action)
     // interface.
     if (target < 0 || !bus.isShown() || target == busIndex || currentChannel != kFirstOutputChannel + busIndex)
         return;
-    const QByteArray frame = AllData::ParamCommand(ParamType::Command, CommandByte::Copy, target, -1);
-    if (frame.isEmpty())
-        return;
-    emit interfaceEnabled(false);
-    copyTarget = target;
-    emit CommunicationWrite(AllData::ExpectedReply(CommandByte::Copy, ParamType::Command, target, -1), frame);
+    // Only a pair that is really written disables the interface.
+    const auto write = [this, target](const QByteArray &reply, const QByteArray &frame) {
+        emit interfaceEnabled(false);
+        copyTarget = target;
+        emit CommunicationWrite(reply, frame);
+    };
+    CommandPair::send(write, ParamType::Command, CommandByte::Copy, target);
 }
 
 void OutputView::retranslateView()

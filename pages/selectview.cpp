@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "commandpair.h"
+#include "syncroute.h"
 #include "globals.h"
 #include "pagelooks.h"
 #include "paramtype.h"
@@ -66,6 +68,16 @@ bool isBus(int ch) { return ch >= kFirstOutputChannel && ch < kMainChannel; }
 bool hasPan(int ch) { return isInput(ch) || ch == kMainChannel; }
 
 int toggled(int value) { return value == 0 ? 127 : 0; }
+
+// The strip switches by field number: mute and PFL sit at the same place in
+// all three record kinds, 48 V only in the input record.
+constexpr int kMuteField = fieldNumber(offsetof(InputRecord, mute));
+constexpr int kPflField = fieldNumber(offsetof(InputRecord, pfl));
+constexpr int kPhantomField = fieldNumber(offsetof(InputRecord, phantom48V));
+static_assert(kMuteField == fieldNumber(offsetof(FxRecord, mute)) && kMuteField == fieldNumber(offsetof(OutputRecord, mute))
+                  && kPflField == fieldNumber(offsetof(FxRecord, pfl))
+                  && kPflField == fieldNumber(offsetof(OutputRecord, pfl)),
+              "mute and PFL share their place");
 
 } // namespace
 
@@ -306,7 +318,7 @@ QToolButton *SelectView::getPflButtonObj(int ch) const
 
 QToolButton *SelectView::get48VButtonObj(int ch) const
 {
-    return (ch >= 0 && ch < 32) ? strips[ch].phantom : nullptr;
+    return (ch >= 0 && ch < kMonoInputs) ? strips[ch].phantom : nullptr;
 }
 
 QToolButton *SelectView::getSendButtonObj(int kind, int ch) const
@@ -362,13 +374,12 @@ int SelectView::faderField(int ch) const
     return 0;
 }
 
-// Mute (field 0) and PFL (field 1) sit at the same place in all three
-// record kinds; 48 V (field 2) exists for the 32 mono inputs only.
+// 48 V exists for the 32 mono inputs only.
 int32_t *SelectView::switchFieldPtr(int ch, int field)
 {
-    if (field == 2)
-        return (ch >= 0 && ch < 32) ? &inputRecords[ch].phantom48V : nullptr;
-    if (field != 0 && field != 1)
+    if (field == kPhantomField)
+        return (ch >= 0 && ch < kMonoInputs) ? &inputRecords[ch].phantom48V : nullptr;
+    if (field != kMuteField && field != kPflField)
         return nullptr;
     if (isInput(ch))
         return inputRecords[ch].fields() + field;
@@ -381,11 +392,7 @@ int32_t *SelectView::switchFieldPtr(int ch, int field)
 
 void SelectView::sendPair(int type, int ch, int sub)
 {
-    const QByteArray frame = AllData::ParamCommand(type, ch, sub, -1);
-    if (frame.isEmpty())
-        return; // addresses nothing on the mixer
-    const QByteArray reply = AllData::ExpectedReply(quint8(ch), type, sub, -1);
-    emit CommunicationWrite(reply, frame);
+    CommandPair::send(this, &SelectView::CommunicationWrite, type, ch, sub);
 }
 
 // ---------------------------------------------------------------- looks
@@ -411,19 +418,26 @@ void SelectView::set48VStyle(QToolButton *button, int value)
 void SelectView::setSwitchStyle(int ch, int field, int value)
 {
     switch (field) {
-    case 0: setMuteStyle(getMuteButtonObj(ch), value); break;
-    case 1: setPflStyle(getPflButtonObj(ch), value); break;
-    case 2: set48VStyle(get48VButtonObj(ch), value); break;
+    case kMuteField: setMuteStyle(getMuteButtonObj(ch), value); break;
+    case kPflField: setPflStyle(getPflButtonObj(ch), value); break;
+    case kPhantomField: set48VStyle(get48VButtonObj(ch), value); break;
     default: break;
     }
 }
+
+namespace {
+// The routing fields stand in a row: an input's toMainL, toMainR and
+// subSend[4], a bus's toMainL and toMainR.
+constexpr int kInputRoute = fieldNumber(offsetof(InputRecord, toMainL));
+constexpr int kBusRoute = fieldNumber(offsetof(OutputRecord, toMainL));
+} // namespace
 
 void SelectView::setSendStyle(int kind, int ch)
 {
     if (!isInput(ch) || kind < 0 || kind > 5)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
-        const bool on = inputRecords[ch].fields()[57 + kind] != 0;
+        const bool on = inputRecords[ch].fields()[kInputRoute + kind] != 0;
         PageLooks::setRoute(b, on);
     }
 }
@@ -433,7 +447,7 @@ void SelectView::setBusSendStyle(int kind, int ch)
     if (!isBus(ch) || kind < 0 || kind > 1)
         return;
     if (QToolButton *b = getSendButtonObj(kind, ch)) {
-        const bool on = outputRecords[ch - kFirstOutputChannel].fields()[113 + kind] != 0;
+        const bool on = outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + kind] != 0;
         PageLooks::setRoute(b, on);
     }
 }
@@ -470,30 +484,30 @@ void SelectView::all_Button_mute_slot(int num)
 {
     if (!ready)
         return;
-    toggleSwitch(num, 0, ParamType::Mute);
+    toggleSwitch(num, kMuteField, ParamType::Mute);
 }
 
 void SelectView::all_Button_PFL_slot(int num)
 {
     if (!ready)
         return;
-    toggleSwitch(num, 1, ParamType::Pfl);
+    toggleSwitch(num, kPflField, ParamType::Pfl);
 }
 
 void SelectView::all_Button_48V_slot(int num)
 {
-    if (!ready || !get48VButtonObj(num) || !switchFieldPtr(num, 2))
+    if (!ready || !get48VButtonObj(num) || !switchFieldPtr(num, kPhantomField))
         return;
     // The value is fixed by the click: a synchronisation entry or a reload
     // that arrives while the question is open must not turn the user's
     // "on" into an "off".
-    const int target = toggled(*switchFieldPtr(num, 2));
+    const int target = toggled(*switchFieldPtr(num, kPhantomField));
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr(""), QLabel::tr("正在操作48V？"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    setSwitchTo(num, 2, ParamType::Phantom48V, target);
+    setSwitchTo(num, kPhantomField, ParamType::Phantom48V, target);
 }
 
 void SelectView::storeFaderValue(int ch)
@@ -548,13 +562,6 @@ void SelectView::all_Slider_PAN_slot(int num)
         label->setText(AllData::PanText(value));
     sendPair(ParamType::Pan, num, -1);
 }
-
-namespace {
-// The routing fields stand in a row: an input's toMainL, toMainR and
-// subSend[4], a bus's toMainL and toMainR.
-constexpr int kInputRoute = fieldNumber(offsetof(InputRecord, toMainL));
-constexpr int kBusRoute = fieldNumber(offsetof(OutputRecord, toMainL));
-} // namespace
 
 void SelectView::toggleSend(int kind, int ch)
 {
@@ -635,11 +642,11 @@ void SelectView::refreshFromData()
     ready = false;
 
     for (int ch : kStripOrder) {
-        const int32_t *pfl = switchFieldPtr(ch, 1);
+        const int32_t *pfl = switchFieldPtr(ch, kPflField);
         setPflStyle(getPflButtonObj(ch), pfl ? *pfl : 0);
     }
     for (int ch : kStripOrder) {
-        const int32_t *mute = switchFieldPtr(ch, 0);
+        const int32_t *mute = switchFieldPtr(ch, kMuteField);
         setMuteStyle(getMuteButtonObj(ch), mute ? *mute : 0);
     }
     for (int ch : kStripOrder) {
@@ -664,7 +671,7 @@ void SelectView::refreshFromData()
     }
 
     for (int ch = 0; ch < kInputChannels; ++ch) {
-        if (ch < 32)
+        if (ch < kMonoInputs)
             set48VStyle(get48VButtonObj(ch), inputRecords[ch].phantom48V);
         for (int kind = 0; kind < 6; ++kind)
             setSendStyle(kind, ch);
@@ -790,34 +797,28 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
             applySyncFader(ch, d0);
         break;
     case ParamCode::Mute:
-        applySyncSwitch(ch, 0, d0);
+        applySyncSwitch(ch, kMuteField, d0);
         break;
     case ParamCode::Pfl:
-        applySyncSwitch(ch, 1, d0);
+        applySyncSwitch(ch, kPflField, d0);
         break;
     case ParamCode::SendMain: // routing to L (d0 = 0) or R (d0 = 1)
-        if (d0 != 0 && d0 != 1)
-            break;
-        if (isInput(ch)) {
-            inputRecords[ch].fields()[kInputRoute + d0] = d1;
+        if (SyncRoute::applyToInput(ch, code, d0, d1)) {
             setSendStyle(d0, ch);
-        } else if (isBus(ch)) {
+        } else if (isBus(ch) && SyncRoute::isRoute(code, d0)) {
             outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + d0] = d1;
             setBusSendStyle(d0, ch);
         }
         break;
-    case ParamCode::SubSend: // routing to SUB1-SUB4 (d0 = 0-3)
-        if (!isInput(ch) || d0 < 0 || d0 > 3)
+    case ParamCode::SubSend: // routing to SUB1-SUB4 (d0 = 0-3), also of a link partner
+        if (!SyncRoute::applyToInput(ch, code, d0, d1))
             break;
-        inputRecords[ch].subSend[d0] = d1;
         setSendStyle(d0 + 2, ch);
-        if (const int p = AllData::LinkPartner(ch); p >= 0) {
-            inputRecords[p].subSend[d0] = d1;
+        if (const int p = AllData::LinkPartner(ch); p >= 0)
             setSendStyle(d0 + 2, p);
-        }
         break;
     case ParamCode::Phantom48V:
-        applySyncSwitch(ch, 2, d0);
+        applySyncSwitch(ch, kPhantomField, d0);
         break;
     case ParamCode::MainPan: // pan of any strip that has one
         if (!hasPan(ch))
@@ -839,7 +840,7 @@ void SelectView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d
 
 void SelectView::UpdateVumeter()
 {
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < kMonoInputs; ++i)
         inMeters[i]->setLeftValue(inputRecords[i].meterLeft);
     inMeters[32]->setLeftValue(inputRecords[kStereoChannel].meterLeft);
     inMeters[33]->setLeftValue(inputRecords[kDigitalChannel].meterLeft);
@@ -853,7 +854,7 @@ void SelectView::UpdateVumeter()
     ui->vumeter_in_R_5->setLeftValue(fxRecords[3].meterRight);
     for (int i = 0; i < kOutputChannels; ++i)
         outMeters[i]->setLeftValue(outputRecords[i].meterLeft);
-    ui->vumeter_out_R_1->setLeftValue(outputRecords[46 - kFirstOutputChannel].meterRight);
+    ui->vumeter_out_R_1->setLeftValue(outputRecords[kStereoAuxChannel - kFirstOutputChannel].meterRight);
     ui->vumeter_out_R_2->setLeftValue(outputRecords[kMainChannel - kFirstOutputChannel].meterRight);
 }
 

@@ -1,8 +1,9 @@
 #ifndef LINKSTATUS_H
 #define LINKSTATUS_H
 
-// The link events, by the codes CommunicationThread::CommunicationCheckout
-// reports and the main window acts on. Usable as ints, like CommandByte.
+// The link events the main window acts on, by their codes: the link thread
+// reports the first five (CommunicationThread::CommunicationCheckout), the
+// receive parser raises DumpOverrun. Usable as ints, like CommandByte.
 namespace LinkStatus {
 enum Code : int {
     SerialOpen = 2,    // the serial link is up: the handshake was answered

@@ -23,7 +23,7 @@ constexpr ParamTable::Channels kFx = ParamTable::span(kFirstFxChannel, kFirstOut
 constexpr ParamTable::Channels kOutputs = ParamTable::span(kFirstOutputChannel, kMainChannel);
 constexpr ParamTable::Channels kSubGroups = ParamTable::span(kFirstOutputChannel, kFirstOutputChannel + 3);
 constexpr ParamTable::Channels kBuses = ParamTable::span(kFirstOutputChannel, kMainChannel - 1);
-constexpr ParamTable::Channels kMp3 = one('1');
+constexpr ParamTable::Channels kMp3 = one(kMp3Channel);
 constexpr ParamTable::Channels kAny = ParamTable::kAnyChannel;
 
 // A field that the input, effect and output records all have.

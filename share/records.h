@@ -18,12 +18,17 @@ enum : int {
     kFxChannels = 4,
     kOutputChannels = 10,
     kChannelCount = 48,
-    kFirstFxChannel = 34,
-    kFirstOutputChannel = 38,
+    kMonoInputs = 32,
     kDigitalChannel = 32,
     kStereoChannel = 33,
+    kFirstFxChannel = 34,
+    kLastFxChannel = 37,
+    kFirstOutputChannel = 38, // the first sub group
+    kFirstAuxChannel = 42,
+    kStereoAuxChannel = 46,   // aux 5/6
     kMainChannel = 47,
-    kWholeMixer = 0xFF
+    kWholeMixer = 0xFF,
+    kMp3Channel = '1'         // the channel byte of the MP3 transport's commands
 };
 
 struct InputRecord {

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "fileexport.h"
 #include "globals.h"
 #include "savefiledialog.h"
@@ -21,7 +22,6 @@ constexpr int kRecallMode = 100;
 constexpr int kStoreMode = 200;
 constexpr int kSceneCount = Ui_Load_Save::kSceneCount;
 constexpr int kPcButton = 100;
-constexpr int kMonoInputs = 32;
 constexpr int kNotLinked = 100;
 
 const char kHighlightStyle[] =
@@ -117,10 +117,7 @@ void Load_Save::Mode(int id)
 
 void Load_Save::sendSceneCommand(int command, int scene)
 {
-    const QByteArray frame = AllData::ParamCommand(ParamType::Command, command, scene, -1);
-    const QByteArray reply = AllData::ExpectedReply(command, ParamType::Command, scene, -1);
-    if (!frame.isEmpty())
-        emit CommunicationWrite(reply, frame);
+    CommandPair::send(this, &Load_Save::CommunicationWrite, ParamType::Command, command, scene);
 }
 
 void Load_Save::importScene()
@@ -151,10 +148,7 @@ void Load_Save::importScene()
     sceneBuffer = block;
     for (int ch = 0; ch < kMonoInputs; ++ch)
         inputRecords[ch].linkPartner = kNotLinked;
-    const QByteArray frame = AllData::ParamCommand(ParamType::Scene, 0xFF, 0x32, -1);
-    const QByteArray reply = AllData::ExpectedReply(0xFF, ParamType::Scene, 0x32, -1);
-    if (!frame.isEmpty())
-        emit CommunicationWrite(reply, frame);
+    CommandPair::send(this, &Load_Save::CommunicationWrite, ParamType::Scene, 0xFF, 0x32);
 }
 
 void Load_Save::exportScene()

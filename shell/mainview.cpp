@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 
 #include "alldata.h"
+#include "commandpair.h"
 
 #include "auxoutputview.h"
 #include "digitalview.h"
@@ -24,11 +25,11 @@
 namespace {
 int outputIndexToChannel(int index)
 {
-    return index == 0 ? kMainChannel : index + 37;
+    return index == 0 ? kMainChannel : kFirstOutputChannel + index - 1;
 }
 int outputChannelToIndex(int ch)
 {
-    return ch > 46 ? 0 : ch - 37;
+    return ch >= kMainChannel ? 0 : ch - kFirstOutputChannel + 1;
 }
 } // namespace
 
@@ -95,12 +96,12 @@ ChannelPage *MainView::pageOf(int ch) const
         int last;
         ChannelPage *page;
     } pages[] = {
-        {0, 31, inputView},
+        {0, kMonoInputs - 1, inputView},
         {kDigitalChannel, kDigitalChannel, digitalView},
         {kStereoChannel, kStereoChannel, stereoView},
-        {34, 37, effView},
-        {38, 41, outputView},
-        {42, 46, auxOutputView},
+        {kFirstFxChannel, kLastFxChannel, effView},
+        {kFirstOutputChannel, kFirstAuxChannel - 1, outputView},
+        {kFirstAuxChannel, kStereoAuxChannel, auxOutputView},
         {kMainChannel, kMainChannel, mainOutputView},
     };
     for (const auto &p : pages) {
@@ -171,7 +172,7 @@ void MainView::showChannel(int ch)
     const QSignalBlocker blockOutput(ui->comboBox_OUTCH);
     ready = false;
     currentChannel = ch;
-    if (ch <= 37) {
+    if (ch < kFirstOutputChannel) {
         inputSideShown = true;
         inputStripChannel = ch;
         ui->comboBox_INCH->setCurrentIndex(ch);
@@ -275,7 +276,7 @@ void MainView::EQ_ViewSizeChange()
 
 void MainView::on_comboBox_INCH_currentIndexChanged(int index)
 {
-    if (!ui->comboBox_INCH->hasFocus() || index < 0 || index > 37)
+    if (!ui->comboBox_INCH->hasFocus() || index < 0 || index >= kFirstOutputChannel)
         return;
     ready = false;
     inputStripChannel = currentChannel = index;
@@ -389,7 +390,7 @@ void writeStripField(int ch, StripField which, int value)
 void MainView::loadInputStrip()
 {
     const StripFields f = stripFields(inputStripChannel);
-    if (!f.mute || inputStripChannel > 37)
+    if (!f.mute || inputStripChannel >= kFirstOutputChannel)
         return;
     const bool wasReady = ready;
     ready = false;
@@ -416,55 +417,46 @@ void MainView::loadOutputStrip()
 
 void MainView::sendStripCommand(int type, int ch)
 {
-    emit CommunicationWrite(AllData::ExpectedReply(ch, type, -1, -1), AllData::ParamCommand(type, ch, -1, -1));
+    CommandPair::send(this, &MainView::CommunicationWrite, type, ch);
 }
 
 void MainView::on_toolButton_Mute_Input_clicked()
 {
-    const int ch = inputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.mute || ch > 37)
-        return;
-    const int value = *f.mute == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Mute, value);
-    setMuteStyle(ui->toolButton_Mute_Input, value);
-    sendStripCommand(ParamType::Mute, ch);
+    toggleStripSwitch(ParamType::Mute, false);
 }
 
 void MainView::on_toolButton_PFL_Input_clicked()
 {
-    const int ch = inputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.pfl || ch > 37)
-        return;
-    const int value = *f.pfl == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Pfl, value);
-    setPflStyle(ui->toolButton_PFL_Input, value);
-    sendStripCommand(ParamType::Pfl, ch);
+    toggleStripSwitch(ParamType::Pfl, false);
 }
 
 void MainView::on_toolButton_Mute_Output_clicked()
 {
-    const int ch = outputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.mute || ch < kFirstOutputChannel)
-        return;
-    const int value = *f.mute == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Mute, value);
-    setMuteStyle(ui->toolButton_Mute_Output, value);
-    sendStripCommand(ParamType::Mute, ch);
+    toggleStripSwitch(ParamType::Mute, true);
 }
 
 void MainView::on_toolButton_PFL_Output_clicked()
 {
-    const int ch = outputStripChannel;
-    const StripFields f = stripFields(ch);
-    if (!f.pfl || ch < kFirstOutputChannel)
+    toggleStripSwitch(ParamType::Pfl, true);
+}
+
+void MainView::toggleStripSwitch(int type, bool outputStrip)
+{
+    const int ch = outputStrip ? outputStripChannel : inputStripChannel;
+    if (outputStrip != (ch >= kFirstOutputChannel))
         return;
-    const int value = *f.pfl == 0 ? 127 : 0;
-    writeStripField(ch, StripField::Pfl, value);
-    setPflStyle(ui->toolButton_PFL_Output, value);
-    sendStripCommand(ParamType::Pfl, ch);
+    const bool mute = type == ParamType::Mute;
+    const StripFields f = stripFields(ch);
+    const int32_t *field = mute ? f.mute : f.pfl;
+    if (!field)
+        return;
+    const int value = *field == 0 ? 127 : 0;
+    writeStripField(ch, mute ? StripField::Mute : StripField::Pfl, value);
+    if (mute)
+        setMuteStyle(outputStrip ? ui->toolButton_Mute_Output : ui->toolButton_Mute_Input, value);
+    else
+        setPflStyle(outputStrip ? ui->toolButton_PFL_Output : ui->toolButton_PFL_Input, value);
+    sendStripCommand(type, ch);
 }
 
 void MainView::on_horizontalSlider_Input_valueChanged(int value)
@@ -472,7 +464,7 @@ void MainView::on_horizontalSlider_Input_valueChanged(int value)
     if (!ready)
         return;
     const int ch = inputStripChannel;
-    if (!stripFields(ch).fader || ch > 37)
+    if (!stripFields(ch).fader || ch >= kFirstOutputChannel)
         return;
     writeStripField(ch, StripField::Fader, value);
     AllData::SetLevelLabel(ui->label_Input_Vol, value);
@@ -495,22 +487,21 @@ void MainView::on_horizontalSlider_Output_valueChanged(int value)
 
 void MainView::on_toolButton_Reset_clicked()
 {
-    emit CommunicationWrite(AllData::ExpectedReply(CommandByte::EqReset, ParamType::Command, currentChannel, -1),
-                            AllData::ParamCommand(ParamType::Command, CommandByte::EqReset, currentChannel, -1));
+    CommandPair::send(this, &MainView::CommunicationWrite, ParamType::Command, CommandByte::EqReset, currentChannel);
 }
 
 void MainView::UpdateVumeter()
 {
     const StripFields in = stripFields(inputStripChannel);
-    if (in.meterLeft && inputStripChannel <= 37) {
+    if (in.meterLeft && inputStripChannel < kFirstOutputChannel) {
         ui->vumeter_in_L->setLeftValue(*in.meterLeft);
-        if (inputStripChannel > 31)
+        if (inputStripChannel >= kMonoInputs)
             ui->vumeter_in_R->setLeftValue(*in.meterRight);
     }
     const StripFields out = stripFields(outputStripChannel);
     if (out.meterLeft && outputStripChannel >= kFirstOutputChannel) {
         ui->vumeter_out_L->setLeftValue(*out.meterLeft);
-        if (outputStripChannel > 45)
+        if (outputStripChannel >= kStereoAuxChannel)
             ui->vumeter_out_R->setLeftValue(*out.meterRight);
     }
 }
@@ -520,25 +511,25 @@ void MainView::setSynchronized(int ch, int code, int d0, int d1, int d2, int d3,
     emit setSynchronized_sign(ch, code, d0, d1, d2, d3, d4);
     if (ch < 0 || ch >= kChannelCount)
         return;
-    const bool inputStrip = ch <= 37 && ch == inputStripChannel;
+    const bool inputStrip = ch < kFirstOutputChannel && ch == inputStripChannel;
     const bool outputStrip = ch >= kFirstOutputChannel && ch == outputStripChannel;
     ready = false;
     switch (code) {
-    case 2:
+    case ParamCode::Mute:
         writeStripField(ch, StripField::Mute, d0);
         if (inputStrip)
             setMuteStyle(ui->toolButton_Mute_Input, d0);
         if (outputStrip)
             setMuteStyle(ui->toolButton_Mute_Output, d0);
         break;
-    case 3:
+    case ParamCode::Pfl:
         writeStripField(ch, StripField::Pfl, d0);
         if (inputStrip)
             setPflStyle(ui->toolButton_PFL_Input, d0);
         if (outputStrip)
             setPflStyle(ui->toolButton_PFL_Output, d0);
         break;
-    case 1:
+    case ParamCode::Fader:
         writeStripField(ch, StripField::Fader, d0);
         if (inputStrip) {
             ui->horizontalSlider_Input->setValue(d0);
@@ -591,7 +582,7 @@ void MainView::fillInputCombo()
     auto tl = [](const char *text) { return QCoreApplication::translate("QLabel", text); };
     DComboBox *combo = ui->comboBox_INCH;
     combo->clear();
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < kMonoInputs; ++i)
         combo->addItem(tl("通道%1").arg(i + 1));
     combo->addItem(tl("数字通道"));
     combo->addItem(tl("立体声%1").arg(1));
@@ -624,6 +615,6 @@ void MainView::setPflStyle(QToolButton *button, int on)
 
 void MainView::updateStereoMeters()
 {
-    ui->vumeter_in_R->setVisible(inputStripChannel > 31);
-    ui->vumeter_out_R->setVisible(outputStripChannel > 45);
+    ui->vumeter_in_R->setVisible(inputStripChannel >= kMonoInputs);
+    ui->vumeter_out_R->setVisible(outputStripChannel >= kStereoAuxChannel);
 }

@@ -85,6 +85,10 @@ private:
     void loadInputStrip();
     void loadOutputStrip();
     void sendStripCommand(int type, int ch);
+    // A strip's mute or PFL button (type ParamType::Mute or Pfl): the field
+    // toggled between 0 and 127, also on a linked partner, the button
+    // restyled and the pair sent. Nothing while the strip shows no channel.
+    void toggleStripSwitch(int type, bool outputStrip);
 
     Ui::MainView *ui;
     QStackedLayout *pageLayout = nullptr;

@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "communicationthread.h"
 #include "configvalue.h"
 #include "dabout.h"
@@ -391,9 +392,7 @@ void MainWindow::action_Language(QAction *action)
 
 void MainWindow::sendCommand(int type, int ch, int sub)
 {
-    const QByteArray frame = AllData::ParamCommand(type, ch, sub, -1);
-    const QByteArray reply = AllData::ExpectedReply(ch, type, sub, -1);
-    WriteData(reply, frame);
+    CommandPair::send(this, &MainWindow::WriteData, type, ch, sub);
 }
 
 // Every command ends here: queued beside the reply that acknowledges it,
@@ -419,7 +418,7 @@ void MainWindow::action_Play(QAction *action)
         playDevice = 1;
     else if (action == ui->action_USB_P)
         playDevice = 2;
-    sendCommand(ParamType::PlayDevice, 32, -1);
+    sendCommand(ParamType::PlayDevice, kDigitalChannel, -1);
 }
 
 void MainWindow::action_Record(QAction *action)
@@ -428,7 +427,7 @@ void MainWindow::action_Record(QAction *action)
         recordDevice = 1;
     else if (action == ui->action_USB_R)
         recordDevice = 2;
-    sendCommand(ParamType::RecordDevice, 47, -1);
+    sendCommand(ParamType::RecordDevice, kMainChannel, -1);
 }
 
 void MainWindow::action_FootSW(QAction *action)
@@ -439,7 +438,7 @@ void MainWindow::action_FootSW(QAction *action)
         footSwitch1 = 2;
     else if (action == ui->action_FX1_FX2)
         footSwitch1 = 3;
-    sendCommand(ParamType::FootSwitch, 34, -1);
+    sendCommand(ParamType::FootSwitch, kFirstFxChannel, -1); // effects 1 and 2
 }
 
 void MainWindow::action_FootSW_2(QAction *action)
@@ -450,7 +449,7 @@ void MainWindow::action_FootSW_2(QAction *action)
         footSwitch2 = 2;
     else if (action == ui->action_FX3_FX4)
         footSwitch2 = 3;
-    sendCommand(ParamType::FootSwitch, 36, -1);
+    sendCommand(ParamType::FootSwitch, kFirstFxChannel + 2, -1); // effects 3 and 4
 }
 
 void MainWindow::action_Edit(QAction *action)
@@ -601,23 +600,23 @@ void MainWindow::MP3_ButtonSlot(int num)
 {
     switch (num) {
     case 0:
-        sendCommand(ParamType::Mp3Prev, CommandByte::DataRequest, -1);
+        sendCommand(ParamType::Mp3Prev, kMp3Channel, -1);
         break;
     case 1:
-        sendCommand(ParamType::Mp3Play, CommandByte::DataRequest, -1);
+        sendCommand(ParamType::Mp3Play, kMp3Channel, -1);
         break;
     case 2:
-        sendCommand(ParamType::Mp3Next, CommandByte::DataRequest, -1);
+        sendCommand(ParamType::Mp3Next, kMp3Channel, -1);
         break;
     case 3:
         mp3PlayMode = mp3PlayMode + 1;
         if (mp3PlayMode > 3)
             mp3PlayMode = 1;
         Mp3PlayMode(mp3PlayMode);
-        sendCommand(ParamType::Mp3PlayMode, CommandByte::DataRequest, -1);
+        sendCommand(ParamType::Mp3PlayMode, kMp3Channel, -1);
         break;
     case 4:
-        sendCommand(ParamType::Mp3Record, CommandByte::DataRequest, -1);
+        sendCommand(ParamType::Mp3Record, kMp3Channel, -1);
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "alldata.h"
+#include "commandpair.h"
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkfeedback.h"
@@ -49,9 +50,7 @@ QString MainWindowLink::plainTitle() const
 
 void MainWindowLink::sendCommand(int command, int value)
 {
-    const QByteArray frame = AllData::ParamCommand(ParamType::Command, command, value, -1);
-    const QByteArray reply = AllData::ExpectedReply(command, ParamType::Command, value, -1);
-    w->WriteData(reply, frame);
+    CommandPair::send(w, &MainWindow::WriteData, ParamType::Command, command, value);
 }
 
 // The disconnect command goes to the link itself, which writes it before

@@ -2,6 +2,7 @@
 
 #include "alldata.h"
 #include "globals.h"
+#include "syncroute.h"
 
 namespace {
 inline int u8(const QByteArray &b, int i)
@@ -28,10 +29,9 @@ bool StatusBlocks::isDeliverable(int length, int channel, int code, int d0)
     case ParamCode::Phantom48V:
     case ParamCode::MainPan:
         return true;
-    case ParamCode::SendMain: // 0 left, 1 right
-        return length >= 5 && d0 >= 0 && d0 <= 1;
-    case ParamCode::SubSend: // sub group 0..3
-        return length >= 5 && d0 >= 0 && d0 <= 3;
+    case ParamCode::SendMain:
+    case ParamCode::SubSend:
+        return length >= 5 && SyncRoute::isRoute(code, d0);
     default:
         return false;
     }
