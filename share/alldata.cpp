@@ -608,9 +608,11 @@ QByteArray AllData::ParamCommand(int type, int ch, int sub, int extra)
     }
     ParamTable::Values v;
     row->fill({InputRecordOf(ch), FxRecordOf(ch), OutputRecordOf(ch), ch, sub, extra}, v);
+    if (v.isOverfull())
+        return QByteArray();
     if (row->frame == ParamTable::Frame::Band)
-        return BuildBandFrame(v.n, ch, row->code, sub, v.bytes);
-    return BuildParamFrame(v.n, ch, ParamTable::codeOf(*row, sub), v.bytes);
+        return BuildBandFrame(v.size(), ch, row->code, sub, v.data());
+    return BuildParamFrame(v.size(), ch, ParamTable::codeOf(*row, sub), v.data());
 }
 
 int AllData::ReplyCode(int type, int ch, int sub)
