@@ -51,13 +51,7 @@ OutputRecord *AllData::OutputRecordOf(int ch)
 
 int AllData::EqBandCount(int ch)
 {
-    if (ch >= 0 && ch < kFirstOutputChannel)
-        return 5;
-    if (ch >= kFirstOutputChannel && ch < kMainChannel)
-        return 15;
-    if (ch == kMainChannel)
-        return 31;
-    return 0;
+    return eqBandCount(ch);
 }
 
 // ---------------------------------------------------------------------------

@@ -176,6 +176,16 @@ static_assert(offsetof(OutputRecord, eqFreq) == 73 * 4, "field 73");
 static_assert(offsetof(OutputRecord, phase) == 104 * 4, "field 104");
 static_assert(offsetof(OutputRecord, meterRight) == 116 * 4, "field 116");
 
+// EQ bands a channel uses: 5 (inputs and effect modules), 15 (sub groups and
+// aux buses), 31 (main), 0 for any other number.
+constexpr int eqBandCount(int ch)
+{
+    return ch >= 0 && ch < kFirstOutputChannel ? 5
+         : ch >= kFirstOutputChannel && ch < kMainChannel ? 15
+         : ch == kMainChannel ? 31
+         : 0;
+}
+
 // The number of a record's field from its byte offset:
 // fieldNumber(offsetof(InputRecord, gain)) is 3.
 constexpr int fieldNumber(std::size_t offset)
