@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QMutexLocker>
 #include <QResizeEvent>
 #include <QStackedLayout>
 #include <QStatusBar>
@@ -403,7 +402,7 @@ bool MainWindow::WriteData(QByteArray flag, QByteArray data)
     const bool disable = disableForNextPair;
     disableForNextPair = false;
     bool wake = false;
-    const bool queued = CommandQueue::enqueue(flag, data, &wake);
+    const bool queued = CommandQueue::shared().enqueue(flag, data, &wake);
     // The window waits for the mixer's answer only to a request that was
     // really queued: a dropped one would never be answered.
     if (queued && disable)

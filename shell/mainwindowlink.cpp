@@ -6,13 +6,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QStackedLayout>
 #include <QTimer>
 
 #include "alldata.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "globals.h"
 #include "linkfeedback.h"
 #include "linkstatus.h"
@@ -25,12 +24,6 @@ namespace {
 QString tl(const char *text)
 {
     return QCoreApplication::translate("QLabel", text);
-}
-
-bool isLinkConnected()
-{
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
 }
 
 const char *const kDspBusy = "数据更新完成,正在初始化DSP，请稍等。";
@@ -60,7 +53,7 @@ void MainWindowLink::sendCommand(int command, int value)
 // it is still connected.
 void MainWindowLink::sendDisconnect()
 {
-    if (!isLinkConnected())
+    if (!CommandQueue::shared().isLinkUp())
         return;
     emit w->CommunicationDisconnect(AllData::ParamCommand(ParamType::Command, CommandByte::Connect, 0x00, -1));
 }
@@ -177,7 +170,7 @@ void MainWindowLink::deviceMenu(QAction *action)
 {
     Ui::MainWindow *ui = w->ui;
     if (action == ui->action_C) {
-        if (isLinkConnected()) {
+        if (CommandQueue::shared().isLinkUp()) {
             qDebug() << "connected";
             return;
         }
@@ -185,7 +178,7 @@ void MainWindowLink::deviceMenu(QAction *action)
         w->setEnabled(false);
         emit w->CommunicationStart();
     } else if (action == ui->action_D) {
-        if (!isLinkConnected()) {
+        if (!CommandQueue::shared().isLinkUp()) {
             qDebug() << "not connected";
             return;
         }
