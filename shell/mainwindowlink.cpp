@@ -112,48 +112,51 @@ void MainWindowLink::checkout(int code)
         break;
     case LinkStatus::ReplyMissing:
         if (linkState == State::Open)
-            linkDown(LinkStatus::ReplyMissing, tl("通信超时，请检查相应的接口!"));
+            endLink(CloseLink | HideBusy | LevelBarsToZero | EnableWindow | MetersToZero,
+                    tl("通信超时，请检查相应的接口!"));
         break;
     case LinkStatus::DumpOverrun:
+        // The meters keep their last values.
         if (linkState == State::Open)
-            linkDown(LinkStatus::DumpOverrun, tl("数据出错!"));
+            endLink(CloseLink | LevelBarsToZero | EnableWindow, tl("数据出错!"));
         break;
     case LinkStatus::OpenFailed:
         if (linkState == State::Open)
             break; // a stale report: the link that is up stays up
-        linkState = State::Down;
-        w->setEnabled(true);
-        w->connected = 0;
-        w->Mp3ShowMode(false);
-        w->linkIconLabel->hide();
-        w->watchdogTimer->stop();
-        w->setWindowTitle(plainTitle());
-        LinkFeedback::information(w, tl("连接出错，请检查相应的接口、IP地址或端口号!"));
+        // No link was opened: nothing to close, no meter moved.
+        endLink(EnableWindow, tl("连接出错，请检查相应的接口、IP地址或端口号!"));
         break;
     default:
         break;
     }
 }
 
-// Runs once per link: the state is down before the message box opens, so
-// reports that arrive while it is open find nothing to do.
-void MainWindowLink::linkDown(int code, const QString &message)
+// Every way a link ends, the steps that differ chosen by steps. Runs once
+// per link: the state is down before the message box opens, so reports
+// that arrive while it is open find nothing to do.
+void MainWindowLink::endLink(int steps, const QString &message)
 {
     linkState = State::Down;
     receiveParser.resetDump();
-    emit w->CommunicationClose();
+    if (steps & CloseLink)
+        emit w->CommunicationClose();
+    if (steps & SendDisconnect)
+        sendDisconnect();
     w->linkIconLabel->hide();
-    if (code == LinkStatus::ReplyMissing)
+    if (steps & HideBusy)
         w->busyLabel->hide();
-    levelBarsToZero();
+    if (steps & LevelBarsToZero)
+        levelBarsToZero();
     w->connected = 0;
     w->Mp3ShowMode(false);
     w->watchdogTimer->stop();
-    w->setEnabled(true);
+    if (steps & EnableWindow)
+        w->setEnabled(true);
     w->setWindowTitle(plainTitle());
-    if (code == LinkStatus::ReplyMissing)
+    if (steps & MetersToZero)
         metersToZero();
-    LinkFeedback::information(w, message);
+    if (!message.isEmpty())
+        LinkFeedback::information(w, message);
 }
 
 void MainWindowLink::watchdogExpired()
@@ -182,16 +185,7 @@ void MainWindowLink::deviceMenu(QAction *action)
             qDebug() << "not connected";
             return;
         }
-        w->watchdogTimer->stop();
-        w->setWindowTitle(plainTitle());
-        w->connected = 0;
-        linkState = State::Down;
-        receiveParser.resetDump();
-        sendDisconnect();
-        w->linkIconLabel->hide();
-        w->Mp3ShowMode(false);
-        levelBarsToZero();
-        metersToZero();
+        endLink(SendDisconnect | LevelBarsToZero | MetersToZero);
     } else if (action == ui->action_E) {
         w->close();
     }
@@ -299,17 +293,10 @@ void MainWindowLink::connectionConfirmed(bool logLine)
     sendCommand(CommandByte::DataRequest, 0xFF);
 }
 
+// The mixer said goodbye: no message, and the window stays as it is.
 void MainWindowLink::disconnectReport()
 {
-    linkState = State::Down;
-    receiveParser.resetDump();
-    w->watchdogTimer->stop();
-    w->connected = 0;
-    emit w->CommunicationClose();
-    w->linkIconLabel->hide();
-    w->Mp3ShowMode(false);
-    levelBarsToZero();
-    w->setWindowTitle(plainTitle());
+    endLink(CloseLink | LevelBarsToZero);
 }
 
 void MainWindowLink::dumpApplied(bool collected)

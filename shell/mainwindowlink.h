@@ -58,7 +58,19 @@ private:
     void sendCommand(int command, int value);
     void sendDisconnect();
     void startWatchdog(int ms);
-    void linkDown(int code, const QString &message);
+    // What one way of ending a link does beside what all of them do (the
+    // state goes down, the watchdog stops, the link picture and the MP3 bar
+    // hide, the title loses its mark).
+    enum EndStep {
+        CloseLink = 1,       // the link is open: close it
+        SendDisconnect = 2,  // close it with the disconnect command as its last words
+        HideBusy = 4,
+        LevelBarsToZero = 8,
+        EnableWindow = 16,
+        MetersToZero = 32,   // the record meters and the level bar fall to zero
+    };
+    // Ends the link; a message is shown last, in a box.
+    void endLink(int steps, const QString &message = QString());
     void levelBarsToZero();
     void metersToZero();
     void refreshShownPage();
