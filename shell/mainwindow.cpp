@@ -397,12 +397,12 @@ void MainWindow::sendCommand(int type, int ch, int sub)
 
 // Every command ends here: queued beside the reply that acknowledges it,
 // replacing a waiting command for the same parameter (CommandQueue).
-bool MainWindow::WriteData(QByteArray flag, QByteArray data)
+bool MainWindow::WriteData(QByteArray reply, QByteArray frame)
 {
     const bool disable = disableForNextPair;
     disableForNextPair = false;
     bool wake = false;
-    const bool queued = CommandQueue::shared().enqueue(flag, data, &wake);
+    const bool queued = CommandQueue::shared().enqueue(reply, frame, &wake);
     // The window waits for the mixer's answer only to a request that was
     // really queued: a dropped one would never be answered.
     if (queued && disable)

@@ -48,9 +48,10 @@ signals:
     void Synchronized_sign(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 public slots:
-    // Queues one command pair; false when nothing was queued (no link, or
+    // Queues one command pair: the reply that acknowledges the command,
+    // then the command frame. False when nothing was queued (no link, or
     // an empty frame).
-    bool WriteData(QByteArray flag, QByteArray data);
+    bool WriteData(QByteArray reply, QByteArray frame);
     void activateWindow();
     void CommunicationDetection();
     void interfaceEnabled(bool enable);
