@@ -876,10 +876,10 @@ void sceneLayout(C &c, bool dump)
 int32_t &channelField(int ch, int field)
 {
     if (ch < kFirstFxChannel)
-        return inputRecords[ch].fields()[field];
+        return muteOrPfl(inputRecords[ch], field);
     if (ch < kFirstOutputChannel)
-        return fxRecords[ch - kFirstFxChannel].fields()[field];
-    return outputRecords[ch - kFirstOutputChannel].fields()[field];
+        return muteOrPfl(fxRecords[ch - kFirstFxChannel], field);
+    return muteOrPfl(outputRecords[ch - kFirstOutputChannel], field);
 }
 
 // The dump: mutes, PFLs and settings, the link bytes when present, then
