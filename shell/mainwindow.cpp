@@ -22,7 +22,6 @@
 #include "globals.h"
 #include "commandqueue.h"
 #include "load_save.h"
-#include "mainwindowlink.h"
 #include "mainview.h"
 #include "networkdialog.h"
 #include "resources.h"
@@ -40,6 +39,7 @@ const char *const kImage = ":/new/prefix1/image/";
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , receiveParser(this)
 {
     initShellResources();
     ui->setupUi(this);
@@ -59,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     AllData::InitRecords();
 
-    // The receive parser (linkSide) builds its own reply patterns and
+    // The receive parser builds its own reply patterns and
     // collects a dump in pieces itself; this buffer stays empty.
     dumpBuffer.clear();
 
@@ -82,8 +82,6 @@ MainWindow::MainWindow(QWidget *parent)
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
     connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), mainView,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
-
-    linkSide = new MainWindowLink(this);
 }
 
 // The menus' action groups, each with the slot its choices go to.
@@ -257,8 +255,6 @@ void MainWindow::setUpWatchdog()
 
 MainWindow::~MainWindow()
 {
-    delete linkSide;
-    linkSide = nullptr;
     delete ui;
 }
 
@@ -545,41 +541,6 @@ void MainWindow::activateWindow()
     if (windowState() == Qt::WindowMinimized)
         showNormal();
     AllData::ForceForeground(this);
-}
-
-// ---------------------------------------------------------------------------
-// Link: the bodies live in MainWindowLink.
-
-void MainWindow::deviceMenu(QAction *action)
-{
-    if (linkSide)
-        linkSide->deviceMenu(action);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (linkSide)
-        linkSide->closeRequested(event);
-    else
-        event->accept();
-}
-
-void MainWindow::CommunicationDetection()
-{
-    if (linkSide)
-        linkSide->watchdogExpired();
-}
-
-void MainWindow::CommunicationCheckout(int status)
-{
-    if (linkSide)
-        linkSide->checkout(status);
-}
-
-void MainWindow::CommunicationData(QByteArray data)
-{
-    if (linkSide)
-        linkSide->received(data);
 }
 
 // ---------------------------------------------------------------------------
