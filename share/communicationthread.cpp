@@ -303,7 +303,7 @@ void CommunicationThread::flushPending()
 void CommunicationThread::Close()
 {
     // Let a frame still in the output buffer (the disconnect command) leave
-    // first; the wait is bounded and runs without the mutex.
+    // first; the wait is bounded and runs before the queue is touched.
     flushPending();
     CommandQueue::shared().close();
     if (activeDevice && activeDevice == serialPort) {
