@@ -9,14 +9,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMutexLocker>
 #include <QScrollBar>
 #include <QSignalMapper>
 
 #include "alldata.h"
 #include "commandpair.h"
+#include "commandqueue.h"
 #include "switchid.h"
-#include "communicationthread.h"
 #include "fileexport.h"
 #include "globals.h"
 #include "loadfxmode.h"
@@ -42,12 +41,6 @@ const char *const kFactoryPresetNames[kUserPresets] = {
     QT_TRANSLATE_NOOP("QLabel", "双延时+混响 3"), QT_TRANSLATE_NOOP("QLabel", "专业"),
     QT_TRANSLATE_NOOP("QLabel", "实力"),          QT_TRANSLATE_NOOP("QLabel", "会议"),
 };
-
-bool isLinkUp()
-{
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
-}
 
 using Slider = DSlider *Ui_EFF_View::*;
 
@@ -397,7 +390,7 @@ void EFF_View::mapSaveAction(QAction *action, QSignalMapper *mapper, int id)
 
 void EFF_View::SaveMenu_slot(int id)
 {
-    if (!isLinkUp()) {
+    if (!CommandQueue::shared().isLinkUp()) {
         QMessageBox::warning(this, appTitle, QLabel::tr("请先连接到设备!"), QMessageBox::Ok);
         return;
     }
@@ -421,7 +414,7 @@ void EFF_View::exportPreset()
 
 void EFF_View::on_toolButton_LoadMode_clicked()
 {
-    if (isLinkUp())
+    if (CommandQueue::shared().isLinkUp())
         loadFxMode->exec();
     else
         QMessageBox::warning(this, appTitle, QLabel::tr("请先连接到设备!"), QMessageBox::Ok);

@@ -126,19 +126,16 @@ void InputView::sendPair(int type, int kind)
 
 void InputView::mirror(const qint32 *field)
 {
-    const InputRecord *r = record();
-    InputRecord *partner = linkPartner();
-    if (!r || !partner)
-        return;
-    const std::ptrdiff_t k = field - r->fields();
-    if (k >= 0 && k < InputRecord::kFieldCount)
-        partner->fields()[k] = r->fields()[k];
+    if (const InputRecord *r = record())
+        mirrorField(r->fields().numberOf(field));
 }
 
 void InputView::mirrorField(int field)
 {
-    if (const InputRecord *r = record())
-        mirror(r->fields() + field);
+    const InputRecord *r = record();
+    InputRecord *partner = linkPartner();
+    if (r && partner && field >= 0 && field < InputRecord::kFieldCount)
+        partner->fields()[field] = r->fields()[field];
 }
 
 // ---- loading a channel ------------------------------------------------------------

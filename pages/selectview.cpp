@@ -382,11 +382,11 @@ int32_t *SelectView::switchFieldPtr(int ch, int field)
     if (field != kMuteField && field != kPflField)
         return nullptr;
     if (isInput(ch))
-        return inputRecords[ch].fields() + field;
+        return &muteOrPfl(inputRecords[ch], field);
     if (ch >= kFirstFxChannel && ch < kFirstOutputChannel)
-        return fxRecords[ch - kFirstFxChannel].fields() + field;
+        return &muteOrPfl(fxRecords[ch - kFirstFxChannel], field);
     if (ch >= kFirstOutputChannel && ch < kChannelCount)
-        return outputRecords[ch - kFirstOutputChannel].fields() + field;
+        return &muteOrPfl(outputRecords[ch - kFirstOutputChannel], field);
     return nullptr;
 }
 
@@ -567,7 +567,7 @@ void SelectView::toggleSend(int kind, int ch)
 {
     if (!isInput(ch) || kind < 0 || kind > 5)
         return;
-    int32_t &field = inputRecords[ch].fields()[kInputRoute + kind];
+    FieldView::Field field = inputRecords[ch].fields()[kInputRoute + kind];
     field = toggled(field);
     if (kind == 0)
         sendPair(ParamType::SendL, ch, 0);
@@ -581,7 +581,7 @@ void SelectView::toggleBusSend(int kind, int ch)
 {
     if (!isBus(ch) || kind < 0 || kind > 1)
         return;
-    int32_t &field = outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + kind];
+    FieldView::Field field = outputRecords[ch - kFirstOutputChannel].fields()[kBusRoute + kind];
     field = toggled(field);
     if (kind == 0)
         sendPair(ParamType::SendL, ch, 0);

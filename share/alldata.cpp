@@ -43,13 +43,7 @@ OutputRecord *AllData::OutputRecordOf(int ch)
 
 int AllData::EqBandCount(int ch)
 {
-    if (ch >= 0 && ch < kFirstOutputChannel)
-        return 5;
-    if (ch >= kFirstOutputChannel && ch < kMainChannel)
-        return 15;
-    if (ch == kMainChannel)
-        return 31;
-    return 0;
+    return eqBandCount(ch);
 }
 
 // ---------------------------------------------------------------------------
@@ -521,9 +515,11 @@ QByteArray AllData::ParamCommand(int type, int ch, int sub, int extra)
     }
     ParamTable::Values v;
     row->fill({InputRecordOf(ch), FxRecordOf(ch), OutputRecordOf(ch), ch, sub, extra}, v);
+    if (v.isOverfull())
+        return QByteArray();
     if (row->frame == ParamTable::Frame::Band)
-        return BuildBandFrame(v.n, ch, row->code, sub, v.bytes);
-    return BuildParamFrame(v.n, ch, ParamTable::codeOf(*row, sub), v.bytes);
+        return BuildBandFrame(v.size(), ch, row->code, sub, v.data());
+    return BuildParamFrame(v.size(), ch, ParamTable::codeOf(*row, sub), v.data());
 }
 
 int AllData::ReplyCode(int type, int ch, int sub)
@@ -801,10 +797,10 @@ void sceneLayout(C &c, bool dump)
 int32_t &channelField(int ch, int field)
 {
     if (ch < kFirstFxChannel)
-        return inputRecords[ch].fields()[field];
+        return muteOrPfl(inputRecords[ch], field);
     if (ch < kFirstOutputChannel)
-        return fxRecords[ch - kFirstFxChannel].fields()[field];
-    return outputRecords[ch - kFirstOutputChannel].fields()[field];
+        return muteOrPfl(fxRecords[ch - kFirstFxChannel], field);
+    return muteOrPfl(outputRecords[ch - kFirstOutputChannel], field);
 }
 
 // The dump: mutes, PFLs and settings, the link bytes when present, then

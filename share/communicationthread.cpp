@@ -3,24 +3,16 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
+#include "commandqueue.h"
 #include "devicecheck.h"
 #include "globals.h"
 #include "linkstatus.h"
-
-// Constructed in this order before main runs and destroyed in reverse; the
-// worker is joined (shutdown) before that happens.
-QMutex queueMutex;
-QList<QByteArray> replyQueue;
-QList<QByteArray> sendQueue;
-bool readyToSend = false;
-bool linkConnected = false;
 
 CommunicationThread *CommunicationThread::instance = nullptr;
 QThread *CommunicationThread::workerThread = nullptr;
@@ -286,17 +278,13 @@ void CommunicationThread::init()
     } else {
         qDebug() << "connect Faill!";
     }
-    {
-        // Flags first, report second: the main window acts on the report at
-        // once and must find the link ready.
-        QMutexLocker lock(&queueMutex);
-        activeDevice = device;
-        readyToSend = true;
-        linkConnected = device != nullptr;
-        expectedReply.clear();
-        readTail.clear();
-        missCount = 0;
-    }
+    activeDevice = device;
+    expectedReply.clear();
+    readTail.clear();
+    missCount = 0;
+    // Flags first, report second: the main window acts on the report at
+    // once and must find the link ready.
+    CommandQueue::shared().open(device != nullptr);
     if (device)
         readTimer->start(kReadIntervalMs);
     else
@@ -315,11 +303,9 @@ void CommunicationThread::flushPending()
 void CommunicationThread::Close()
 {
     // Let a frame still in the output buffer (the disconnect command) leave
-    // first; the wait is bounded and runs without the mutex.
+    // first; the wait is bounded and runs before the queue is touched.
     flushPending();
-    QMutexLocker lock(&queueMutex);
-    sendQueue.clear();
-    replyQueue.clear();
+    CommandQueue::shared().close();
     if (activeDevice && activeDevice == serialPort) {
         if (serialPort->isOpen())
             serialPort->close();
@@ -332,7 +318,6 @@ void CommunicationThread::Close()
     if (readTimer)
         readTimer->stop();
     activeDevice = nullptr;
-    linkConnected = false;
     // A new link must neither match nor count against the old frame.
     expectedReply.clear();
     readTail.clear();
@@ -352,13 +337,12 @@ int CommunicationThread::replyTimeout()
 
 void CommunicationThread::DataWrite()
 {
-    QMutexLocker lock(&queueMutex);
-    if (!readyToSend || sendQueue.isEmpty() || sendQueue.first().isEmpty())
+    QByteArray frame, reply;
+    if (!CommandQueue::shared().startFirst(&frame, &reply))
         return;
-    readyToSend = false;
     if (activeDevice) {
-        activeDevice->write(sendQueue.first());
-        expectedReply = replyQueue.isEmpty() ? QByteArray() : replyQueue.first();
+        activeDevice->write(frame);
+        expectedReply = reply;
         readTail.clear();
         missCount = 0;
         replyClock.start();
@@ -368,13 +352,12 @@ void CommunicationThread::DataWrite()
 
 void CommunicationThread::Write(QByteArray bytes)
 {
-    QMutexLocker lock(&queueMutex);
     if (!activeDevice)
         return;
     // Nothing goes out while a frame waits for its reply; the bytes (the
     // answer to the mixer's identity query) follow that reply instead of
     // being lost.
-    if (sendQueue.isEmpty())
+    if (CommandQueue::shared().isEmpty())
         activeDevice->write(bytes);
     else
         heldBytes.append(bytes);
@@ -408,17 +391,10 @@ void CommunicationThread::timerRead()
         } else {
             expectedReply.clear();
             missCount = 0;
-            {
-                QMutexLocker lock(&queueMutex);
-                if (!sendQueue.isEmpty())
-                    sendQueue.removeFirst();
-                if (!replyQueue.isEmpty())
-                    replyQueue.removeFirst();
-                readyToSend = true;
-                if (!heldBytes.isEmpty()) {
-                    activeDevice->write(heldBytes);
-                    heldBytes.clear();
-                }
+            CommandQueue::shared().takeFirst();
+            if (!heldBytes.isEmpty()) {
+                activeDevice->write(heldBytes);
+                heldBytes.clear();
             }
             emit CommunicationCheckout(LinkStatus::ReplyMatched);
             DataWrite();

@@ -3,8 +3,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
@@ -16,14 +14,6 @@ class QSerialPortInfo;
 class QTcpSocket;
 class QThread;
 class QTimer;
-
-// The link globals shared with the main window. queueMutex guards the other
-// four; every reader and writer takes it.
-extern QMutex queueMutex;
-extern QList<QByteArray> replyQueue;
-extern QList<QByteArray> sendQueue;
-extern bool readyToSend;
-extern bool linkConnected;
 
 // The one connection to the mixer. It lives on a worker thread of its own;
 // all slots run there and are reached through queued connections.
@@ -40,7 +30,7 @@ public:
 
     // Ends the link on the worker thread, then stops and joins the worker.
     // Runs by itself when the application object is destroyed, so the
-    // worker never outlives the link globals.
+    // worker never outlives the command queue.
     static void shutdown();
 
     // The USB serial bridge the mixer uses: the description names the chip,

@@ -1,6 +1,5 @@
 #include "paramtable.h"
 
-#include "alldata.h"
 #include "globals.h"
 #include "paramtype.h"
 
@@ -204,7 +203,7 @@ bool ParamTable::takes(const Row &row, int ch, int sub, int extra)
 {
     if (!inSet(row.channels, ch))
         return false;
-    if (row.subs == kBandsOfChannel && (sub < 0 || sub >= AllData::EqBandCount(ch)))
+    if (row.subs == kBandsOfChannel && (sub < 0 || sub >= eqBandCount(ch)))
         return false;
     if (row.subs > 0 && (sub < 0 || sub >= row.subs))
         return false;

@@ -31,19 +31,33 @@ public:
         int extra;
     };
 
-    // The value bytes of one frame, low 8 bits of each; at most four.
-    struct Values {
-        char bytes[4];
-        int n = 0;
+    // The value bytes of one frame, low 8 bits of each; at most four. A
+    // byte past the fourth is not stored: it marks the values overfull, and
+    // no frame is built from them.
+    class Values
+    {
+    public:
+        static constexpr int kCapacity = 4;
         Values &operator<<(int v)
         {
-            bytes[n++] = char(v & 0xFF);
+            if (n < kCapacity)
+                bytes[n++] = char(v & 0xFF);
+            else
+                overfull = true;
             return *this;
         }
         Values &word(int v) // 16 bits, high byte first
         {
             return *this << (v >> 8) << v;
         }
+        const char *data() const { return bytes; }
+        int size() const { return n; }
+        bool isOverfull() const { return overfull; }
+
+    private:
+        char bytes[kCapacity] = {};
+        int n = 0;
+        bool overfull = false;
     };
 
     using Fill = void (*)(const Source &, Values &);

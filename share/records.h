@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 // The mixer state lives in fixed per-channel records of 32-bit fields. The
@@ -29,6 +30,86 @@ enum : int {
     kMainChannel = 47,
     kWholeMixer = 0xFF,
     kMp3Channel = '1'         // the channel byte of the MP3 transport's commands
+};
+
+// A record's fields by number, 0 up to the record's field count: field n
+// is the 32-bit value in bytes 4n to 4n + 3 of the record, whatever the
+// record calls it (the effect record's byte area too). The view reads and
+// writes the record's bytes, which a plain record may be copied through;
+// a number outside the record reads as 0 and takes no value.
+class ConstFieldView
+{
+public:
+    template <typename Record>
+    explicit ConstFieldView(const Record &r)
+        : ConstFieldView(reinterpret_cast<const unsigned char *>(&r), Record::kFieldCount)
+    {
+        static_assert(std::is_trivially_copyable<Record>::value && sizeof(Record) == 4 * Record::kFieldCount,
+                      "a record is its fields");
+    }
+    int size() const { return count; }
+    int32_t operator[](int n) const
+    {
+        int32_t v = 0;
+        if (n >= 0 && n < count)
+            std::memcpy(&v, bytes + 4 * n, sizeof v);
+        return v;
+    }
+    // The number of the field that field points at, or -1 when it points
+    // at none of this record's fields.
+    int numberOf(const int32_t *field) const
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(field);
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes);
+        if (at < first || at - first >= std::uintptr_t(4) * unsigned(count) || (at - first) % 4 != 0)
+            return -1;
+        return int((at - first) / 4);
+    }
+
+protected:
+    ConstFieldView(const unsigned char *first, int n) : bytes(first), count(n) {}
+    const unsigned char *bytes;
+    int count;
+};
+
+class FieldView : public ConstFieldView
+{
+public:
+    // One field: reads as its value, takes a value by assignment.
+    class Field
+    {
+    public:
+        Field(const Field &) = default;
+        operator int32_t() const
+        {
+            int32_t v = 0;
+            if (at)
+                std::memcpy(&v, at, sizeof v);
+            return v;
+        }
+        Field &operator=(int32_t v)
+        {
+            if (at)
+                std::memcpy(at, &v, sizeof v);
+            return *this;
+        }
+        Field &operator=(const Field &other) { return *this = int32_t(other); }
+
+    private:
+        friend class FieldView;
+        explicit Field(unsigned char *place) : at(place) {}
+        unsigned char *at; // null outside the record
+    };
+
+    template <typename Record>
+    explicit FieldView(Record &r)
+        : ConstFieldView(r)
+    {
+    }
+    Field operator[](int n) const
+    {
+        return Field(n >= 0 && n < count ? const_cast<unsigned char *>(bytes) + 4 * n : nullptr);
+    }
 };
 
 struct InputRecord {
@@ -71,8 +152,8 @@ struct InputRecord {
     int32_t meterRight;      // 64
     int32_t linkPartner;     // 65
 
-    int32_t *fields() { return &mute; }
-    const int32_t *fields() const { return &mute; }
+    FieldView fields() { return FieldView(*this); }
+    ConstFieldView fields() const { return ConstFieldView(*this); }
     static constexpr int kFieldCount = 66;
 };
 
@@ -109,8 +190,8 @@ struct FxRecord {
     int32_t meterLeft;       // 56
     int32_t meterRight;      // 57
 
-    int32_t *fields() { return &mute; }
-    const int32_t *fields() const { return &mute; }
+    FieldView fields() { return FieldView(*this); }
+    ConstFieldView fields() const { return ConstFieldView(*this); }
     static constexpr int kFieldCount = 58;
 
     // Effect block n by block number (0 WahWah, 1 Distortion, 2 Pitch,
@@ -158,8 +239,8 @@ struct OutputRecord {
     int32_t meterLeft;       // 115
     int32_t meterRight;      // 116
 
-    int32_t *fields() { return &mute; }
-    const int32_t *fields() const { return &mute; }
+    FieldView fields() { return FieldView(*this); }
+    ConstFieldView fields() const { return ConstFieldView(*this); }
     static constexpr int kFieldCount = 117;
 };
 
@@ -180,6 +261,23 @@ static_assert(offsetof(OutputRecord, eqQ) == 42 * 4, "field 42");
 static_assert(offsetof(OutputRecord, eqFreq) == 73 * 4, "field 73");
 static_assert(offsetof(OutputRecord, phase) == 104 * 4, "field 104");
 static_assert(offsetof(OutputRecord, meterRight) == 116 * 4, "field 116");
+
+// EQ bands a channel uses: 5 (inputs and effect modules), 15 (sub groups and
+// aux buses), 31 (main), 0 for any other number.
+constexpr int eqBandCount(int ch)
+{
+    return ch >= 0 && ch < kFirstOutputChannel ? 5
+         : ch >= kFirstOutputChannel && ch < kMainChannel ? 15
+         : ch == kMainChannel ? 31
+         : 0;
+}
+
+// Mute (field 0) or PFL (field 1), which every record kind has first.
+template <typename Record>
+int32_t &muteOrPfl(Record &r, int field)
+{
+    return field == 0 ? r.mute : r.pfl;
+}
 
 // The number of a record's field from its byte offset:
 // fieldNumber(offsetof(InputRecord, gain)) is 3.

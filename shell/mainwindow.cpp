@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QMutexLocker>
 #include <QResizeEvent>
 #include <QStackedLayout>
 #include <QStatusBar>
@@ -24,7 +23,6 @@
 #include "globals.h"
 #include "commandqueue.h"
 #include "load_save.h"
-#include "mainwindowlink.h"
 #include "mainview.h"
 #include "networkdialog.h"
 #include "resources.h"
@@ -42,6 +40,7 @@ const char *const kImage = ":/new/prefix1/image/";
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , receiveParser(this)
 {
     initShellResources();
     ui->setupUi(this);
@@ -61,7 +60,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     AllData::InitRecords();
 
-    // The receive parser (linkSide) builds its own reply patterns and
+    // The receive parser builds its own reply patterns and
     // collects a dump in pieces itself; this buffer stays empty.
     dumpBuffer.clear();
 
@@ -84,8 +83,6 @@ MainWindow::MainWindow(QWidget *parent)
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
     connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), mainView,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
-
-    linkSide = new MainWindowLink(this);
 }
 
 // The menus' action groups, each with the slot its choices go to.
@@ -259,8 +256,6 @@ void MainWindow::setUpWatchdog()
 
 MainWindow::~MainWindow()
 {
-    delete linkSide;
-    linkSide = nullptr;
     delete ui;
 }
 
@@ -397,12 +392,12 @@ void MainWindow::sendCommand(int type, int ch, int sub)
 
 // Every command ends here: queued beside the reply that acknowledges it,
 // replacing a waiting command for the same parameter (CommandQueue).
-bool MainWindow::WriteData(QByteArray flag, QByteArray data)
+bool MainWindow::WriteData(QByteArray reply, QByteArray frame)
 {
     const bool disable = disableForNextPair;
     disableForNextPair = false;
     bool wake = false;
-    const bool queued = CommandQueue::enqueue(flag, data, &wake);
+    const bool queued = CommandQueue::shared().enqueue(reply, frame, &wake);
     // The window waits for the mixer's answer only to a request that was
     // really queued: a dropped one would never be answered.
     if (queued && disable)
@@ -545,41 +540,6 @@ void MainWindow::activateWindow()
     if (windowState() == Qt::WindowMinimized)
         showNormal();
     AllData::ForceForeground(this);
-}
-
-// ---------------------------------------------------------------------------
-// Link: the bodies live in MainWindowLink.
-
-void MainWindow::deviceMenu(QAction *action)
-{
-    if (linkSide)
-        linkSide->deviceMenu(action);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (linkSide)
-        linkSide->closeRequested(event);
-    else
-        event->accept();
-}
-
-void MainWindow::CommunicationDetection()
-{
-    if (linkSide)
-        linkSide->watchdogExpired();
-}
-
-void MainWindow::CommunicationCheckout(int status)
-{
-    if (linkSide)
-        linkSide->checkout(status);
-}
-
-void MainWindow::CommunicationData(QByteArray data)
-{
-    if (linkSide)
-        linkSide->received(data);
 }
 
 // ---------------------------------------------------------------------------

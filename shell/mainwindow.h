@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QMainWindow>
 
+#include "receiveparser.h"
+#include "receiveparserhost.h"
+
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -14,7 +17,6 @@ class QToolButton;
 class QTranslator;
 
 class Load_Save;
-class MainWindowLink;
 class MainView;
 class SelectView;
 
@@ -24,7 +26,9 @@ class MainWindow;
 
 // The one top-level window: menus, level bar, the overview and parameter
 // pages, the MP3 transport bar in the status bar, and the wiring to the link.
-class MainWindow : public QMainWindow
+// Its side that faces the mixer (commands, status codes, watchdog, received
+// blocks) is written in mainwindowlink.cpp.
+class MainWindow : public QMainWindow, private ReceiveParserHost
 {
     Q_OBJECT
 
@@ -48,9 +52,10 @@ signals:
     void Synchronized_sign(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 public slots:
-    // Queues one command pair; false when nothing was queued (no link, or
+    // Queues one command pair: the reply that acknowledges the command,
+    // then the command frame. False when nothing was queued (no link, or
     // an empty frame).
-    bool WriteData(QByteArray flag, QByteArray data);
+    bool WriteData(QByteArray reply, QByteArray frame);
     void activateWindow();
     void CommunicationDetection();
     void interfaceEnabled(bool enable);
@@ -61,7 +66,7 @@ public slots:
     void interfaceMenu(QAction *action);
     void enterInterface(int num);
     void CommunicationCheckout(int status);
-    void CommunicationData(QByteArray data);
+    void CommunicationData(QByteArray block);
     void action_Play(QAction *action);
     void action_Language(QAction *action);
     void action_Edit(QAction *action);
@@ -80,10 +85,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The link side of the window (commands, status codes, watchdog,
-    // received blocks) lives in MainWindowLink.
-    friend class MainWindowLink;
-    MainWindowLink *linkSide = nullptr;
+    // As the window sees the link: a late status code or block from a link
+    // that is already down changes nothing.
+    enum class LinkState { Down, Opening, Open };
 
     // Set-up steps of the constructor, in the order it runs them.
     void setUpActionGroups();
@@ -96,6 +100,48 @@ private:
 
     // Builds one command pair and hands it to the queue.
     void sendCommand(int type, int ch, int sub);
+
+    // The link side (mainwindowlink.cpp).
+    void sendDisconnect();
+    void startWatchdog(int ms);
+    // What one way of ending a link does beside what all of them do (the
+    // state goes down, the watchdog stops, the link picture and the MP3 bar
+    // hide, the title loses its mark).
+    enum EndStep {
+        CloseLink = 1,       // the link is open: close it
+        SendDisconnect = 2,  // close it with the disconnect command as its last words
+        HideBusy = 4,
+        LevelBarsToZero = 8,
+        EnableWindow = 16,
+        MetersToZero = 32,   // the record meters and the level bar fall to zero
+    };
+    // Ends the link; a message is shown last, in a box.
+    void endLink(int steps, const QString &message = QString());
+    void levelBarsToZero();
+    void metersToZero();
+    void refreshShownPage();
+    void applyMenuChecks();
+    QString plainTitle() const;
+    void showBusyMessage(const QString &text);
+    void hideBusyMessage();
+    void refreshEditChecks();
+
+    // ReceiveParserHost
+    void writeRaw(const QByteArray &bytes) override;
+    void connectionConfirmed(bool logLine) override;
+    void disconnectReport() override;
+    void dumpApplied(bool collected) override;
+    void dumpOverrun() override;
+    void reread() override;
+    void sceneStored() override;
+    void sceneRecallDone() override;
+    void copyDone() override;
+    void eqReset(int channel) override;
+    void fxDataApplied(int module) override;
+    void fxStored() override;
+    void dspReady() override;
+    void syncEntry(const StatusBlocks::SyncEntry &entry) override;
+    void mp3Status(const StatusBlocks::Mp3Status &status, bool metersApplied) override;
     void setMp3ButtonLook(QToolButton *button, const QString &picture, const QString &hover);
 
     Ui::MainWindow *ui;
@@ -134,6 +180,8 @@ private:
     bool disableForNextPair = false;
     Load_Save *loadSave = nullptr;
     QByteArray dumpBuffer;
+    ReceiveParser receiveParser;
+    LinkState linkState = LinkState::Down;
 };
 
 #endif // MAINWINDOW_H

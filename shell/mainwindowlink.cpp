@@ -1,4 +1,10 @@
-#include "mainwindowlink.h"
+// The side of MainWindow that faces the mixer: the outgoing commands, the
+// link status codes, the watchdog, the device menu and closing, the busy
+// overlay and what the receive parser's messages do to the window. One
+// class in two files: mainwindow.cpp builds the window and serves its other
+// menus and the MP3 transport bar.
+
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -6,19 +12,17 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QStackedLayout>
 #include <QTimer>
 
 #include "alldata.h"
 #include "commandpair.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "globals.h"
 #include "linkfeedback.h"
 #include "linkstatus.h"
 #include "mainview.h"
-#include "mainwindow.h"
 #include "selectview.h"
 #include "mainwindowform.h"
 
@@ -28,56 +32,39 @@ QString tl(const char *text)
     return QCoreApplication::translate("QLabel", text);
 }
 
-bool isLinkConnected()
-{
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
-}
-
 const char *const kDspBusy = "数据更新完成,正在初始化DSP，请稍等。";
 } // namespace
 
-MainWindowLink::MainWindowLink(MainWindow *window)
-    : w(window)
-    , receiveParser(this)
-{
-}
-
-QString MainWindowLink::plainTitle() const
+QString MainWindow::plainTitle() const
 {
     return appTitle + QStringLiteral(" Control V") + appVersion;
-}
-
-void MainWindowLink::sendCommand(int command, int value)
-{
-    CommandPair::send(w, &MainWindow::WriteData, ParamType::Command, command, value);
 }
 
 // The disconnect command goes to the link itself, which writes it before
 // it closes, also while another frame waits for its reply: queued behind
 // that frame it would be cleared by the close, and the mixer would believe
 // it is still connected.
-void MainWindowLink::sendDisconnect()
+void MainWindow::sendDisconnect()
 {
-    if (!isLinkConnected())
+    if (!CommandQueue::shared().isLinkUp())
         return;
-    emit w->CommunicationDisconnect(AllData::ParamCommand(ParamType::Command, CommandByte::Connect, 0x00, -1));
+    emit CommunicationDisconnect(AllData::ParamCommand(ParamType::Command, CommandByte::Connect, 0x00, -1));
 }
 
-void MainWindowLink::startWatchdog(int ms)
+void MainWindow::startWatchdog(int ms)
 {
-    w->watchdogTimer->start(LinkFeedback::watchdogInterval(ms));
+    watchdogTimer->start(LinkFeedback::watchdogInterval(ms));
 }
 
-void MainWindowLink::levelBarsToZero()
+void MainWindow::levelBarsToZero()
 {
-    w->mainView->setLevelBarB(0);
-    w->mainView->setLevelBarA(0);
-    w->selectView->setLevelBarA(0);
-    w->selectView->setLevelBarB(0);
+    mainView->setLevelBarB(0);
+    mainView->setLevelBarA(0);
+    selectView->setLevelBarA(0);
+    selectView->setLevelBarB(0);
 }
 
-void MainWindowLink::metersToZero()
+void MainWindow::metersToZero()
 {
     for (InputRecord &r : inputRecords)
         r.meterLeft = r.meterRight = 0;
@@ -85,13 +72,13 @@ void MainWindowLink::metersToZero()
         r.meterLeft = r.meterRight = 0;
     for (OutputRecord &r : outputRecords)
         r.meterLeft = r.meterRight = 0;
-    emit w->vumeterChange();
+    emit vumeterChange();
 }
 
 // ---------------------------------------------------------------------------
 // Link status
 
-void MainWindowLink::checkout(int code)
+void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
     case LinkStatus::SerialOpen:
@@ -101,111 +88,104 @@ void MainWindowLink::checkout(int code)
         // a slice of them would be visible.
         const QPixmap icon(code == LinkStatus::SerialOpen ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
                                      : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
-        const int side = w->linkIconLabel->maximumHeight();
-        w->linkIconLabel->setPixmap(
+        const int side = linkIconLabel->maximumHeight();
+        linkIconLabel->setPixmap(
             icon.isNull() ? icon : icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        linkState = State::Open;
+        linkState = LinkState::Open;
         receiveParser.resetDump();
-        sendCommand(CommandByte::Connect, 0x7F);
+        sendCommand(ParamType::Command, CommandByte::Connect, 0x7F);
         // A peer that never acknowledges the connect command must not
         // leave the window disabled for ever.
         startWatchdog(Watchdog::kIntervalMs);
         break;
     }
     case LinkStatus::ReplyMatched:
-        if (linkState == State::Open)
+        if (linkState == LinkState::Open)
             startWatchdog(Watchdog::kIntervalMs);
         break;
     case LinkStatus::ReplyMissing:
-        if (linkState == State::Open)
-            linkDown(LinkStatus::ReplyMissing, tl("通信超时，请检查相应的接口!"));
+        if (linkState == LinkState::Open)
+            endLink(CloseLink | HideBusy | LevelBarsToZero | EnableWindow | MetersToZero,
+                    tl("通信超时，请检查相应的接口!"));
         break;
     case LinkStatus::DumpOverrun:
-        if (linkState == State::Open)
-            linkDown(LinkStatus::DumpOverrun, tl("数据出错!"));
+        // The meters keep their last values.
+        if (linkState == LinkState::Open)
+            endLink(CloseLink | LevelBarsToZero | EnableWindow, tl("数据出错!"));
         break;
     case LinkStatus::OpenFailed:
-        if (linkState == State::Open)
+        if (linkState == LinkState::Open)
             break; // a stale report: the link that is up stays up
-        linkState = State::Down;
-        w->setEnabled(true);
-        w->connected = 0;
-        w->Mp3ShowMode(false);
-        w->linkIconLabel->hide();
-        w->watchdogTimer->stop();
-        w->setWindowTitle(plainTitle());
-        LinkFeedback::information(w, tl("连接出错，请检查相应的接口、IP地址或端口号!"));
+        // No link was opened: nothing to close, no meter moved.
+        endLink(EnableWindow, tl("连接出错，请检查相应的接口、IP地址或端口号!"));
         break;
     default:
         break;
     }
 }
 
-// Runs once per link: the state is down before the message box opens, so
-// reports that arrive while it is open find nothing to do.
-void MainWindowLink::linkDown(int code, const QString &message)
+// Every way a link ends, the steps that differ chosen by steps. Runs once
+// per link: the state is down before the message box opens, so reports
+// that arrive while it is open find nothing to do.
+void MainWindow::endLink(int steps, const QString &message)
 {
-    linkState = State::Down;
+    linkState = LinkState::Down;
     receiveParser.resetDump();
-    emit w->CommunicationClose();
-    w->linkIconLabel->hide();
-    if (code == LinkStatus::ReplyMissing)
-        w->busyLabel->hide();
-    levelBarsToZero();
-    w->connected = 0;
-    w->Mp3ShowMode(false);
-    w->watchdogTimer->stop();
-    w->setEnabled(true);
-    w->setWindowTitle(plainTitle());
-    if (code == LinkStatus::ReplyMissing)
+    if (steps & CloseLink)
+        emit CommunicationClose();
+    if (steps & SendDisconnect)
+        sendDisconnect();
+    linkIconLabel->hide();
+    if (steps & HideBusy)
+        busyLabel->hide();
+    if (steps & LevelBarsToZero)
+        levelBarsToZero();
+    connected = 0;
+    Mp3ShowMode(false);
+    watchdogTimer->stop();
+    if (steps & EnableWindow)
+        setEnabled(true);
+    setWindowTitle(plainTitle());
+    if (steps & MetersToZero)
         metersToZero();
-    LinkFeedback::information(w, message);
+    if (!message.isEmpty())
+        LinkFeedback::information(this, message);
 }
 
-void MainWindowLink::watchdogExpired()
+void MainWindow::CommunicationDetection()
 {
-    w->watchdogTimer->stop();
+    watchdogTimer->stop();
     qDebug() << "timeout";
-    checkout(LinkStatus::ReplyMissing);
+    CommunicationCheckout(LinkStatus::ReplyMissing);
 }
 
 // ---------------------------------------------------------------------------
 // Device menu and closing
 
-void MainWindowLink::deviceMenu(QAction *action)
+void MainWindow::deviceMenu(QAction *action)
 {
-    Ui::MainWindow *ui = w->ui;
     if (action == ui->action_C) {
-        if (isLinkConnected()) {
+        if (CommandQueue::shared().isLinkUp()) {
             qDebug() << "connected";
             return;
         }
-        linkState = State::Opening;
-        w->setEnabled(false);
-        emit w->CommunicationStart();
+        linkState = LinkState::Opening;
+        setEnabled(false);
+        emit CommunicationStart();
     } else if (action == ui->action_D) {
-        if (!isLinkConnected()) {
+        if (!CommandQueue::shared().isLinkUp()) {
             qDebug() << "not connected";
             return;
         }
-        w->watchdogTimer->stop();
-        w->setWindowTitle(plainTitle());
-        w->connected = 0;
-        linkState = State::Down;
-        receiveParser.resetDump();
-        sendDisconnect();
-        w->linkIconLabel->hide();
-        w->Mp3ShowMode(false);
-        levelBarsToZero();
-        metersToZero();
+        endLink(SendDisconnect | LevelBarsToZero | MetersToZero);
     } else if (action == ui->action_E) {
-        w->close();
+        close();
     }
 }
 
-void MainWindowLink::closeRequested(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (LinkFeedback::question(w, tl("是否要退出程序？"))) {
+    if (LinkFeedback::question(this, tl("是否要退出程序？"))) {
         sendDisconnect();
         event->accept();
     } else {
@@ -216,22 +196,21 @@ void MainWindowLink::closeRequested(QCloseEvent *event)
 // ---------------------------------------------------------------------------
 // Overlay and mix checks
 
-void MainWindowLink::showBusyMessage(const QString &text)
+void MainWindow::showBusyMessage(const QString &text)
 {
-    w->busyLabel->setText(text);
-    w->busyLabel->raise();
-    w->busyLabel->setGeometry(0, 0, w->width(), w->height());
-    w->busyLabel->show();
+    busyLabel->setText(text);
+    busyLabel->raise();
+    busyLabel->setGeometry(0, 0, width(), height());
+    busyLabel->show();
 }
 
-void MainWindowLink::hideBusyMessage()
+void MainWindow::hideBusyMessage()
 {
-    w->busyLabel->hide();
+    busyLabel->hide();
 }
 
-void MainWindowLink::refreshEditChecks()
+void MainWindow::refreshEditChecks()
 {
-    Ui::MainWindow *ui = w->ui;
     QAction *const actions[9] = {ui->action_SUB1, ui->action_SUB2, ui->action_SUB3,
                                  ui->action_SUB4, ui->action_AUX1, ui->action_AUX2,
                                  ui->action_AUX3, ui->action_AUX4, ui->action_AUX5_6};
@@ -240,23 +219,22 @@ void MainWindowLink::refreshEditChecks()
         if (mixToMain[i] == 1)
             mixGain[i] = AllData::MixGain(i);
     }
-    w->mainView->updateMixLock();
-    w->selectView->updateMixLabels();
+    mainView->updateMixLock();
+    selectView->updateMixLabels();
 }
 
-void MainWindowLink::refreshShownPage()
+void MainWindow::refreshShownPage()
 {
-    if (w->pageStack->currentWidget() == w->mainView) {
+    if (pageStack->currentWidget() == mainView) {
         if (currentChannel >= 0 && currentChannel < kChannelCount)
-            w->enterInterface(currentChannel);
+            enterInterface(currentChannel);
     } else {
-        w->selectView->refreshFromData();
+        selectView->refreshFromData();
     }
 }
 
-void MainWindowLink::applyMenuChecks()
+void MainWindow::applyMenuChecks()
 {
-    Ui::MainWindow *ui = w->ui;
     auto check = [](int value, QActionGroup *group, std::initializer_list<QAction *> actions) {
         int i = 1;
         for (QAction *a : actions) {
@@ -268,66 +246,59 @@ void MainWindowLink::applyMenuChecks()
         if (QAction *checked = group->checkedAction())
             checked->setChecked(false);
     };
-    check(recordDevice, w->recordDeviceGroup, {ui->action_MP3_R, ui->action_USB_R});
-    check(playDevice, w->playDeviceGroup, {ui->action_MP3_P, ui->action_USB_P});
-    check(footSwitch1, w->footSwitch1Group, {ui->action_FX1, ui->action_FX2, ui->action_FX1_FX2});
-    check(footSwitch2, w->footSwitch2Group, {ui->action_FX3, ui->action_FX4, ui->action_FX3_FX4});
+    check(recordDevice, recordDeviceGroup, {ui->action_MP3_R, ui->action_USB_R});
+    check(playDevice, playDeviceGroup, {ui->action_MP3_P, ui->action_USB_P});
+    check(footSwitch1, footSwitch1Group, {ui->action_FX1, ui->action_FX2, ui->action_FX1_FX2});
+    check(footSwitch2, footSwitch2Group, {ui->action_FX3, ui->action_FX4, ui->action_FX3_FX4});
 }
 
 // ---------------------------------------------------------------------------
 // Received data
 
-void MainWindowLink::received(const QByteArray &block)
+void MainWindow::CommunicationData(QByteArray block)
 {
     // Blocks still queued from a link that has gone down are stale.
-    if (linkState != State::Open)
+    if (linkState != LinkState::Open)
         return;
     receiveParser.parse(block);
 }
 
-void MainWindowLink::writeRaw(const QByteArray &bytes)
+void MainWindow::writeRaw(const QByteArray &bytes)
 {
-    emit w->IoWrite(bytes);
+    emit IoWrite(bytes);
 }
 
-void MainWindowLink::connectionConfirmed(bool logLine)
+void MainWindow::connectionConfirmed(bool logLine)
 {
     if (logLine)
         qDebug() << "connect";
     startWatchdog(Watchdog::kIntervalMs);
-    w->connected = 1;
-    w->lastMp3Mode = -1;
-    w->lastMp3Status = -1;
-    w->linkIconLabel->show();
-    w->setWindowTitle(plainTitle() + QStringLiteral(" (Connect)"));
-    w->dspInitPending = false;
+    connected = 1;
+    lastMp3Mode = -1;
+    lastMp3Status = -1;
+    linkIconLabel->show();
+    setWindowTitle(plainTitle() + QStringLiteral(" (Connect)"));
+    dspInitPending = false;
     receiveParser.resetDump();
-    sendCommand(CommandByte::DataRequest, 0xFF);
+    sendCommand(ParamType::Command, CommandByte::DataRequest, 0xFF);
 }
 
-void MainWindowLink::disconnectReport()
+// The mixer said goodbye: no message, and the window stays as it is.
+void MainWindow::disconnectReport()
 {
-    linkState = State::Down;
-    receiveParser.resetDump();
-    w->watchdogTimer->stop();
-    w->connected = 0;
-    emit w->CommunicationClose();
-    w->linkIconLabel->hide();
-    w->Mp3ShowMode(false);
-    levelBarsToZero();
-    w->setWindowTitle(plainTitle());
+    endLink(CloseLink | LevelBarsToZero);
 }
 
-void MainWindowLink::dumpApplied(bool collected)
+void MainWindow::dumpApplied(bool collected)
 {
     refreshShownPage();
-    w->Mp3PlayMode(mp3PlayMode);
+    Mp3PlayMode(mp3PlayMode);
     refreshEditChecks();
     applyMenuChecks();
-    if (!w->dspInitPending) {
+    if (!dspInitPending) {
         startWatchdog(Watchdog::kIntervalMs);
-        w->setEnabled(true);
-        sendCommand(CommandByte::DataReceived, 0x7F);
+        setEnabled(true);
+        sendCommand(ParamType::Command, CommandByte::DataReceived, 0x7F);
         LinkFeedback::notice(tl("数据更新完成!"));
     } else {
         startWatchdog(Watchdog::kBusyIntervalMs);
@@ -337,127 +308,127 @@ void MainWindowLink::dumpApplied(bool collected)
 
 // The link goes down with the data error; the next connection reads the
 // whole state again.
-void MainWindowLink::dumpOverrun()
+void MainWindow::dumpOverrun()
 {
-    checkout(LinkStatus::DumpOverrun);
+    CommunicationCheckout(LinkStatus::DumpOverrun);
 }
 
-void MainWindowLink::reread()
+void MainWindow::reread()
 {
-    w->dspInitPending = true;
-    sendCommand(CommandByte::DataRequest, 0xFF);
+    dspInitPending = true;
+    sendCommand(ParamType::Command, CommandByte::DataRequest, 0xFF);
     startWatchdog(Watchdog::kBusyIntervalMs);
 }
 
-void MainWindowLink::sceneStored()
+void MainWindow::sceneStored()
 {
     LinkFeedback::notice(tl("数据保存完成!"));
 }
 
-void MainWindowLink::sceneRecallDone()
+void MainWindow::sceneRecallDone()
 {
     refreshShownPage();
     startWatchdog(Watchdog::kBusyIntervalMs);
     showBusyMessage(tl(kDspBusy));
 }
 
-void MainWindowLink::copyDone()
+void MainWindow::copyDone()
 {
-    w->setEnabled(true);
+    setEnabled(true);
     LinkFeedback::notice(tl("完成!"));
 }
 
-void MainWindowLink::eqReset(int channel)
+void MainWindow::eqReset(int channel)
 {
     qDebug() << "eq reset" << channel;
     if (channel >= 0 && channel < kChannelCount)
-        w->mainView->refreshFromData(channel);
+        mainView->refreshFromData(channel);
 }
 
-void MainWindowLink::fxDataApplied(int)
+void MainWindow::fxDataApplied(int)
 {
-    emit w->FxModeChange();
+    emit FxModeChange();
 }
 
-void MainWindowLink::fxStored()
+void MainWindow::fxStored()
 {
     LinkFeedback::notice(tl("完成!"));
 }
 
-void MainWindowLink::dspReady()
+void MainWindow::dspReady()
 {
-    w->setEnabled(true);
-    sendCommand(CommandByte::DataReceived, 0x7F);
+    setEnabled(true);
+    sendCommand(ParamType::Command, CommandByte::DataReceived, 0x7F);
     startWatchdog(Watchdog::kIntervalMs);
-    w->dspInitPending = false;
+    dspInitPending = false;
     hideBusyMessage();
 }
 
-void MainWindowLink::syncEntry(const StatusBlocks::SyncEntry &e)
+void MainWindow::syncEntry(const StatusBlocks::SyncEntry &e)
 {
-    emit w->Synchronized_sign(e.channel, e.code, e.d[0], e.d[1], e.d[2], e.d[3], e.d[4]);
+    emit Synchronized_sign(e.channel, e.code, e.d[0], e.d[1], e.d[2], e.d[3], e.d[4]);
 }
 
-void MainWindowLink::mp3Status(const StatusBlocks::Mp3Status &s, bool metersApplied)
+void MainWindow::mp3Status(const StatusBlocks::Mp3Status &s, bool metersApplied)
 {
     if (s.hasState) {
-        if (w->pageStack->currentWidget() == w->selectView) {
-            w->selectView->setLevelBarA(s.levelA);
-            w->selectView->setLevelBarB(s.levelB);
-        } else if (w->pageStack->currentWidget() == w->mainView) {
-            w->mainView->setLevelBarA(s.levelA);
-            w->mainView->setLevelBarB(s.levelB);
+        if (pageStack->currentWidget() == selectView) {
+            selectView->setLevelBarA(s.levelA);
+            selectView->setLevelBarB(s.levelB);
+        } else if (pageStack->currentWidget() == mainView) {
+            mainView->setLevelBarA(s.levelA);
+            mainView->setLevelBarB(s.levelB);
         }
-        if (s.mode != w->lastMp3Mode) {
-            w->lastMp3Mode = s.mode;
-            w->Mp3ShowMode(s.mode != 0);
+        if (s.mode != lastMp3Mode) {
+            lastMp3Mode = s.mode;
+            Mp3ShowMode(s.mode != 0);
         }
-        if (s.status != w->lastMp3Status) {
-            w->lastMp3Status = s.status;
-            w->Mp3CurrentStatus(s.status);
+        if (s.status != lastMp3Status) {
+            lastMp3Status = s.status;
+            Mp3CurrentStatus(s.status);
         }
     }
     if (s.hasHeader) {
-        w->fileCountLabel->setText(s.fileCount != 0 ? tl("文件数:") + QString::number(s.currentFile) + QLatin1Char('/')
+        fileCountLabel->setText(s.fileCount != 0 ? tl("文件数:") + QString::number(s.currentFile) + QLatin1Char('/')
                                            + QString::number(s.fileCount) + QLatin1Char(' ')
                                                     : tl("文件数:--"));
     }
     // While the overlay waits for the DSP, the 20 s it was given hold: a
     // mixer that goes on sending status blocks but never reports its DSP
     // ready must not keep the window covered for good.
-    if (w->busyLabel->isHidden())
+    if (busyLabel->isHidden())
         startWatchdog(Watchdog::kIntervalMs);
     if (s.hasHeader) {
         QString time;
-        if (w->lastMp3Status == 3) {
-            w->folderLabel->hide();
-            w->songLabel->hide();
+        if (lastMp3Status == 3) {
+            folderLabel->hide();
+            songLabel->hide();
             time = tl("录音时间:") + AllData::TimeText(s.elapsed) + QLatin1Char(' ');
         } else {
-            w->folderLabel->show();
-            w->songLabel->show();
+            folderLabel->show();
+            songLabel->show();
             time = s.total != 0 ? tl("播放时间:") + AllData::TimeText(s.elapsed) + QLatin1Char('/')
                                      + AllData::TimeText(s.total) + QLatin1Char(' ')
                                 : tl("播放时间:--");
         }
-        if (w->lastMp3Status == 4) {
-            w->timeLabel->hide();
-            w->folderLabel->hide();
-            w->songLabel->hide();
+        if (lastMp3Status == 4) {
+            timeLabel->hide();
+            folderLabel->hide();
+            songLabel->hide();
         } else {
-            w->timeLabel->show();
+            timeLabel->show();
         }
-        w->timeLabel->setText(time);
+        timeLabel->setText(time);
         // Names come from the mixer's storage: never rich text.
         if (s.hasFolder) {
-            w->folderLabel->setTextFormat(Qt::PlainText);
-            w->folderLabel->setText(tl("目录:") + s.folder + QLatin1Char(' '));
+            folderLabel->setTextFormat(Qt::PlainText);
+            folderLabel->setText(tl("目录:") + s.folder + QLatin1Char(' '));
         }
         if (s.hasSong) {
-            w->songLabel->setTextFormat(Qt::PlainText);
-            w->songLabel->setText(tl("歌曲:") + s.song + QLatin1Char(' '));
+            songLabel->setTextFormat(Qt::PlainText);
+            songLabel->setText(tl("歌曲:") + s.song + QLatin1Char(' '));
         }
     }
     if (metersApplied)
-        emit w->vumeterChange();
+        emit vumeterChange();
 }

@@ -1,11 +1,10 @@
 #include "receiveparser.h"
 
 #include <QLoggingCategory>
-#include <QMutexLocker>
 
 #include "alldata.h"
 #include "commandbyte.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "devicecheck.h"
 #include "globals.h"
 #include "paramtype.h"
@@ -424,11 +423,6 @@ void ReceiveParser::syncList(const QByteArray &s, int *rest)
 void ReceiveParser::mp3Status(const QByteArray &s)
 {
     const StatusBlocks::Mp3Status status = StatusBlocks::decodeMp3Status(s);
-    bool link;
-    {
-        QMutexLocker locker(&queueMutex);
-        link = linkConnected;
-    }
-    const bool meters = link && StatusBlocks::applyMeters(s, status.meterOffset);
+    const bool meters = CommandQueue::shared().isLinkUp() && StatusBlocks::applyMeters(s, status.meterOffset);
     host->mp3Status(status, meters);
 }

@@ -2,12 +2,12 @@
 // over a pseudo-terminal pair made by socat.
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "commandqueue.h"
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkprobe.h"
@@ -70,10 +70,9 @@ private slots:
         CommunicationThread::setReplyTimeout(20000);
         closeLink();
         probe->clear();
-        QMutexLocker lock(&queueMutex);
-        QVERIFY(sendQueue.isEmpty());
-        QVERIFY(replyQueue.isEmpty());
-        QVERIFY(!linkConnected);
+        QVERIFY(CommandQueue::shared().frames().isEmpty());
+        QVERIFY(CommandQueue::shared().replies().isEmpty());
+        QVERIFY(!CommandQueue::shared().isLinkUp());
     }
 
     void handshake_data()
@@ -98,10 +97,8 @@ private slots:
         QVERIFY(mixer.listen());
         deviceVariant = 1 - variant;
         QCOMPARE(connectTo(mixer.port()), code);
-        QMutexLocker lock(&queueMutex);
-        QCOMPARE(linkConnected, code == 1);
-        QVERIFY(readyToSend);
-        lock.unlock();
+        QCOMPARE(CommandQueue::shared().isLinkUp(), code == 1);
+        QVERIFY(CommandQueue::shared().isReadyToSend());
         if (code == 1) {
             QCOMPARE(deviceVariant, variant);
             // The flags were set before the report went out.
@@ -144,8 +141,7 @@ private slots:
             port = gone.port();
         } // closed again: nothing listens there now
         QCOMPARE(connectTo(port), -2);
-        QMutexLocker lock(&queueMutex);
-        QVERIFY(!linkConnected);
+        QVERIFY(!CommandQueue::shared().isLinkUp());
     }
 
     void oneFrameInFlight()
@@ -245,9 +241,8 @@ private slots:
         QCOMPARE(mixer.framesOf(Frame::Param).size(), 1);
         if (replyComes) // the mute's reply went out before the command came
             QVERIFY(mixer.framesOf(Frame::Command).first().nsecs > mixer.replyNsecs().value(0));
-        QMutexLocker lock(&queueMutex);
-        QVERIFY(!linkConnected);
-        QVERIFY(sendQueue.isEmpty());
+        QVERIFY(!CommandQueue::shared().isLinkUp());
+        QVERIFY(CommandQueue::shared().frames().isEmpty());
     }
 
     // The 100th non-matching read says nothing, the 101st reports -1 and so
@@ -345,10 +340,9 @@ private slots:
         QVERIFY(waitForFrames(mixer, Frame::Param, 1));
         closeLink();
         {
-            QMutexLocker lock(&queueMutex);
-            QVERIFY(sendQueue.isEmpty());
-            QVERIFY(replyQueue.isEmpty());
-            QVERIFY(!linkConnected);
+            QVERIFY(CommandQueue::shared().frames().isEmpty());
+            QVERIFY(CommandQueue::shared().replies().isEmpty());
+            QVERIFY(!CommandQueue::shared().isLinkUp());
         }
         QVERIFY(!LinkProbe::queuePair(link, kFaderReply, kFaderFrame));
         QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
@@ -390,9 +384,8 @@ private slots:
         QCOMPARE(mixer.framesOf(Frame::Command).first().bytes, disconnect);
         QTRY_VERIFY_WITH_TIMEOUT(!mixer.hasPeer(), kWait);
         {
-            QMutexLocker lock(&queueMutex);
-            QVERIFY(!linkConnected);
-            QVERIFY(sendQueue.isEmpty());
+            QVERIFY(!CommandQueue::shared().isLinkUp());
+            QVERIFY(CommandQueue::shared().frames().isEmpty());
         }
         // The rest of the tests run on a fresh link object.
         delete probe;
@@ -420,8 +413,7 @@ private slots:
         QCOMPARE(mixer.probesReceived(), 1);
         QVERIFY(probe->codes.isEmpty()); // no report to a closing program
         {
-            QMutexLocker lock(&queueMutex);
-            QVERIFY(!linkConnected);
+            QVERIFY(!CommandQueue::shared().isLinkUp());
         }
         delete probe;
         link = CommunicationThread::getInstance();

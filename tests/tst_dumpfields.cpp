@@ -153,7 +153,7 @@ private slots:
         Fields f;
         for (int ch = 0; ch < kChannelCount; ++ch) {
             const Strip &s = mixer.strip(ch);
-            const int32_t *fields = ch < kFirstFxChannel ? inputRecords[ch].fields()
+            const ConstFieldView fields = ch < kFirstFxChannel ? inputRecords[ch].fields()
                                   : ch < kFirstOutputChannel ? fxRecords[ch - kFirstFxChannel].fields()
                                                              : outputRecords[ch - kFirstOutputChannel].fields();
             f.same("mute", ch, 0, fields[0], s.mute);

@@ -7,11 +7,10 @@
 // up holding every value.
 
 #include <QAbstractButton>
-#include <QMutexLocker>
 #include <QSlider>
 #include <QtTest>
 
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "eff_view.h"
 #include "linkedwindow.h"
 #include "mainview.h"
@@ -30,8 +29,7 @@ bool queueIdle()
 
 int queued()
 {
-    QMutexLocker locker(&queueMutex);
-    return sendQueue.size();
+    return CommandQueue::shared().frames().size();
 }
 
 // One edit of a burst: a slider to a value, or a click on a button.

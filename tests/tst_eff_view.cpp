@@ -24,7 +24,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "doubleslider.h"
@@ -49,8 +49,7 @@ namespace {
 
 void setLink(bool up)
 {
-    QMutexLocker locker(&queueMutex);
-    linkConnected = up;
+    CommandQueue::shared().open(up);
 }
 
 QStringList itemNames(const QLayout *layout)

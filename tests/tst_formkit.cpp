@@ -186,7 +186,7 @@ struct Page {
         ui.setupUi(&widget);
         eq.attachWidgets();
         eq.installValidators();
-        eq.setMirror([this](const qint32 *field) { mirrored.push_back(int(field - record.fields())); });
+        eq.setMirror([this](const qint32 *field) { mirrored.push_back(record.fields().numberOf(field)); });
         for (int b = 0; b < 5; ++b) {
             QObject::connect(ui.sliders[b], &QSlider::valueChanged, [this, b](int v) { eq.bandSliderMoved(b, v); });
         }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "paramtable.h"
 
 // Command frames and reply patterns: one row per code family, the checksum
 // wrap, and the combinations that must build nothing.
@@ -238,6 +239,21 @@ private slots:
         QCOMPARE(AllData::BuildCommandFrame(2, cmd), hex(kHead) + hex("0231ff"));
         QVERIFY(AllData::BuildParamFrame(2, 5, 1, nullptr).isEmpty());
         QVERIFY(AllData::BuildBandFrame(3, 5, 0x0B, 1, band).isEmpty());
+    }
+
+    // Four value bytes are a frame's most; a fifth is kept out of the
+    // bytes and marks the values overfull instead.
+    void valuesHoldFourBytes()
+    {
+        ParamTable::Values v;
+        v << 1 << 2 << 0x1A3 << -1;
+        QCOMPARE(v.size(), 4);
+        QVERIFY(!v.isOverfull());
+        QCOMPARE(QByteArray(v.data(), v.size()), hex("0102a3ff"));
+        v << 5;
+        QCOMPARE(v.size(), 4);
+        QVERIFY(v.isOverfull());
+        QCOMPARE(QByteArray(v.data(), v.size()), hex("0102a3ff"));
     }
 
     void replyCodes()

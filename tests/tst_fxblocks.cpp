@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(fxRecords[1].block(0)[1] == 0x7E, blocksSet);
         QCOMPARE(fxRecords[1].eqSwitch == 0, eqSet);
         if (!eqSet)
-            QVERIFY(memcmp(fxRecords[1].fields(), before.fields(), 40 * 4) == 0);
+            QVERIFY(memcmp(&fxRecords[1], &before, 40 * 4) == 0);
         QCOMPARE(fxRecords[1].presetId, before.presetId);
     }
 

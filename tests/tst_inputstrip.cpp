@@ -59,7 +59,7 @@ void presetDynamics(InputRecord &r)
 // index then its level, everything else one byte.
 QByteArray valueBytesOf(const InputRecord &r, int code, int field)
 {
-    const int32_t *f = r.fields();
+    const ConstFieldView f = r.fields();
     switch (code) {
     case 0x11:
         return byteList({f[30], f[31], f[32], f[33]});

@@ -8,13 +8,13 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "alldata.h"
+#include "commandqueue.h"
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkfeedback.h"
@@ -28,14 +28,12 @@ using Kind = StandInMixer::FrameKind;
 // Nothing queued and no frame in flight.
 bool queueIdle()
 {
-    QMutexLocker locker(&queueMutex);
-    return sendQueue.isEmpty() && readyToSend;
+    return CommandQueue::shared().isEmpty() && CommandQueue::shared().isReadyToSend();
 }
 
 bool isLinked()
 {
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
+    return CommandQueue::shared().isLinkUp();
 }
 } // namespace
 

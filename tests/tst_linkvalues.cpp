@@ -111,7 +111,7 @@ private slots:
         const int carried = variant == 1 ? kSceneBlockSize : kSceneBlockSize - 64;
         QCOMPARE(AllData::PackScene().left(carried).toHex(' '), mixer->buildScene().left(carried).toHex(' '));
         for (int ch = 0; ch < kChannelCount; ++ch) {
-            const int32_t *fields = ch < kFirstFxChannel      ? inputRecords[ch].fields()
+            const ConstFieldView fields = ch < kFirstFxChannel ? inputRecords[ch].fields()
                                     : ch < kFirstOutputChannel ? fxRecords[ch - kFirstFxChannel].fields()
                                                                : outputRecords[ch - kFirstOutputChannel].fields();
             QCOMPARE(fields[0], int(mixer->strip(ch).mute));

@@ -41,7 +41,7 @@ QByteArray sceneHeader()
 void scrambleRecords(quint32 seed)
 {
     QRandomGenerator gen(seed);
-    auto fill = [&gen](int32_t *fields, int count) {
+    auto fill = [&gen](FieldView fields, int count) {
         for (int i = 0; i < count; ++i)
             fields[i] = int32_t(gen.bounded(256));
     };

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QMutexLocker>
 #include <QResizeEvent>
 #include <QSettings>
 #include <QStackedLayout>
@@ -27,6 +26,7 @@
 
 #include <memory>
 
+#include "commandqueue.h"
 #include "communicationthread.h"
 #include "dabout.h"
 #include "globals.h"
@@ -161,11 +161,9 @@ private:
 
     void setLinked(bool linked)
     {
-        QMutexLocker locker(&queueMutex);
-        linkConnected = linked;
-        readyToSend = false; // keep the worker from taking the pair away
-        sendQueue.clear();
-        replyQueue.clear();
+        // Empty, up or down, as after a connection attempt.
+        CommandQueue::shared().close();
+        CommandQueue::shared().open(linked);
     }
 
     QAction *action(const char *name) { return window->findChild<QAction *>(QString::fromLatin1(name)); }
@@ -465,9 +463,8 @@ private slots:
         setLinked(false);
         fire();
         {
-            QMutexLocker locker(&queueMutex);
-            QVERIFY(sendQueue.isEmpty());
-            QVERIFY(replyQueue.isEmpty());
+            QVERIFY(CommandQueue::shared().frames().isEmpty());
+            QVERIFY(CommandQueue::shared().replies().isEmpty());
         }
 
         // Linked: exactly this pair is queued, reply pattern beside the frame.
@@ -476,11 +473,12 @@ private slots:
         mp3PlayMode = 1;
         setLinked(true);
         fire();
-        QMutexLocker locker(&queueMutex);
-        QCOMPARE(sendQueue.size(), 1);
-        QCOMPARE(replyQueue.size(), 1);
-        QCOMPARE(sendQueue.first().toHex(' '), frame.toHex(' '));
-        QCOMPARE(replyQueue.first().toHex(' '), reply.toHex(' '));
+        const QList<QByteArray> frames = CommandQueue::shared().frames();
+        const QList<QByteArray> replies = CommandQueue::shared().replies();
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(frames.first().toHex(' '), frame.toHex(' '));
+        QCOMPARE(replies.first().toHex(' '), reply.toHex(' '));
     }
 
     void deviceChoicesStoreGlobals()
@@ -542,12 +540,12 @@ private slots:
         QCOMPARE(mixGain[bus], gain);
         QCOMPARE(mainOut.fader, mainFader);
         QCOMPARE(outputRecords[bus].fader, busFader);
-        QMutexLocker locker(&queueMutex);
-        QCOMPARE(sendQueue.size(), 2);
+        const QList<QByteArray> frames = CommandQueue::shared().frames();
+        QCOMPARE(frames.size(), 2);
         if (bus == 8)
-            QCOMPARE(sendQueue.last().toHex(), QByteArray("c567353131300" "42e2f005d"));
+            QCOMPARE(frames.last().toHex(), QByteArray("c567353131300" "42e2f005d"));
         // Channel, mix-to-main code, unchecked.
-        QCOMPARE(sendQueue.last().mid(7, 3).toHex(), QByteArray::number(38 + bus, 16) + "2f00");
+        QCOMPARE(frames.last().mid(7, 3).toHex(), QByteArray::number(38 + bus, 16) + "2f00");
     }
 
     void playModeCycles()
@@ -566,8 +564,7 @@ private slots:
             QCOMPARE(mode->toolTip(), QString::fromUtf8(tips[i]));
             QVERIFY(mode->styleSheet().contains(QStringLiteral("image/") + QLatin1String(pictures[i]) + QLatin1Char(')')));
             // Each click queues the new mode; a waiting one is replaced.
-            QMutexLocker locker(&queueMutex);
-            QCOMPARE(quint8(sendQueue.last().at(9)), quint8(values[i]));
+            QCOMPARE(quint8(CommandQueue::shared().frames().last().at(9)), quint8(values[i]));
         }
     }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
-#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,7 +18,7 @@
 
 #include "alldata.h"
 #include "commandqueue.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "globals.h"
 #include "inputview.h"
 #include "linkfeedback.h"
@@ -67,18 +66,21 @@ class TestMainWindowLink : public QObject
 
     void setQueue(bool linked, const QList<QByteArray> &frames = {})
     {
-        QMutexLocker locker(&queueMutex);
-        linkConnected = linked;
-        readyToSend = false; // nothing is handed to the worker
-        sendQueue = frames;
-        replyQueue.clear();
-        for (int i = 0; i < frames.size(); ++i)
-            replyQueue << QByteArray("r") + QByteArray::number(i);
+        // As after a connection attempt; the first frame goes in flight.
+        CommandQueue &queue = CommandQueue::shared();
+        queue.close();
+        queue.open(linked);
+        QByteArray inFlight, itsReply;
+        for (int i = 0; i < frames.size(); ++i) {
+            QVERIFY(queue.enqueue(QByteArray("r") + QByteArray::number(i), frames[i]));
+            if (i == 0)
+                QVERIFY(queue.startFirst(&inFlight, &itsReply));
+        }
+        QCOMPARE(queue.frames(), frames);
     }
     QList<QByteArray> queued()
     {
-        QMutexLocker locker(&queueMutex);
-        return sendQueue;
+        return CommandQueue::shared().frames();
     }
     QTimer *watchdog() { return window->findChild<QTimer *>(QStringLiteral("watchdogTimer")); }
     QLabel *label(const char *name) { return window->findChild<QLabel *>(QString::fromLatin1(name)); }
@@ -101,8 +103,7 @@ class TestMainWindowLink : public QObject
         // Close() runs on the worker; wait until it has cleared the flag.
         QTRY_VERIFY_WITH_TIMEOUT(
             [] {
-                QMutexLocker locker(&queueMutex);
-                return !linkConnected;
+                return !CommandQueue::shared().isLinkUp();
             }(),
             10000);
     }
@@ -185,9 +186,9 @@ private slots:
                                                     : QList<QByteArray>{inFlight, waiting, frame};
         QCOMPARE(queued(), expected);
         {
-            QMutexLocker locker(&queueMutex);
-            QCOMPARE(replyQueue.size(), sendQueue.size());
-            QCOMPARE(replyQueue.last(), QByteArray("new"));
+            const QList<QByteArray> replies = CommandQueue::shared().replies();
+            QCOMPARE(replies.size(), queued().size());
+            QCOMPARE(replies.last(), QByteArray("new"));
         }
         setQueue(true, {waiting});
         window->WriteData(QByteArray("new"), waiting);

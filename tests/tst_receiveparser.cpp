@@ -2,11 +2,10 @@
 // blocks and the actions they must cause, then the record changes of the
 // copy and EQ reset acknowledgements and of a dump.
 
-#include <QMutexLocker>
 #include <QtTest>
 
 #include "alldata.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "devicecheck.h"
 #include "globals.h"
 #include "receiveparser.h"
@@ -112,8 +111,7 @@ public:
 
 void setLink(bool up)
 {
-    QMutexLocker locker(&queueMutex);
-    linkConnected = up;
+    CommandQueue::shared().open(up);
 }
 
 } // namespace

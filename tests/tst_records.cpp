@@ -31,6 +31,32 @@ private slots:
         QFETCH(int, field);
         QCOMPARE(offset, field * 4);
     }
+    // Fields by number are the named fields; a number past the record's
+    // last field reaches nothing, not the next record.
+    void fieldView()
+    {
+        InputRecord in[2] = {};
+        in[0].eqFreq[2] = 77;
+        in[0].fields()[3] = 12;
+        QCOMPARE(in[0].fields()[22], 77);
+        QCOMPARE(in[0].gain, 12);
+        QCOMPARE(in[0].fields().numberOf(&in[0].eqFreq[2]), 22);
+        QCOMPARE(in[0].fields().numberOf(&in[1].mute), -1);
+        in[0].fields()[InputRecord::kFieldCount] = 5;
+        in[0].fields()[-1] = 5;
+        QCOMPARE(in[1].mute, 0);
+        QCOMPARE(in[0].fields()[InputRecord::kFieldCount], 0);
+
+        // The effect record's byte area counts four bytes a field.
+        FxRecord fx = {};
+        fx.fields()[40] = 0x04030201;
+        QCOMPARE(int(fx.blockType[0]), 1);
+        QCOMPARE(int(fx.blockType[3]), 4);
+        const FxRecord &shown = fx;
+        QCOMPARE(shown.fields()[40], 0x04030201);
+        QCOMPARE(OutputRecord().fields().size(), OutputRecord::kFieldCount);
+    }
+
     void programLoadState()
     {
         QCOMPARE(copyTarget, -1);

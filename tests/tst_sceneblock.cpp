@@ -20,11 +20,13 @@ struct Snapshot {
     }
 };
 
-bool isFreqField(const int32_t *rec, const int32_t *field, const int32_t *lowCut, const int32_t *highCut,
-                 const int32_t *eqFreq, int bands)
+template <typename Record>
+bool isFreqField(const Record &r, int field, int bands)
 {
-    Q_UNUSED(rec);
-    return field == lowCut || field == highCut || (field >= eqFreq && field < eqFreq + bands);
+    const ConstFieldView fields = r.fields();
+    const int eqFreq = fields.numberOf(r.eqFreq);
+    return field == fields.numberOf(&r.lowCutFreq) || field == fields.numberOf(&r.highCutFreq)
+        || (field >= eqFreq && field < eqFreq + bands);
 }
 
 // Fills every field with a value that differs per record, field and seed;
@@ -38,12 +40,12 @@ void fillDistinct(int seed)
     for (int ch = 0; ch < kInputChannels; ++ch) {
         InputRecord &r = inputRecords[ch];
         for (int f = 0; f < InputRecord::kFieldCount; ++f)
-            r.fields()[f] = value(ch, f, isFreqField(r.fields(), r.fields() + f, &r.lowCutFreq, &r.highCutFreq, r.eqFreq, 5));
+            r.fields()[f] = value(ch, f, isFreqField(r, f, 5));
     }
     for (int i = 0; i < kFxChannels; ++i) {
         FxRecord &r = fxRecords[i];
         for (int f = 0; f < 40; ++f)
-            r.fields()[f] = value(34 + i, f, isFreqField(r.fields(), r.fields() + f, &r.lowCutFreq, &r.highCutFreq, r.eqFreq, 5));
+            r.fields()[f] = value(34 + i, f, isFreqField(r, f, 5));
         uint8_t *bytes = r.blockType;
         for (int b = 0; b < 64; ++b)
             bytes[b] = uint8_t(value(34 + i, 40 + b, false));
@@ -53,7 +55,7 @@ void fillDistinct(int seed)
     for (int o = 0; o < kOutputChannels; ++o) {
         OutputRecord &r = outputRecords[o];
         for (int f = 0; f < OutputRecord::kFieldCount; ++f)
-            r.fields()[f] = value(38 + o, f, isFreqField(r.fields(), r.fields() + f, &r.lowCutFreq, &r.highCutFreq, r.eqFreq, 31));
+            r.fields()[f] = value(38 + o, f, isFreqField(r, f, 31));
     }
 }
 

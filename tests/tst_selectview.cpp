@@ -52,7 +52,7 @@ QByteArray replyOf(int ch, int code)
 }
 
 // A record field by channel: the record kind follows the channel number.
-int32_t &fieldOf(int ch, int field)
+FieldView::Field fieldOf(int ch, int field)
 {
     if (ch < kFirstFxChannel)
         return inputRecords[ch].fields()[field];

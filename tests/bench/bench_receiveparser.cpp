@@ -2,11 +2,10 @@
 // about 11.5 kB/s, so a full dump takes some 0.3 s to arrive and a status
 // block with meters arrives every few hundred milliseconds; the parser must
 // be thousands of times faster than that.
-#include <QMutexLocker>
 #include <QTest>
 
 #include "alldata.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "globals.h"
 #include "receiveparser.h"
 #include "receiveparserhost.h"
@@ -44,13 +43,11 @@ private slots:
     void initTestCase()
     {
         AllData::InitRecords();
-        QMutexLocker locker(&queueMutex);
-        linkConnected = true; // the status block's meters are applied
+        CommandQueue::shared().open(true); // the status block's meters are applied
     }
     void cleanupTestCase()
     {
-        QMutexLocker locker(&queueMutex);
-        linkConnected = false;
+        CommandQueue::shared().open(false);
     }
 
     void fullDumpBlock_data()

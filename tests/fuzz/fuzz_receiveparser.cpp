@@ -3,10 +3,9 @@
 // current channel, copy target, whether a scene was sent), two bytes that
 // seed the cuts, then the bytes the mixer sent. Now and then the link goes
 // down between two blocks.
-#include <QMutexLocker>
 
 #include "alldata.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "fuzzsupport.h"
 #include "globals.h"
 #include "receiveparser.h"
@@ -44,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzInitApp();
     static bool once = [] {
         AllData::InitRecords();
-        QMutexLocker locker(&queueMutex);
-        linkConnected = true;
+        CommandQueue::shared().open(true);
         return true;
     }();
     (void)once;

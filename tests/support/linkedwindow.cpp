@@ -3,11 +3,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMutexLocker>
 #include <QTest>
 
 #include "alldata.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "globals.h"
 #include "linkfeedback.h"
 
@@ -100,12 +99,10 @@ QList<QByteArray> LinkedWindow::paramFrames() const
 
 bool LinkedWindow::isLinked()
 {
-    QMutexLocker locker(&queueMutex);
-    return linkConnected;
+    return CommandQueue::shared().isLinkUp();
 }
 
 bool LinkedWindow::queueIdle()
 {
-    QMutexLocker locker(&queueMutex);
-    return sendQueue.isEmpty() && readyToSend;
+    return CommandQueue::shared().isEmpty() && CommandQueue::shared().isReadyToSend();
 }

@@ -1,15 +1,14 @@
 #include "linkprobe.h"
 
-#include <QMutexLocker>
 
+#include "commandqueue.h"
 #include "communicationthread.h"
 
 LinkProbe::LinkProbe(CommunicationThread *link, QObject *parent) : QObject(parent)
 {
     connect(link, &CommunicationThread::CommunicationCheckout, this, [this](int code) {
         if (code == 1 || code == 2) {
-            QMutexLocker lock(&queueMutex);
-            flagsSetWhenUp = linkConnected && readyToSend;
+            flagsSetWhenUp = CommandQueue::shared().isLinkUp() && CommandQueue::shared().isReadyToSend();
         }
     }, Qt::DirectConnection);
     connect(link, &CommunicationThread::CommunicationCheckout, this, &LinkProbe::onCheckout,
@@ -21,14 +20,8 @@ LinkProbe::LinkProbe(CommunicationThread *link, QObject *parent) : QObject(paren
 bool LinkProbe::queuePair(CommunicationThread *link, const QByteArray &reply, const QByteArray &frame)
 {
     bool wake = false;
-    {
-        QMutexLocker lock(&queueMutex);
-        if (!linkConnected || frame.isEmpty())
-            return false;
-        replyQueue.append(reply);
-        sendQueue.append(frame);
-        wake = readyToSend;
-    }
+    if (!CommandQueue::shared().enqueue(reply, frame, &wake))
+        return false;
     if (wake)
         QMetaObject::invokeMethod(link, "DataWrite", Qt::QueuedConnection);
     return true;
@@ -36,8 +29,7 @@ bool LinkProbe::queuePair(CommunicationThread *link, const QByteArray &reply, co
 
 int LinkProbe::queuedCount()
 {
-    QMutexLocker lock(&queueMutex);
-    return sendQueue.size();
+    return CommandQueue::shared().frames().size();
 }
 
 void LinkProbe::clear()

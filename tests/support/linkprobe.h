@@ -19,8 +19,8 @@ class LinkProbe : public QObject
 public:
     explicit LinkProbe(CommunicationThread *link, QObject *parent = nullptr);
 
-    // What the producer (the main window) does: queue a pair under the
-    // mutex while linked, and wake the link when nothing is in flight.
+    // What the producer (the main window) does: queue a pair while linked,
+    // and wake the link when nothing is in flight.
     static bool queuePair(CommunicationThread *link, const QByteArray &reply, const QByteArray &frame);
     static int queuedCount();
 
@@ -30,7 +30,7 @@ public:
     QList<int> codes;
     QList<QByteArray> blocks;
     QStringList events;       // "code N" and "block" in arrival order
-    // linkConnected and readyToSend as they were at the very moment the
+    // The queue's link and ready flags as they were at the very moment the
     // link reported 2 or 1: read on the link's thread from a direct
     // connection, before the report is queued to anyone.
     std::atomic<bool> flagsSetWhenUp{false};

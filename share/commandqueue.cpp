@@ -4,7 +4,6 @@
 #include <QMutexLocker>
 
 #include "commandbyte.h"
-#include "communicationthread.h"
 #include "paramtable.h"
 
 bool CommandQueue::sameParameter(const QByteArray &waiting, const QByteArray &frame)
@@ -32,6 +31,13 @@ bool CommandQueue::sameParameter(const QByteArray &waiting, const QByteArray &fr
     return true;
 }
 
+CommandQueue &CommandQueue::shared()
+{
+    // Lives until the program ends; the link's worker is joined before.
+    static CommandQueue queue;
+    return queue;
+}
+
 bool CommandQueue::enqueue(const QByteArray &reply, const QByteArray &frame, bool *wake)
 {
     if (wake)
@@ -52,4 +58,70 @@ bool CommandQueue::enqueue(const QByteArray &reply, const QByteArray &frame, boo
     if (wake)
         *wake = readyToSend;
     return true;
+}
+
+bool CommandQueue::isLinkUp() const
+{
+    QMutexLocker locker(&queueMutex);
+    return linkConnected;
+}
+
+void CommandQueue::open(bool linkUp)
+{
+    QMutexLocker locker(&queueMutex);
+    readyToSend = true;
+    linkConnected = linkUp;
+}
+
+void CommandQueue::close()
+{
+    QMutexLocker locker(&queueMutex);
+    sendQueue.clear();
+    replyQueue.clear();
+    linkConnected = false;
+}
+
+bool CommandQueue::startFirst(QByteArray *frame, QByteArray *reply)
+{
+    QMutexLocker locker(&queueMutex);
+    if (!readyToSend || sendQueue.isEmpty() || sendQueue.first().isEmpty())
+        return false;
+    readyToSend = false;
+    *frame = sendQueue.first();
+    *reply = replyQueue.first();
+    return true;
+}
+
+void CommandQueue::takeFirst()
+{
+    QMutexLocker locker(&queueMutex);
+    if (!sendQueue.isEmpty()) {
+        sendQueue.removeFirst();
+        replyQueue.removeFirst();
+    }
+    readyToSend = true;
+}
+
+bool CommandQueue::isEmpty() const
+{
+    QMutexLocker locker(&queueMutex);
+    return sendQueue.isEmpty();
+}
+
+bool CommandQueue::isReadyToSend() const
+{
+    QMutexLocker locker(&queueMutex);
+    return readyToSend;
+}
+
+QList<QByteArray> CommandQueue::frames() const
+{
+    QMutexLocker locker(&queueMutex);
+    return sendQueue;
+}
+
+QList<QByteArray> CommandQueue::replies() const
+{
+    QMutexLocker locker(&queueMutex);
+    return replyQueue;
 }
