@@ -27,8 +27,8 @@ CXX="${FUZZ_CXX:-clang++-14}"
 out=build-fuzz
 mkdir -p "$out/obj" "$out/corpus" "$out/crashes"
 
-qt_flags="$(pkg-config --cflags Qt5Widgets Qt5Network Qt5SerialPort)"
-qt_libs="$(pkg-config --libs Qt5Widgets Qt5Network Qt5SerialPort)"
+qt_flags="$(pkg-config --cflags Qt5Network Qt5SerialPort)"
+qt_libs="$(pkg-config --libs Qt5Network Qt5SerialPort)"
 san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
 cxxflags="-std=c++17 -fPIC -g -O1 $san -Ishare -Ishell -Itests/fuzz $qt_flags"
 
@@ -38,12 +38,15 @@ compile() { # source object
     "$CXX" $cxxflags -fsanitize=fuzzer-no-link -c "$1" -o "$2"
   fi
 }
-moc share/alldata.h -o "$out/obj/moc_alldata.cpp"
-moc share/communicationthread.h -o "$out/obj/moc_communicationthread.cpp"
+# All of share/ (it needs no widgets), and the shell files that read what
+# the mixer sends: a file added to share/ needs no edit here.
+sources=(share/*.cpp shell/statusblocks.cpp shell/receiveparser.cpp)
+for h in $(grep -l Q_OBJECT share/*.h); do
+  moc "$h" -o "$out/obj/moc_$(basename "${h%.h}").cpp"
+  sources+=("$out/obj/moc_$(basename "${h%.h}").cpp")
+done
 objects=()
-for src in share/alldata.cpp share/paramtable.cpp share/globals.cpp share/commandqueue.cpp share/communicationthread.cpp \
-           shell/statusblocks.cpp shell/receiveparser.cpp \
-           "$out/obj/moc_alldata.cpp" "$out/obj/moc_communicationthread.cpp"; do
+for src in "${sources[@]}"; do
   obj="$out/obj/$(basename "${src%.cpp}").o"
   compile "$src" "$obj" &
   objects+=("$obj")
