@@ -42,7 +42,7 @@ moc share/alldata.h -o "$out/obj/moc_alldata.cpp"
 moc share/communicationthread.h -o "$out/obj/moc_communicationthread.cpp"
 objects=()
 for src in share/alldata.cpp share/paramtable.cpp share/globals.cpp share/communicationthread.cpp \
-           shell/statusblocks.cpp shell/receiveparser.cpp \
+           shell/statusblocks.cpp shell/messageframing.cpp shell/receiveparser.cpp \
            "$out/obj/moc_alldata.cpp" "$out/obj/moc_communicationthread.cpp"; do
   obj="$out/obj/$(basename "${src%.cpp}").o"
   compile "$src" "$obj" &
