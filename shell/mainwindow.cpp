@@ -251,6 +251,9 @@ void MainWindow::setUpWatchdog()
     watchdogTimer = new QTimer(this);
     watchdogTimer->setObjectName(QStringLiteral("watchdogTimer"));
     watchdogTimer->setSingleShot(false);
+    // A coarse timer may fire up to 5 % early: the mixer is given its full
+    // 6 s (20 s while busy) and never less.
+    watchdogTimer->setTimerType(Qt::PreciseTimer);
     connect(watchdogTimer, SIGNAL(timeout()), this, SLOT(CommunicationDetection()));
 }
 

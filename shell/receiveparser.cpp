@@ -7,6 +7,7 @@
 #include "commandqueue.h"
 #include "devicecheck.h"
 #include "globals.h"
+#include "messageframing.h"
 #include "paramtype.h"
 #include "receiveparserhost.h"
 #include "statusblocks.h"
@@ -53,7 +54,6 @@ ReceiveParser::ReceiveParser(ReceiveParserHost *h)
     sceneDonePattern = bytes({0x65, 0x82, 0xFF, ParamCode::Scene});
     reloadPattern = bytes({0x65, 0x82, CommandByte::RecallScene});
     dumpStartPattern = bytes({0x65, 0x82, CommandByte::DataRequest, 0xFF});
-    replyHeader = bytes({0x65, 0x82});
     dspReadyPattern = bytes({0x65, 0x82, 0x7F});
     syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
 }
@@ -80,9 +80,10 @@ void ReceiveParser::parse(const QByteArray &block)
         scan(block);
         return;
     }
-    // A status block where the dump should go on: the mixer has stopped
-    // sending the dump and gone back to its reports.
-    if (block.startsWith(mp3StatusPattern)) {
+    // Whole messages from the first byte on where the dump should go on:
+    // the mixer has stopped sending the dump and gone back to its reports.
+    // Anything else is dump data, whatever its first bytes are.
+    if (MessageFraming::messagesOnly(block, 0, true)) {
         overrun();
         return;
     }
@@ -100,8 +101,10 @@ QByteArray ReceiveParser::collect(const QByteArray &block)
         dumpBuffer.append(block);
         return QByteArray();
     }
-    const QByteArray rest = block.mid(need);
-    if (!startsMessage(rest)) {
+    // Bytes after the dump's last byte that are not the mixer's messages
+    // are the middle of one: the dump was short and took its end from what
+    // followed it.
+    if (!MessageFraming::messagesOnly(block, need)) {
         overrun();
         return QByteArray();
     }
@@ -110,22 +113,7 @@ QByteArray ReceiveParser::collect(const QByteArray &block)
     const QByteArray dump = dumpBuffer + block.left(need);
     resetDump();
     applyDump(dump, true);
-    return rest;
-}
-
-// Whether the bytes after a dump's last byte can be what the mixer sends
-// next: a status block, a reply, the identity query or a sync list, or the
-// first bytes of one where the read ended. Anything else is the middle of
-// a message: the dump was short and took its end from what followed it.
-bool ReceiveParser::startsMessage(const QByteArray &rest) const
-{
-    if (rest.isEmpty())
-        return true;
-    for (const QByteArray *start : {&mp3StatusPattern, &replyHeader, &deviceQueryPattern, &syncHeaderPattern}) {
-        if (rest.startsWith(*start) || (rest.size() < start->size() && start->startsWith(rest)))
-            return true;
-    }
-    return false;
+    return block.mid(need);
 }
 
 // Nothing of the dump is taken, and nothing after it in the block.
@@ -138,13 +126,17 @@ void ReceiveParser::overrun()
 void ReceiveParser::scan(const QByteArray &block)
 {
     const int replySize = dumpStartPattern.size();
-    // The reply begun at the end of the last block and completed here.
+    // The reply begun at the end of earlier blocks, carried on or completed
+    // here; a read boundary may fall after any of its bytes.
     if (!carried.isEmpty()) {
-        const int missing = replySize - carried.size();
-        const bool completes = carried + block.left(missing) == dumpStartPattern;
+        const QByteArray joined = carried + block;
         carried.clear();
-        if (completes) {
-            dumpReplyFound(QByteArray(), block.mid(missing));
+        if (joined.startsWith(dumpStartPattern)) {
+            dumpReplyFound(QByteArray(), joined.mid(replySize));
+            return;
+        }
+        if (dumpStartPattern.startsWith(joined)) {
+            carried = joined;
             return;
         }
     }
@@ -164,35 +156,55 @@ void ReceiveParser::scan(const QByteArray &block)
     }
 }
 
+// How many of the bytes after the dump's reply are the dump, or -1 while
+// they are fewer than it.
+int ReceiveParser::dumpExtent(const QByteArray &after)
+{
+    const int size = after.size();
+    // The smaller dump followed in its read by a status block: under a
+    // handshake that named the smaller dump, that is likelier than a larger
+    // dump whose last 96 bytes happen to be a status block by its lengths.
+    if (size == kDumpSizeWithLinks && deviceVariant == 0
+        && MessageFraming::isWholeStatusBlock(after.mid(kDumpSizeWithoutLinks)))
+        return kDumpSizeWithoutLinks;
+    // A block of exactly either size is that dump, whatever the handshake
+    // named.
+    if (size == kDumpSizeWithLinks || size == kDumpSizeWithoutLinks)
+        return size;
+    const int expected = expectedDumpSize();
+    if (size < expected)
+        return -1;
+    // Longer than the larger dump, and whole messages follow from where the
+    // smaller would end: the smaller dump, whose next messages merely
+    // happen to break where the larger would end.
+    if (expected == kDumpSizeWithLinks && MessageFraming::messagesOnly(after, kDumpSizeWithoutLinks))
+        return kDumpSizeWithoutLinks;
+    return expected;
+}
+
 void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &after)
 {
     // Everything after the reply is dump data, whatever bytes they happen
     // to hold, and may be none yet. The collection is set up before the
     // messages in front of the reply are acted on: a notice they open
     // parses the next blocks, which belong to the dump.
-    const int expected = expectedDumpSize();
+    const int extent = dumpExtent(after);
     resetDump();
     const unsigned generation = dumpGeneration;
-    const bool complete = after.size() >= expected;
-    if (!complete) {
+    if (extent < 0) {
         dumpBuffer = after;
         collecting = true;
     }
     if (!before.isEmpty())
         messages(before);
-    if (!complete || generation != dumpGeneration)
+    if (extent < 0 || generation != dumpGeneration)
         return;
-    const QByteArray rest = after.mid(expected);
-    if (!startsMessage(rest)) {
-        // Exactly the larger dump, with nothing after it: taken whole,
-        // whatever size the handshake named, rather than locking it out.
-        if (after.size() == kDumpSizeWithLinks)
-            applyDump(after, false);
-        else
-            overrun();
+    if (!MessageFraming::messagesOnly(after, extent)) {
+        overrun();
         return;
     }
-    applyDump(after.left(expected), false);
+    applyDump(after.left(extent), false);
+    const QByteArray rest = after.mid(extent);
     if (!rest.isEmpty())
         scan(rest);
 }

@@ -9,12 +9,14 @@ class ReceiveParserHost;
 // one read: several messages, part of one, or a piece of the full data dump.
 // Messages are recognised by fixed patterns and by the first bytes of the
 // block; the records are updated here and the host is told what happened.
-// The dump's reply is found wherever it starts, also when a read boundary
-// falls inside it, and the dump takes exactly the size the handshake's
-// variant announces: what follows it is parsed as the next messages. A dump
-// the mixer cut short is known by its framing only: by bytes after its last
-// byte that begin no message, or by a status block arriving while it is
-// still being collected. Either is an overrun, and nothing of it is taken.
+// The dump's reply is found wherever it starts, also when read boundaries
+// fall inside it. A first block of exactly either dump size is that dump;
+// otherwise the dump takes the size the handshake's variant announces, and
+// what follows it is parsed as the next messages. A dump the mixer cut
+// short is known by its framing only: by bytes after its last byte that
+// are not whole messages, or by a read of whole messages from its first
+// byte while it is still being collected. Either is an overrun, and nothing
+// of it is taken.
 class ReceiveParser
 {
 public:
@@ -33,6 +35,7 @@ public:
 private:
     QByteArray collect(const QByteArray &block);
     void scan(const QByteArray &block);
+    static int dumpExtent(const QByteArray &after);
     void dumpReplyFound(const QByteArray &before, const QByteArray &after);
     void messages(const QByteArray &block);
     // A block that begins with a reply (65 82) and holds no status block:
@@ -41,7 +44,6 @@ private:
     // Any other block: searched for the reply patterns in their order.
     void patternSearch(const QByteArray &block);
     bool firstReplyPattern(const QByteArray &block);
-    bool startsMessage(const QByteArray &rest) const;
     void overrun();
     void applyDump(const QByteArray &dump, bool collected);
     void sceneRecallDone();
@@ -63,12 +65,11 @@ private:
     QByteArray sceneDonePattern;
     QByteArray reloadPattern;
     QByteArray dumpStartPattern;
-    QByteArray replyHeader;
     QByteArray dspReadyPattern;
     QByteArray syncHeaderPattern;
     QByteArray dumpBuffer;
     bool collecting = false;
-    // The end of the last block when it is the start of the dump's reply.
+    // The end of the last blocks when it is the start of the dump's reply.
     QByteArray carried;
     // Counts resetDump calls, so a dump dropped by the host while the bytes
     // in front of its reply were acted on is not applied after all.

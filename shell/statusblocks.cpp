@@ -111,7 +111,7 @@ StatusBlocks::Mp3Status StatusBlocks::decodeMp3Status(const QByteArray &s)
     m.mode = u8(s, 2);
     m.status = u8(s, 3);
     const bool recording = m.status == 3;
-    const int names = recording ? 10 : 12;
+    const int names = namesOffset(m.status);
     if (size < names)
         return m;
     m.hasHeader = true;

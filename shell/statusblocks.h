@@ -42,6 +42,9 @@ public:
         QString song;
         int meterOffset = -1;   // where the 56 meter bytes start, -1 if absent
     };
+    // Where the folder name starts in the bytes after 39 B5 00: a
+    // recording's block has no total time.
+    static int namesOffset(int status) { return status == 3 ? 10 : 12; }
     // Decodes the bytes that follow 39 B5 00.
     static Mp3Status decodeMp3Status(const QByteArray &s);
     // Writes the 56 meter bytes at s[offset] into the records.

@@ -969,23 +969,30 @@ private slots:
         QCOMPARE(child<QToolButton>("toolButton_LoadMode")->text(), QString("大房间"));
     }
 
-    // A name chosen without an extension is written with the filter's, and
+    // A name chosen without the filter's extension is written with it, and
     // the question whether to replace a file names that file, also in a
-    // folder with a dot in its name (Qt adds no extension there).
+    // folder with a dot in its name (Qt adds no extension there). A dot in
+    // the name is no extension.
     void exportAddsExtension_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("answer"); // "" (no file in the way), "yes", "no"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
         for (const char *folder : {"plain", "with.dot"}) {
-            QTest::addRow("%s: new", folder) << folder << "";
-            QTest::addRow("%s: replaced", folder) << folder << "yes";
-            QTest::addRow("%s: kept", folder) << folder << "no";
+            QTest::addRow("%s: new", folder) << folder << "" << "preset" << "preset.fx";
+            QTest::addRow("%s: replaced", folder) << folder << "yes" << "preset" << "preset.fx";
+            QTest::addRow("%s: kept", folder) << folder << "no" << "preset" << "preset.fx";
+            QTest::addRow("%s: a dot in the name", folder) << folder << "" << "gig 12.5" << "gig 12.5.fx";
+            QTest::addRow("%s: extension in capitals", folder) << folder << "" << "preset.FX" << "preset.FX";
         }
     }
     void exportAddsExtension()
     {
         QFETCH(QString, folder);
         QFETCH(QString, answer);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
         setLink(true);
         currentChannel = 34;
         page->showChannel(34);
@@ -1001,7 +1008,7 @@ private slots:
             old.write("old");
         }
         ModalDriver driver;
-        driver.chooseFile(there.filePath("preset"));
+        driver.chooseFile(there.filePath(typed));
         if (answer == "yes")
             driver.answerYes();
         if (answer == "no") {
@@ -1018,8 +1025,8 @@ private slots:
             QVERIFY2(driver.seen.at(1).text.startsWith("preset.fx already exists."), qPrintable(driver.seen.at(1).text));
         }
         QCOMPARE(driver.seen.size(), answer.isEmpty() ? 2 : 3);
-        QCOMPARE(there.entryList(QDir::Files), QStringList{"preset.fx"});
-        QFile file(there.filePath("preset.fx"));
+        QCOMPARE(there.entryList(QDir::Files), QStringList{written});
+        QFile file(there.filePath(written));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), answer == "no" ? QByteArray("old") : AllData::PackFxPreset());
     }

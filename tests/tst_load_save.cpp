@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -112,6 +114,7 @@ private slots:
     void cancelledFileDialog_data();
     void cancelledFileDialog();
     void exportImportRoundTrip();
+    void nameWithADotRoundTrip();
     void failedExportKeepsOldFile();
     void exportRefusesSpecialFile_data();
     void exportRefusesSpecialFile();
@@ -348,6 +351,71 @@ void TestLoadSave::exportImportRoundTrip()
     QCOMPARE(outputRecords[9].eqGain[30], mainOut.eqGain[30]);
 }
 
+// "gig 12.5" is exported as "gig 12.5.wx", and the import dialog lists it
+// under its filter: the user picks it from the list.
+void TestLoadSave::nameWithADotRoundTrip()
+{
+    scrambleRecords(4321);
+    const QByteArray expected = AllData::PackScene();
+    Load_Save d;
+    d.setMode(200);
+    d.show();
+    {
+        ModalDriver driver;
+        driver.chooseFile(path("data/gig 12.5"));
+        driver.answerMessage();
+        d.modeButton(100)->click();
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(driver.done());
+    }
+    QVERIFY(QFile::exists(path("data/gig 12.5.wx")));
+    QVERIFY(!QFile::exists(path("data/gig 12.5")));
+
+    scrambleRecords(5);
+    d.setMode(100);
+    d.show();
+    QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QStringList listed;
+    {
+        ModalDriver driver;
+        driver.add([&listed](QWidget *w) {
+            auto *fd = qobject_cast<QFileDialog *>(w);
+            auto *view = fd ? fd->findChild<QListView *>(QStringLiteral("listView")) : nullptr;
+            if (!view)
+                return false;
+            // The folder is read in the background: look until it shows.
+            auto *look = new QTimer(fd);
+            auto *tries = new int(0);
+            QObject::connect(look, &QTimer::timeout, fd, [fd, view, look, tries, &listed] {
+                const QAbstractItemModel *m = view->model();
+                for (int r = 0; r < m->rowCount(view->rootIndex()); ++r) {
+                    const QModelIndex i = m->index(r, 0, view->rootIndex());
+                    if (i.flags() & Qt::ItemIsEnabled)
+                        listed << i.data().toString();
+                }
+                if (listed.contains(QStringLiteral("gig 12.5.wx"))) {
+                    look->stop();
+                    delete tries;
+                    ModalDriver::acceptFile(fd, fd->directory().filePath(QStringLiteral("gig 12.5.wx")));
+                } else if (++*tries > 60) {
+                    look->stop();
+                    delete tries;
+                    fd->reject();
+                } else {
+                    listed.clear();
+                }
+            });
+            look->start(20);
+            return true;
+        });
+        d.modeButton(100)->click();
+        QCOMPARE(driver.unexpected, 0);
+    }
+    QVERIFY2(listed.contains("gig 12.5.wx"), qPrintable(listed.join(", ")));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toByteArray(), sceneHeader() + expected);
+}
+
 void TestLoadSave::failedExportKeepsOldFile()
 {
     LockedFolder locked(dir.path(), "locked", "old.wx", "the old scene");
@@ -440,7 +508,10 @@ void TestLoadSave::exportAddsExtension_data()
         };
         row("no extension") << "scene" << "" << "" << "scene.wx";
         row("extension typed") << "scene.wx" << "" << "" << "scene.wx";
-        row("other extension kept") << "scene.bak" << "" << "" << "scene.bak";
+        row("other extension gets the filter's") << "scene.bak" << "" << "" << "scene.bak.wx";
+        row("a dot in the name") << "gig 12.5" << "" << "" << "gig 12.5.wx";
+        row("extension in capitals") << "scene.WX" << "" << "" << "scene.WX";
+        row("a dot in the name, its file exists") << "gig 12.5" << "gig 12.5.wx" << "yes" << "gig 12.5.wx";
         row("replaces when told") << "scene" << "scene.wx" << "yes" << "scene.wx";
         row("keeps when told") << "scene" << "scene.wx" << "no" << "";
         row("typed name exists") << "scene" << "scene" << "" << "scene.wx";

@@ -224,7 +224,17 @@ private slots:
         row("blocks after a dump are parsed", {dumpStart + d0, hex("658234")}, {"dump", "reread"});
         row("stale dump dropped when the link went down",
             {dumpStart + d0.left(1000), QByteArray(), hex("6582307f")}, {"confirmed log"});
-        row("variant 1 waits for its own size", {dumpStart + d1.left(3444), d1.mid(3444)}, {"dump collected"}, 1);
+        // A first block of exactly either size is that dump, whatever the
+        // handshake named.
+        row("variant 1, the smaller dump in one block", {dumpStart + d0, mp3Block(true)}, {"dump", "mp3 2 meters"}, 1);
+        row("variant 1 collects its own size", {dumpStart + d1.left(3000), d1.mid(3000)}, {"dump collected"}, 1);
+        // A read of the dump that begins with the status block's pattern is
+        // dump data: only whole messages from its first byte are reports.
+        row("dump read beginning with 39 B5 00", {dumpStart + d0p.left(111), d0p.mid(111)}, {"dump collected"});
+        row("dump read beginning with 39 B5 00, then a status block",
+            {dumpStart + d0p.left(111), d0p.mid(111), mp3Block(true)}, {"dump collected", "mp3 2 meters"});
+        row("dump read that is a whole status block", {dumpStart + d0.left(1000), mp3Block96()},
+            {"dump overrun"});
 
         // The dump's reply wherever it starts, also across a read boundary.
         row("dump reply after a status block", {mp3Block(true) + dumpStart + d0}, {"mp3 2 meters", "dump"});
@@ -238,7 +248,12 @@ private slots:
             {"mp3 2 meters", "dump"});
         row("dump reply split 65 82 31 | FF", {mp3Block(true) + hex("658231"), hex("ff") + d0.left(3000), d0.mid(3000)},
             {"mp3 2 meters", "dump collected"});
+        row("dump reply one byte a read", {mp3Block(true) + hex("65"), hex("82"), hex("31"), hex("ff") + d0},
+            {"mp3 2 meters", "dump"});
+        row("dump reply over four reads, dump in pieces", {hex("65"), hex("82"), hex("31"), hex("ff"), d0.left(1000), d0.mid(1000)},
+            {"dump collected"});
         row("start of the reply not completed", {hex("0065"), hex("823000")}, {});
+        row("start of the reply not completed after two reads", {hex("0065"), hex("82"), hex("3405")}, {});
         row("split reply forgotten when the link went down", {hex("6582"), QByteArray(), hex("31ff") + filled(3444)}, {});
         row("status block right after the dump's last byte", {dumpStart + d0 + mp3Block(true)},
             {"dump", "mp3 2 meters"});

@@ -40,7 +40,7 @@ compile() { # source object
 }
 # All of share/ (it needs no widgets), and the shell files that read what
 # the mixer sends: a file added to share/ needs no edit here.
-sources=(share/*.cpp shell/statusblocks.cpp shell/receiveparser.cpp)
+sources=(share/*.cpp shell/statusblocks.cpp shell/messageframing.cpp shell/receiveparser.cpp)
 for h in $(grep -l Q_OBJECT share/*.h); do
   moc "$h" -o "$out/obj/moc_$(basename "${h%.h}").cpp"
   sources+=("$out/obj/moc_$(basename "${h%.h}").cpp")

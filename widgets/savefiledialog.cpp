@@ -27,7 +27,9 @@ void SaveFileDialog::accept()
     // any folder's name.
     const QString typed = selectedFiles().value(0);
     const QFileInfo info(typed);
-    if (suffix.isEmpty() || typed.isEmpty() || info.isDir() || info.fileName().contains(QLatin1Char('.'))) {
+    // Only the filter's own extension counts: "gig 12.5" is not a ".5" file.
+    const bool hasSuffix = info.fileName().endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive);
+    if (suffix.isEmpty() || typed.isEmpty() || info.isDir() || hasSuffix) {
         chosen.clear();
         QFileDialog::accept(); // Qt's own checks and question
         return;

@@ -4,9 +4,10 @@
 #include <QFileDialog>
 #include <QString>
 
-// The file dialog of an export. A name chosen without an extension gets the
-// filter's ("Files(*.ext)"), so that the import dialog's filter shows the
-// file, and the question whether to replace a file asks about that name.
+// The file dialog of an export. A name chosen without the filter's extension
+// ("Files(*.ext)", in any case) gets it, so that the import dialog's filter
+// shows the file, and the question whether to replace a file asks about
+// that name.
 class SaveFileDialog : public QFileDialog
 {
 public:

@@ -26,19 +26,24 @@ void ModalDriver::chooseFile(const QString &path)
         auto *fd = qobject_cast<QFileDialog *>(w);
         if (!fd)
             return false;
-        fd->selectFile(path);
-        // selectFile leaves the name field alone while it has the focus,
-        // which it may already have when the machine is slow and the dialog
-        // was activated before this poll: the dialog would then accept an
-        // empty name, stay open and be closed as unexpected. Put the path
-        // there in any case.
-        if (auto *name = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        // Accepting may open a question in a nested event loop: do it from
-        // the event loop, not from inside this poll.
-        QTimer::singleShot(0, fd, [fd]() { static_cast<QDialog *>(fd)->accept(); }); // protected in QFileDialog
+        acceptFile(fd, path);
         return true;
     });
+}
+
+void ModalDriver::acceptFile(QFileDialog *fd, const QString &path)
+{
+    fd->selectFile(path);
+    // selectFile leaves the name field alone while it has the focus,
+    // which it may already have when the machine is slow and the dialog
+    // was activated before this poll: the dialog would then accept an
+    // empty name, stay open and be closed as unexpected. Put the path
+    // there in any case.
+    if (auto *name = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    // Accepting may open a question in a nested event loop: do it from
+    // the event loop, not from inside this poll.
+    QTimer::singleShot(0, fd, [fd]() { static_cast<QDialog *>(fd)->accept(); }); // protected in QFileDialog
 }
 
 void ModalDriver::cancelFile()

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // Answers the modal dialogs (file dialogs, message boxes) that a tested
@@ -35,6 +36,8 @@ public:
     // Ready-made steps.
     void chooseFile(const QString &path);
     void cancelFile();
+    // Chooses path in an open file dialog and accepts it, as chooseFile does.
+    static void acceptFile(QFileDialog *fd, const QString &path);
     void answerMessage(); // clicks the first button of a message box
     void answerYes();     // clicks Yes of a question
     void answerNo();      // clicks No of a question

@@ -341,7 +341,11 @@ void StandInMixer::handleFrame(FrameKind kind, const QByteArray &f)
         case 0x31:
             answer.append(char(v));
             if (v == 0xFF) {
+                const int handshakeVariant = deviceVariant;
+                if (dumpVariant >= 0)
+                    deviceVariant = dumpVariant;
                 QByteArray dump = buildDump();
+                deviceVariant = handshakeVariant;
                 if (dumpMode == DumpMode::Overrun)
                     dump.append(QByteArray(100, '\x11'));
                 else if (dumpMode == DumpMode::Short)
@@ -567,21 +571,36 @@ void StandInMixer::sendDumpAnswer(const QByteArray &answer)
         after += statusBlock(meterPhase++, 1);
     const QByteArray out = before + answer + after;
     replyAt << clock.nsecsElapsed();
-    if (dumpSplitAt <= 0) {
+    if (dumpCutDelay <= 0) {
         writeOut(out);
         return;
     }
-    const int cut = before.size() + qBound(1, dumpSplitAt, 3);
-    writeOut(out.left(cut));
-    // No status block of its own between the two parts of one message.
+    QList<QByteArray> pieces;
+    int from = 0;
+    for (int cut : dumpCuts) {
+        const int at = before.size() + cut;
+        if (at > from && at < out.size()) {
+            pieces << out.mid(from, at - from);
+            from = at;
+        }
+    }
+    pieces << out.mid(from);
+    // No status block of its own between the pieces of one message.
     const bool keepingAlive = keepAlive->isActive();
     keepAlive->stop();
-    const QByteArray rest = out.mid(cut);
-    QTimer::singleShot(dumpSplitDelay, this, [this, rest, keepingAlive] {
-        writeOut(rest);
+    writePieces(pieces, keepingAlive);
+}
+
+void StandInMixer::writePieces(QList<QByteArray> pieces, bool keepingAlive)
+{
+    if (pieces.isEmpty()) {
         if (keepingAlive && connectedFlag)
             keepAlive->start(keepAliveMs);
-    });
+        return;
+    }
+    writeOut(pieces.takeFirst());
+    QTimer::singleShot(dumpCutDelay, Qt::PreciseTimer, this,
+                       [this, pieces, keepingAlive] { writePieces(pieces, keepingAlive); });
 }
 
 void StandInMixer::writeOut(const QByteArray &bytes)

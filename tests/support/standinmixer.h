@@ -85,7 +85,16 @@ public:
     // The answer to the data request goes out in two writes, delayMs apart,
     // the first ending n bytes (1..3) into its reply 65 82 31 FF, so that a
     // read boundary falls inside the reply.
-    void splitDumpReplyAt(int n, int delayMs = 250) { dumpSplitAt = n; dumpSplitDelay = delayMs; }
+    void splitDumpReplyAt(int n, int delayMs = 250) { setDumpAnswerPieces({qBound(1, n, 3)}, delayMs); }
+    // The answer to the data request goes out in pieces, cut at these
+    // offsets (from the first byte of its reply), delayMs apart, and no
+    // status block goes out from the first piece until delayMs after the
+    // last: each piece comes in a read of its own. No offsets: the answer
+    // in one write, alone in its read. A delay of 0 turns this off.
+    void setDumpAnswerPieces(const QList<int> &offsets, int delayMs) { dumpCuts = offsets; dumpCutDelay = delayMs; }
+    // The dump is laid out as for this variant, whatever the handshake
+    // named; -1: the handshake's.
+    void setDumpVariant(int v) { dumpVariant = v; }
     // The next reply goes out ms later (a DSP report that follows it, too).
     void delayNextReply(int ms) { replyDelay = ms; }
     void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
@@ -161,6 +170,7 @@ private:
     void applyParam(int ch, int code, const QByteArray &values);
     void sendReply(const QByteArray &bytes);
     void sendDumpAnswer(const QByteArray &answer);
+    void writePieces(QList<QByteArray> pieces, bool keepingAlive);
     void writeOut(const QByteArray &bytes);
     template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
     template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
@@ -183,8 +193,9 @@ private:
     bool statusAroundDump = false;
     int statusAfterDump = 0;
     int dumpDelay = 0;
-    int dumpSplitAt = 0;
-    int dumpSplitDelay = 250;
+    QList<int> dumpCuts;
+    int dumpCutDelay = 0;
+    int dumpVariant = -1;
     int replyDelay = 0;
     int probes = 0;
     QList<qint64> replyAt;
