@@ -9,7 +9,6 @@
 // rules the program keeps. Where the two differ, the program's model must
 // name a listed departure; the program must give what its model gives.
 
-#include <QMutexLocker>
 #include <QtTest>
 
 #include <functional>
@@ -17,7 +16,7 @@
 #include <set>
 
 #include "alldata.h"
-#include "communicationthread.h"
+#include "commandqueue.h"
 #include "devicecheck.h"
 #include "globals.h"
 #include "receiveparser.h"
@@ -594,16 +593,8 @@ class TestDumpDelivery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QMutexLocker locker(&queueMutex);
-        linkConnected = true;
-    }
-    void cleanupTestCase()
-    {
-        QMutexLocker locker(&queueMutex);
-        linkConnected = false;
-    }
+    void initTestCase() { CommandQueue::shared().open(true); }
+    void cleanupTestCase() { CommandQueue::shared().close(); }
 
     // Every generated delivery: the program gives its model's outcome, and
     // differs from the plain rules only where a departure is named.
