@@ -32,7 +32,7 @@ const int kBlockStart[5] = {0, 5, 14, 20, 32};
 void fillUnusual(StandInMixer *mixer, int on)
 {
     for (int ch = 0; ch < kChannelCount; ++ch) {
-        Strip &s = mixer->strip(ch);
+        Strip s = mixer->strip(ch);
         s.mute = s.pfl = s.phantom = on;
         s.eqSwitch = s.gateSwitch = s.compSwitch = on;
         s.toMainL = s.toMainR = on;
@@ -56,6 +56,7 @@ void fillUnusual(StandInMixer *mixer, int on)
             s.fxBlocks[kBlockStart[0] + 1 + 3] = 2; // Wah-Wah type
             s.fxBlocks[kBlockStart[1] + 1 + 5] = 7; // distortion type
         }
+        mixer->setStrip(ch, s);
     }
 }
 

@@ -89,7 +89,9 @@ private slots:
         QFETCH(int, keepAlive);
         const int scene = 3 + delay / 1000;
         const int fader = scene * 10 + (keepAlive ? 1 : 0); // the recalled state
-        mixer->strip(5).fader = quint8(fader);
+        StandInMixer::Strip recalled = mixer->strip(5);
+        recalled.fader = quint8(fader);
+        mixer->setStrip(5, recalled);
         mixer->setKeepAliveInterval(keepAlive);
         mixer->setDumpDelay(delay);
         mixer->setDspReadyDelay(delay + 1500); // its DSP is ready after the dump
@@ -115,9 +117,12 @@ private slots:
     void lateSceneBlockAcknowledgement()
     {
         mixer->setKeepAliveInterval(1000);
-        mixer->strip(7).fader = 99;
+        StandInMixer::Strip strip = mixer->strip(7);
+        strip.fader = 99;
+        mixer->setStrip(7, strip);
         sceneBuffer = mixer->buildScene();
-        mixer->strip(7).fader = 1;
+        strip.fader = 1;
+        mixer->setStrip(7, strip);
         mixer->delayNextReply(8000);
         window->WriteData(AllData::ExpectedReply(0xFF, ParamType::Scene, 0x32, -1),
                           AllData::ParamCommand(ParamType::Scene, 0xFF, 0x32, -1));
