@@ -5,8 +5,7 @@
 // lists, phase 1, link bytes 0x00 and 0xFF; and the stand-in's own dumps
 // with every field distinct. The connection completes, the records hold the
 // values as sent, and the overview and every channel page (each effect tab
-// too) show them. Boxes are recorded; the watchdog runs three times faster
-// than in use.
+// too) show them. Boxes are recorded.
 #include <QtTest>
 
 #include <QAction>

@@ -13,7 +13,6 @@
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkedwindow.h"
-#include "linkfeedback.h"
 
 namespace {
 using Kind = StandInMixer::FrameKind;
@@ -56,7 +55,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(link.setUp(1));
-        LinkFeedback::setWatchdogDivisor(1);
         QCOMPARE(CommunicationThread::replyTimeout(), 20000);
         mixer = link.mixer();
         window = link.window();
@@ -159,9 +157,10 @@ private slots:
         window->WriteData(AllData::ExpectedReply(3, ParamType::Fader, -1, -1),
                           AllData::ParamCommand(ParamType::Fader, 3, -1, -1));
         QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Kind::Param).size(), 1, kWait);
-        // Withheld for 25 s: the timeout comes within them, and never before
-        // the frame has waited its 20 s.
-        QTRY_VERIFY_WITH_TIMEOUT(link.boxes.contains(timeoutMessage()), 25000);
+        // The timeout comes once the frame has waited its 20 s, never before,
+        // and long before a hundred status blocks without the reply (100 s)
+        // would end the link as well.
+        QTRY_VERIFY_WITH_TIMEOUT(link.boxes.contains(timeoutMessage()), kWait);
         const qint64 waited = sinceLast(Kind::Param);
         qInfo("timeout message %lld ms after the frame", waited);
         QVERIFY2(waited >= 19900, qPrintable(QString::number(waited)));
