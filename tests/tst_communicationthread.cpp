@@ -16,7 +16,7 @@
 using Frame = StandInMixer::FrameKind;
 
 namespace {
-constexpr int kWait = 15000; // generous: the silent handshake alone takes 4.5 s
+constexpr int kWait = StandInMixer::kExchangeWait; // the silent handshake alone takes 4.5 s
 const QByteArray kMuteFrame = StandInMixer::paramFrame(5, 0x02, QByteArray(1, '\x7F'));
 const QByteArray kMuteReply = StandInMixer::reply(5, 0x02);
 const QByteArray kFaderFrame = StandInMixer::paramFrame(7, 0x01, QByteArray(1, '\x40'));

@@ -70,7 +70,9 @@ private slots:
             });
         QVERIFY(link.setUp(0));
         mixer = link.mixer();
-        mixer->setKeepAliveInterval(0);
+        // A status block a second, as a mixer sends them, keeps the link up
+        // between bursts.
+        mixer->setKeepAliveInterval(1000);
         auto *view = link.window()->findChild<MainView *>();
         QVERIFY(view);
         page = link.window()->findChild<EFF_View *>();

@@ -22,7 +22,7 @@
 #include "standinmixer.h"
 
 namespace {
-const int kWait = 20000;
+const int kWait = StandInMixer::kExchangeWait;
 using Kind = StandInMixer::FrameKind;
 
 // Nothing queued and no frame in flight.
@@ -171,8 +171,9 @@ private slots:
         inputRecords[3].fader = 77;
         window->WriteData(AllData::ExpectedReply(3, ParamType::Fader, -1, -1),
                           AllData::ParamCommand(ParamType::Fader, 3, -1, -1));
-        // Some twenty status blocks a reply could have come in.
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("通信超时，请检查相应的接口!")), 8000);
+        // Well before a hundred reads without the reply (25 s of status
+        // blocks) would end the link as well.
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(QString::fromUtf8("通信超时，请检查相应的接口!")), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!isLinked(), kWait);
         QVERIFY(window->isEnabled());
         QCOMPARE(mixer->framesOf(Kind::Param).size(), 1);

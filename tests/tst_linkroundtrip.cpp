@@ -12,7 +12,7 @@
 #include "standinmixer.h"
 
 namespace {
-constexpr int kWait = 15000;
+constexpr int kWait = StandInMixer::kExchangeWait;
 
 struct Edit {
     int type, ch, sub, extra;

@@ -5,8 +5,7 @@
 // lists, phase 1, link bytes 0x00 and 0xFF; and the stand-in's own dumps
 // with every field distinct. The connection completes, the records hold the
 // values as sent, and the overview and every channel page (each effect tab
-// too) show them. Boxes are recorded; the watchdog runs three times faster
-// than in use.
+// too) show them. Boxes are recorded.
 #include <QtTest>
 
 #include <QAction>
@@ -32,7 +31,7 @@ const int kBlockStart[5] = {0, 5, 14, 20, 32};
 void fillUnusual(StandInMixer *mixer, int on)
 {
     for (int ch = 0; ch < kChannelCount; ++ch) {
-        Strip &s = mixer->strip(ch);
+        Strip s = mixer->strip(ch);
         s.mute = s.pfl = s.phantom = on;
         s.eqSwitch = s.gateSwitch = s.compSwitch = on;
         s.toMainL = s.toMainR = on;
@@ -56,6 +55,7 @@ void fillUnusual(StandInMixer *mixer, int on)
             s.fxBlocks[kBlockStart[0] + 1 + 3] = 2; // Wah-Wah type
             s.fxBlocks[kBlockStart[1] + 1 + 5] = 7; // distortion type
         }
+        mixer->setStrip(ch, s);
     }
 }
 

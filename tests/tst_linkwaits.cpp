@@ -13,7 +13,6 @@
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkedwindow.h"
-#include "linkfeedback.h"
 
 namespace {
 using Kind = StandInMixer::FrameKind;
@@ -56,7 +55,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(link.setUp(1));
-        LinkFeedback::setWatchdogDivisor(1);
         QCOMPARE(CommunicationThread::replyTimeout(), 20000);
         mixer = link.mixer();
         window = link.window();
@@ -89,7 +87,9 @@ private slots:
         QFETCH(int, keepAlive);
         const int scene = 3 + delay / 1000;
         const int fader = scene * 10 + (keepAlive ? 1 : 0); // the recalled state
-        mixer->strip(5).fader = quint8(fader);
+        StandInMixer::Strip recalled = mixer->strip(5);
+        recalled.fader = quint8(fader);
+        mixer->setStrip(5, recalled);
         mixer->setKeepAliveInterval(keepAlive);
         mixer->setDumpDelay(delay);
         mixer->setDspReadyDelay(delay + 1500); // its DSP is ready after the dump
@@ -115,9 +115,12 @@ private slots:
     void lateSceneBlockAcknowledgement()
     {
         mixer->setKeepAliveInterval(1000);
-        mixer->strip(7).fader = 99;
+        StandInMixer::Strip strip = mixer->strip(7);
+        strip.fader = 99;
+        mixer->setStrip(7, strip);
         sceneBuffer = mixer->buildScene();
-        mixer->strip(7).fader = 1;
+        strip.fader = 1;
+        mixer->setStrip(7, strip);
         mixer->delayNextReply(8000);
         window->WriteData(AllData::ExpectedReply(0xFF, ParamType::Scene, 0x32, -1),
                           AllData::ParamCommand(ParamType::Scene, 0xFF, 0x32, -1));
@@ -154,9 +157,10 @@ private slots:
         window->WriteData(AllData::ExpectedReply(3, ParamType::Fader, -1, -1),
                           AllData::ParamCommand(ParamType::Fader, 3, -1, -1));
         QTRY_COMPARE_WITH_TIMEOUT(mixer->framesOf(Kind::Param).size(), 1, kWait);
-        // Withheld for 25 s: the timeout comes within them, and never before
-        // the frame has waited its 20 s.
-        QTRY_VERIFY_WITH_TIMEOUT(link.boxes.contains(timeoutMessage()), 25000);
+        // The timeout comes once the frame has waited its 20 s, never before,
+        // and long before a hundred status blocks without the reply (100 s)
+        // would end the link as well.
+        QTRY_VERIFY_WITH_TIMEOUT(link.boxes.contains(timeoutMessage()), kWait);
         const qint64 waited = sinceLast(Kind::Param);
         qInfo("timeout message %lld ms after the frame", waited);
         QVERIFY2(waited >= 19900, qPrintable(QString::number(waited)));

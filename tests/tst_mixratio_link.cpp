@@ -5,8 +5,7 @@
 // dump gave it, send nothing, and keep the main strip at "- ∞"; the ratio by
 // which a mixed bus follows the main fader stays finite all the same.
 //
-// The link's message boxes are recorded instead of opened, and the watchdog
-// runs three times faster.
+// The link's message boxes are recorded instead of opened.
 
 #include <QAction>
 #include <QLabel>

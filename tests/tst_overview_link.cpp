@@ -5,7 +5,7 @@
 // move the strip without anything being sent back.
 //
 // The link's message boxes are recorded instead of opened (a modal loop
-// would stall the test), and the watchdog runs three times faster.
+// would stall the test).
 
 #include <QLabel>
 #include <QSlider>

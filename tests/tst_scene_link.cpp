@@ -2,8 +2,7 @@
 // TCP on 127.0.0.1: store and recall are acknowledged, and a scene exported
 // to a file, changed on the mixer and imported back brings the mixer and the
 // records together again through the receive parser. Link boxes are
-// recorded, file dialogs and the dialog's own boxes answered, and the
-// watchdog runs three times faster than in use.
+// recorded, and file dialogs and the dialog's own boxes answered.
 #include <QtTest>
 
 #include <QAction>

@@ -20,6 +20,11 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 
 private:
+    // How long a test waits for a started program to listen, hand over or
+    // answer: a start under the sanitizers on a machine busy with other
+    // builds takes many seconds. Waits end as soon as their condition holds.
+    static constexpr int kProgramWait = 60000;
+
     QString program;
 
     QProcessEnvironment environmentFor(const QTemporaryDir &dir) const
@@ -46,7 +51,7 @@ private:
         const QString socketPath = dir.filePath(QStringLiteral("WexanKelv"));
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 15000 && first.state() == QProcess::Running) {
+        while (clock.elapsed() < kProgramWait && first.state() == QProcess::Running) {
             QLocalSocket probe;
             probe.connectToServer(socketPath);
             if (probe.waitForConnected(200)) {
@@ -112,10 +117,10 @@ private slots:
 
         QProcess second;
         startProgram(second, dir, args);
-        QVERIFY(second.waitForFinished(15000));
+        QVERIFY(second.waitForFinished(kProgramWait));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY2(waitForOutput(first, firstOutput, "[activateWindow]", 5000), firstOutput.constData());
+        QVERIFY2(waitForOutput(first, firstOutput, "[activateWindow]", kProgramWait), firstOutput.constData());
         QCOMPARE(first.state(), QProcess::Running);
 
         // The first start wrote the settings the program runs with.
@@ -148,9 +153,9 @@ private slots:
 
         QProcess second;
         startProgram(second, dir, {QStringLiteral("again")});
-        QVERIFY(second.waitForFinished(15000));
+        QVERIFY(second.waitForFinished(kProgramWait));
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY2(waitForOutput(first, output, "[activateWindow]", 5000), output.constData());
+        QVERIFY2(waitForOutput(first, output, "[activateWindow]", kProgramWait), output.constData());
         stop(first);
     }
 
@@ -170,7 +175,7 @@ private slots:
         QVERIFY(peer.waitForConnected(2000));
         peer.write(QByteArray(1 << 20, 'a'));
         peer.waitForBytesWritten(2000);
-        QVERIFY(waitForOutput(first, output, "[activateWindow]", 5000));
+        QVERIFY(waitForOutput(first, output, "[activateWindow]", kProgramWait));
         peer.abort();
         QTest::qWait(300);
         QCOMPARE(first.state(), QProcess::Running);

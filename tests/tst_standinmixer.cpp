@@ -134,6 +134,25 @@ private slots:
         QVERIFY2(mixer.errorList().isEmpty(), qPrintable(mixer.errorList().join('\n')));
     }
 
+    // Once it listens the stand-in answers from a thread of its own,
+    // whatever the thread that made it is doing: here it is blocked in
+    // waits that run none of its events.
+    void answersWhileItsCreatorIsBusy()
+    {
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        QVERIFY(mixer.listen());
+        Client c;
+        QVERIFY(c.open(mixer.port()));
+        c.socket.write(hex("C567353131300405027F86"));
+        QVERIFY(c.socket.waitForBytesWritten(kWait));
+        QByteArray in;
+        while (in.size() < 4 && c.socket.waitForReadyRead(kWait))
+            in += c.socket.readAll();
+        QCOMPARE(in, hex("65820502"));
+        QCOMPARE(mixer.value(5, 0x02), 0x7F);
+    }
+
     void badChecksumIsNotAcknowledged()
     {
         StandInMixer mixer(0);

@@ -17,9 +17,10 @@ log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 
 # Runs ctest in the given build folder and adds its counts to the totals.
+# Every test carries its own time limit (tests/CMakeLists.txt).
 run_ctest() {
   local rc=0
-  (cd "$1" && ctest --output-on-failure --parallel "$jobs" --timeout 600) 2>&1 | tee "$log" || rc=1
+  (cd "$1" && ctest --output-on-failure --parallel "$jobs") 2>&1 | tee "$log" || rc=1
   local line
   line="$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -1)"
   if [ -n "$line" ]; then

@@ -34,7 +34,6 @@ bool LinkedWindow::setUp(int variant, const QStringList &extraFolders)
         boxes << text;
         return false;
     });
-    LinkFeedback::setWatchdogDivisor(3);
 
     AllData::InitRecords();
     mixerObject.reset(new StandInMixer(variant));

@@ -19,12 +19,14 @@ class QAction;
 // mixer, for tests of the program on the real link. It runs in a temporary
 // working folder (the window keeps its settings under ./translations),
 // records the link's message boxes instead of opening them (a modal loop
-// would stall the test; questions are answered No) and runs the watchdog
-// three times faster than in use.
+// would stall the test; questions are answered No). The watchdog keeps its
+// pace in use: a window busy painting on a loaded machine must not lose a
+// link that a test does not mean to end. The stand-in answers from a thread
+// of its own.
 class LinkedWindow
 {
 public:
-    static const int kWait = 20000; // generous: a loaded machine may be slow to schedule
+    static constexpr int kWait = StandInMixer::kExchangeWait;
 
     LinkedWindow() = default;
     ~LinkedWindow();

@@ -51,8 +51,36 @@ StandInMixer::StandInMixer(int variant, QObject *parent)
 
 StandInMixer::~StandInMixer()
 {
-    closeTransport();
+    if (ownThread) {
+        // Back to the thread that ends it, its sockets closed, before its
+        // own thread stops.
+        QThread *ending = QThread::currentThread();
+        onOwnThread([this, ending] {
+            closeTransport();
+            moveToThread(ending);
+        });
+        ownThread->quit();
+        ownThread->wait();
+        delete ownThread;
+    } else {
+        closeTransport();
+    }
     delete[] strips;
+}
+
+void StandInMixer::startOwnThread()
+{
+    if (ownThread || parent() || QThread::currentThread() != thread())
+        return;
+    ownThread = new QThread;
+    ownThread->setObjectName(QStringLiteral("stand-in"));
+    moveToThread(ownThread);
+    ownThread->start();
+}
+
+bool StandInMixer::elsewhere() const
+{
+    return QThread::currentThread() != thread();
 }
 
 QByteArray StandInMixer::header() { return QByteArray(kHeader, 6); }
@@ -88,16 +116,25 @@ QByteArray StandInMixer::reply(int ch, int code)
 
 bool StandInMixer::listen(quint16 port)
 {
+    startOwnThread();
+    if (elsewhere())
+        return onOwnThread([&] { return listen(port); });
     closeTransport();
     server = new QTcpServer(this);
     connect(server, &QTcpServer::newConnection, this, &StandInMixer::onNewConnection);
     return server->listen(QHostAddress::LocalHost, port);
 }
 
-quint16 StandInMixer::port() const { return server ? server->serverPort() : 0; }
+quint16 StandInMixer::port() const
+{
+    return onOwnThread([this] { return server ? server->serverPort() : quint16(0); });
+}
 
 bool StandInMixer::openSerial(const QString &path)
 {
+    startOwnThread();
+    if (elsewhere())
+        return onOwnThread([&] { return openSerial(path); });
     closeTransport();
     auto *sp = new QSerialPort(this);
     sp->setPortName(path);
@@ -117,6 +154,8 @@ bool StandInMixer::openSerial(const QString &path)
 
 void StandInMixer::closeTransport()
 {
+    if (elsewhere())
+        return onOwnThread([&] { closeTransport(); });
     keepAlive->stop();
     if (io) {
         io->disconnect(this);
@@ -135,6 +174,8 @@ void StandInMixer::closeTransport()
 
 bool StandInMixer::hasPeer() const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return hasPeer(); });
     if (auto *s = qobject_cast<QTcpSocket *>(io))
         return s->state() == QAbstractSocket::ConnectedState;
     return io && io->isOpen();
@@ -179,6 +220,8 @@ void StandInMixer::onReadyRead()
 
 void StandInMixer::wrapNextReply(const QByteArray &before, const QByteArray &after)
 {
+    if (elsewhere())
+        return onOwnThread([&] { wrapNextReply(before, after); });
     wrapBefore = before;
     wrapAfter = after;
     wrapNext = true;
@@ -186,6 +229,8 @@ void StandInMixer::wrapNextReply(const QByteArray &before, const QByteArray &aft
 
 void StandInMixer::setKeepAliveInterval(int ms)
 {
+    if (elsewhere())
+        return onOwnThread([&] { setKeepAliveInterval(ms); });
     keepAliveMs = ms;
     if (ms <= 0)
         keepAlive->stop();
@@ -195,11 +240,23 @@ void StandInMixer::setKeepAliveInterval(int ms)
 
 QList<StandInMixer::ReceivedFrame> StandInMixer::framesOf(FrameKind kind) const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return framesOf(kind); });
     QList<ReceivedFrame> out;
     for (const ReceivedFrame &f : received)
         if (f.kind == kind)
             out << f;
     return out;
+}
+
+void StandInMixer::clearFrames()
+{
+    onOwnThread([this] {
+        received.clear();
+        strayBytes.clear();
+        errors.clear();
+        replyAt.clear();
+    });
 }
 
 void StandInMixer::record(FrameKind kind, const QByteArray &bytes, bool ok)
@@ -612,16 +669,23 @@ void StandInMixer::writeOut(const QByteArray &bytes)
         qInfo().noquote() << "sent" << bytes.size() << "bytes" << bytes.left(16).toHex(' ');
 }
 
-void StandInMixer::sendRaw(const QByteArray &bytes) { writeOut(bytes); }
+void StandInMixer::sendRaw(const QByteArray &bytes)
+{
+    onOwnThread([&] { writeOut(bytes); });
+}
 
 void StandInMixer::sendDeviceQuery()
 {
+    if (elsewhere())
+        return onOwnThread([&] { sendDeviceQuery(); });
     writeOut(QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery),
                         int(sizeof DeviceCheck::kDeviceQuery)));
 }
 
 void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
 {
+    if (elsewhere())
+        return onOwnThread([&] { sendSyncList(entries); });
     QByteArray out;
     for (const QByteArray &e : entries) {
         if (e.size() < 3)
@@ -659,6 +723,8 @@ int StandInMixer::statusBlockSize()
 
 void StandInMixer::sendStatusBlock()
 {
+    if (elsewhere())
+        return onOwnThread([&] { sendStatusBlock(); });
     writeOut(statusBlock(meterPhase, 1));
     if (metersMoving)
         ++meterPhase;
@@ -668,6 +734,8 @@ void StandInMixer::onKeepAlive() { sendStatusBlock(); }
 
 void StandInMixer::sendDisconnectReport()
 {
+    if (elsewhere())
+        return onOwnThread([&] { sendDisconnectReport(); });
     // After a status block, so the program reads it anywhere in the block.
     writeOut(statusBlock(meterPhase++, 1) + QByteArray("\x65\x82\x30\x00", 4));
     connectedFlag = false;
@@ -771,6 +839,8 @@ void StandInMixer::walkModule(int ch, bool withPreset, F8 f8, F16 f16) const
 
 QByteArray StandInMixer::buildScene() const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return buildScene(); });
     QByteArray out;
     walkScene(false, [&out](quint8 &v) { out.append(char(v)); },
               [&out](quint16 &v) { out.append(char(v >> 8)); out.append(char(v & 0xFF)); });
@@ -779,6 +849,8 @@ QByteArray StandInMixer::buildScene() const
 
 QByteArray StandInMixer::buildDump() const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return buildDump(); });
     QByteArray out;
     walkScene(true, [&out](quint8 &v) { out.append(char(v)); },
               [&out](quint16 &v) { out.append(char(v >> 8)); out.append(char(v & 0xFF)); });
@@ -789,6 +861,8 @@ QByteArray StandInMixer::buildDump() const
 
 QByteArray StandInMixer::buildFxModule(int ch) const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return buildFxModule(ch); });
     QByteArray out;
     if (ch < 34 || ch > 37)
         return out;
@@ -826,6 +900,8 @@ void StandInMixer::unpackModule(int ch, const QByteArray &block)
 
 void StandInMixer::fillDistinct(int seed)
 {
+    if (elsewhere())
+        return onOwnThread([&] { fillDistinct(seed); });
     int k = seed;
     // Every field the dump carries, in any order: the values only need to
     // differ from their neighbours.
@@ -837,6 +913,8 @@ void StandInMixer::fillDistinct(int seed)
 
 QByteArray StandInMixer::dumpSettings() const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return dumpSettings(); });
     QByteArray out;
     for (quint8 v : {lastScene, playDevice, recordDevice, foot1, foot2, mp3Mode})
         out.append(char(v));
@@ -847,6 +925,8 @@ QByteArray StandInMixer::dumpSettings() const
 
 int StandInMixer::value(int ch, int code, int sub) const
 {
+    if (elsewhere())
+        return onOwnThread([&] { return value(ch, code, sub); });
     if (ch < 0 || ch >= 48)
         return -1;
     const Strip &s = strips[ch];

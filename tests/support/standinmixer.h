@@ -7,6 +7,11 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QThread>
+
+#include <type_traits>
+
+#include "linkstatus.h"
 
 class QIODevice;
 class QTcpServer;
@@ -16,7 +21,10 @@ class QTimer;
 // It parses every frame with its own parser (independent of the program's
 // frame builders), checks checksums, keeps its own model of the mixer and
 // answers with the mixer's reply patterns, one write per reply. It can be
-// told to misbehave. Runs on the thread that creates it.
+// told to misbehave. Once it listens or opens a serial device it runs on a
+// thread of its own, as a real mixer answers on time however busy the
+// program's window is; every function may then be called from any thread
+// and runs on the stand-in's (one with a parent stays on its creator's).
 class StandInMixer : public QObject
 {
     Q_OBJECT
@@ -49,6 +57,13 @@ public:
         Strip();
     };
 
+    // How long a test waits for an exchange with the stand-in to settle:
+    // past the link's own longest wait (a frame's reply may take 20 s before
+    // the link gives up on it), so that the program's verdict comes before
+    // the test gives up, and half a minute more for a machine busy with
+    // other builds. Waits end as soon as their condition holds.
+    static constexpr int kExchangeWait = Watchdog::kBusyIntervalMs + 30000;
+
     explicit StandInMixer(int variant = 0, QObject *parent = nullptr);
     ~StandInMixer() override;
 
@@ -60,28 +75,28 @@ public:
     void closeTransport();
     bool hasPeer() const;
 
-    int variant() const { return deviceVariant; }
-    void setVariant(int v) { deviceVariant = v; }
-    void setHandshake(Handshake h) { handshake = h; }
-    void setSilent(bool s) { silent = s; }
-    void dropNextAcks(int count) { acksToDrop = count; }
-    void splitNextReply(int delayMs = 300) { splitDelay = delayMs; splitNext = true; }
+    int variant() const { return onOwnThread([this] { return deviceVariant; }); }
+    void setVariant(int v) { onOwnThread([=] { deviceVariant = v; }); }
+    void setHandshake(Handshake h) { onOwnThread([=] { handshake = h; }); }
+    void setSilent(bool s) { onOwnThread([=] { silent = s; }); }
+    void dropNextAcks(int count) { onOwnThread([=] { acksToDrop = count; }); }
+    void splitNextReply(int delayMs = 300) { onOwnThread([=] { splitDelay = delayMs; splitNext = true; }); }
     // The next reply goes out embedded between these bytes, in one write.
     void wrapNextReply(const QByteArray &before, const QByteArray &after);
-    void setDumpMode(DumpMode m) { dumpMode = m; }
-    void setDumpShortBy(int bytes) { dumpShortBy = bytes; }
+    void setDumpMode(DumpMode m) { onOwnThread([=] { dumpMode = m; }); }
+    void setDumpShortBy(int bytes) { onOwnThread([=] { dumpShortBy = bytes; }); }
     // On: no frame is acknowledged, while the status blocks go on.
-    void setRepliesWithheld(bool on) { repliesWithheld = on; }
+    void setRepliesWithheld(bool on) { onOwnThread([=] { repliesWithheld = on; }); }
     // The answer to the data request goes out between two status blocks,
     // all in one write, as a mixer that reports while it dumps sends it.
-    void setStatusAroundDump(bool on) { statusAroundDump = on; }
+    void setStatusAroundDump(bool on) { onOwnThread([=] { statusAroundDump = on; }); }
     // The answer to the data request is followed by this many status
     // blocks in the same write (after the one of setStatusAroundDump).
-    void setStatusBlocksAfterDump(int count) { statusAfterDump = count; }
+    void setStatusBlocksAfterDump(int count) { onOwnThread([=] { statusAfterDump = count; }); }
     // Every answer to the data request goes out ms after the request, as a
     // mixer busy loading a scene starts its dump late; 0: at once. Status
     // blocks go on meanwhile.
-    void setDumpDelay(int ms) { dumpDelay = ms; }
+    void setDumpDelay(int ms) { onOwnThread([=] { dumpDelay = ms; }); }
     // The answer to the data request goes out in two writes, delayMs apart,
     // the first ending n bytes (1..3) into its reply 65 82 31 FF, so that a
     // read boundary falls inside the reply.
@@ -91,19 +106,22 @@ public:
     // status block goes out from the first piece until delayMs after the
     // last: each piece comes in a read of its own. No offsets: the answer
     // in one write, alone in its read. A delay of 0 turns this off.
-    void setDumpAnswerPieces(const QList<int> &offsets, int delayMs) { dumpCuts = offsets; dumpCutDelay = delayMs; }
+    void setDumpAnswerPieces(const QList<int> &offsets, int delayMs)
+    {
+        onOwnThread([=] { dumpCuts = offsets; dumpCutDelay = delayMs; });
+    }
     // The dump is laid out as for this variant, whatever the handshake
     // named; -1: the handshake's.
-    void setDumpVariant(int v) { dumpVariant = v; }
+    void setDumpVariant(int v) { onOwnThread([=] { dumpVariant = v; }); }
     // The next reply goes out ms later (a DSP report that follows it, too).
-    void delayNextReply(int ms) { replyDelay = ms; }
-    void setDspReadyDelay(int ms) { dspReadyDelay = ms; }
+    void delayNextReply(int ms) { onOwnThread([=] { replyDelay = ms; }); }
+    void setDspReadyDelay(int ms) { onOwnThread([=] { dspReadyDelay = ms; }); }
     // Status block period once the program has connected; 0 turns it off.
     void setKeepAliveInterval(int ms);
     // Off: every status block repeats the previous one (levels and meters
     // stand still), as a mixer with no signal sends them.
-    void setMetersMoving(bool moving) { metersMoving = moving; }
-    void setVerbose(bool v) { verbose = v; }
+    void setMetersMoving(bool moving) { onOwnThread([=] { metersMoving = moving; }); }
+    void setVerbose(bool v) { onOwnThread([=] { verbose = v; }); }
 
     // Reports the mixer sends by itself.
     void sendSyncList(const QList<QByteArray> &entries); // each: ch, code, values...
@@ -112,18 +130,18 @@ public:
     void sendStatusBlock();
     void sendRaw(const QByteArray &bytes);
 
-    const QList<ReceivedFrame> &frames() const { return received; }
+    QList<ReceivedFrame> frames() const { return onOwnThread([this] { return received; }); }
     QList<ReceivedFrame> framesOf(FrameKind kind) const;
-    void clearFrames() { received.clear(); strayBytes.clear(); errors.clear(); replyAt.clear(); }
-    QByteArray stray() const { return strayBytes; }
-    QStringList errorList() const { return errors; }
-    int handshakesAnswered() const { return handshakes; }
-    int probesReceived() const { return probes; }
+    void clearFrames();
+    QByteArray stray() const { return onOwnThread([this] { return strayBytes; }); }
+    QStringList errorList() const { return onOwnThread([this] { return errors; }); }
+    int handshakesAnswered() const { return onOwnThread([this] { return handshakes; }); }
+    int probesReceived() const { return onOwnThread([this] { return probes; }); }
     // When each reply was written (the clock of frames()), oldest first.
-    QList<qint64> replyNsecs() const { return replyAt; }
+    QList<qint64> replyNsecs() const { return onOwnThread([this] { return replyAt; }); }
     // The clock of the time stamps in frames().
     qint64 clockNsecs() const { return clock.nsecsElapsed(); }
-    bool programConnected() const { return connectedFlag; }
+    bool programConnected() const { return onOwnThread([this] { return connectedFlag; }); }
 
     // The model, as the dump lays it out.
     QByteArray buildDump() const;      // without 65 82 31 FF, size by variant
@@ -135,12 +153,15 @@ public:
     // Gives every field of the model a value of its own (neighbours always
     // differ), so that a reader taking a field from the wrong place shows.
     void fillDistinct(int seed);
-    const Strip &strip(int ch) const { return strips[ch]; }
+    Strip strip(int ch) const { return onOwnThread([=] { return strips[ch]; }); }
     // Changes the model as a parameter frame with these value bytes would,
     // with nothing sent: the state the next dump reports.
-    void setParam(int ch, int code, const QByteArray &values) { applyParam(ch, code, values); }
+    void setParam(int ch, int code, const QByteArray &values)
+    {
+        onOwnThread([=] { applyParam(ch, code, values); });
+    }
     // For a test to set fields of the model to values of its choosing.
-    Strip &strip(int ch) { return strips[ch]; }
+    void setStrip(int ch, const Strip &s) { onOwnThread([=] { strips[ch] = s; }); }
     // The size of every status block this stand-in sends.
     static int statusBlockSize();
     // The dump's settings after the mutes and PFLs: last scene, play and
@@ -163,6 +184,26 @@ private slots:
     void onKeepAlive();
 
 private:
+    // Runs f on the stand-in's thread (directly when called there) and
+    // returns its result.
+    template<typename F>
+    auto onOwnThread(F f) const -> decltype(f())
+    {
+        if (!elsewhere())
+            return f();
+        auto *self = const_cast<StandInMixer *>(this);
+        using Result = decltype(f());
+        if constexpr (std::is_void_v<Result>) {
+            QMetaObject::invokeMethod(self, f, Qt::BlockingQueuedConnection);
+        } else {
+            Result result{};
+            QMetaObject::invokeMethod(self, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+            return result;
+        }
+    }
+    void startOwnThread();
+    // Called on another thread than the stand-in's.
+    bool elsewhere() const;
     void attach(QIODevice *dev);
     void parse();
     void record(FrameKind kind, const QByteArray &bytes, bool ok);
@@ -205,6 +246,7 @@ private:
     int meterPhase = 0;
     bool metersMoving = true;
 
+    QThread *ownThread = nullptr;
     QTcpServer *server = nullptr;
     QIODevice *io = nullptr;
     QTimer *keepAlive = nullptr;
