@@ -30,6 +30,14 @@ qint64 commandNsecs(const StandInMixer *mixer, int command)
     }
     return -1;
 }
+
+// Sets one byte field of the stand-in's strip ch, through its own thread.
+void setField(StandInMixer *mixer, int ch, quint8 StandInMixer::Strip::*field, int value)
+{
+    StandInMixer::Strip s = mixer->strip(ch);
+    s.*field = quint8(value);
+    mixer->setStrip(ch, s);
+}
 } // namespace
 
 class TestDumpLink : public QObject
@@ -65,12 +73,12 @@ private slots:
         mixer->setDumpVariant(dumpVariant);
         mixer->setDumpAnswerPieces(pieces, kPieceGapMs);
         mixer->setKeepAliveInterval(200);
-        mixer->strip(5).fader = 123;
-        mixer->strip(40).fader = 77;
+        setField(mixer, 5, &StandInMixer::Strip::fader, 123);
+        setField(mixer, 40, &StandInMixer::Strip::fader, 77);
         if (statusPattern) {
-            mixer->strip(0).gain = 0x39;
-            mixer->strip(1).gain = 0xB5;
-            mixer->strip(2).gain = 0x00;
+            setField(mixer, 0, &StandInMixer::Strip::gain, 0x39);
+            setField(mixer, 1, &StandInMixer::Strip::gain, 0xB5);
+            setField(mixer, 2, &StandInMixer::Strip::gain, 0x00);
         }
 
         QVERIFY2(link.connectLink(), qPrintable(link.boxes.join(" | ")));
