@@ -15,6 +15,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "ddoublespinbox.h"
+#include "eqpagefixture.h"
 #include "globals.h"
 #include "mainview.h"
 #include "resources.h"
@@ -100,43 +101,19 @@ struct Plot {
 
 } // namespace
 
-class TestEqDrag : public QObject
+class TestEqDrag : public EqPageFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<MainView> view;
-
-    Chartview *chart() { return view->findChild<Chartview *>(QStringLiteral("widget_EQ_View")); }
-
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        QMouseEvent ev(type, QPointF(at), QPointF(chart()->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(chart(), &ev);
-    }
 
     // Press on the handle, one move by offset with the button held, release.
     void drag(QPoint at, QPoint offset, Qt::MouseButton button)
     {
-        send(QEvent::MouseButtonPress, at, button, button);
-        send(QEvent::MouseMove, at + offset, Qt::NoButton, button);
-        send(QEvent::MouseButtonRelease, at + offset, button, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, at, button, button);
+        mouse(QEvent::MouseMove, at + offset, Qt::NoButton, button);
+        mouse(QEvent::MouseButtonRelease, at + offset, button, Qt::NoButton);
     }
 
 private slots:
-    void initTestCase() { initShellResources(); }
-
-    void init()
-    {
-        AllData::InitRecords();
-        currentChannel = 0;
-        view.reset(new MainView(nullptr));
-        view->resize(1200, 656);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-    }
-
-    void cleanup() { view.reset(); }
-
     void bandDrag_data()
     {
         QTest::addColumn<int>("ch");
@@ -335,11 +312,11 @@ private slots:
             const QPointF centre(plot.xOfHz(AllData::IndexToFreq(freq)), plot.yOfDb(isBand ? AllData::IndexToDb(gain) : 0));
             const QPoint at = QPoint(qRound(centre.x()), qRound(centre.y())) + grab;
             QSignalSpy sent(view.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-            send(QEvent::MouseButtonPress, at, Qt::MouseButton(button), Qt::MouseButton(button));
+            mouse(QEvent::MouseButtonPress, at, Qt::MouseButton(button), Qt::MouseButton(button));
             QVERIFY2(chart()->selectedItem() == item, where);
             for (const QPoint &step : path)
-                send(QEvent::MouseMove, at + step, Qt::NoButton, Qt::MouseButton(button));
-            send(QEvent::MouseButtonRelease, at + path.last(), Qt::MouseButton(button), Qt::NoButton);
+                mouse(QEvent::MouseMove, at + step, Qt::NoButton, Qt::MouseButton(button));
+            mouse(QEvent::MouseButtonRelease, at + path.last(), Qt::MouseButton(button), Qt::NoButton);
 
             const QPoint moved = path.last();
             if (!isBand) {
