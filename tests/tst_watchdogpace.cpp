@@ -48,13 +48,16 @@ private slots:
         QList<qint64> sent, taken;
         qint64 fired = -1;
         qint64 takenBeforeFire = -1;
+        // The connections below end with this function's locals, before the
+        // window goes (the link's shut-down at the end clears the meters too).
+        QObject scope;
         // A status block restarts the watchdog, then shows its meters; the
         // link going down stops it, then clears them.
-        connect(window, &MainWindow::vumeterChange, this, [&] {
+        connect(window, &MainWindow::vumeterChange, &scope, [&] {
             if (watchdog->isActive())
                 taken << clock.elapsed();
         });
-        connect(watchdog, &QTimer::timeout, this, [&] {
+        connect(watchdog, &QTimer::timeout, &scope, [&] {
             if (fired < 0) {
                 fired = clock.elapsed();
                 takenBeforeFire = taken.isEmpty() ? 0 : taken.last();
@@ -65,7 +68,7 @@ private slots:
         QTimer sender;
         sender.setTimerType(Qt::PreciseTimer);
         sender.setSingleShot(true);
-        connect(&sender, &QTimer::timeout, this, [&] {
+        connect(&sender, &QTimer::timeout, &scope, [&] {
             mixer->sendStatusBlock();
             sent << clock.elapsed();
             if (sent.size() < kBlocks && fired < 0)
@@ -93,7 +96,8 @@ private slots:
         QVERIFY2(fired - takenBeforeFire >= kWatchdogMs, qPrintable(QString::number(fired - takenBeforeFire)));
         if (upThroughout)
             QVERIFY2(fired - sent.last() >= kWatchdogMs, qPrintable(QString::number(fired - sent.last())));
-        QVERIFY(!LinkedWindow::isLinked());
+        // The close is queued to the link's thread: it may come after the box.
+        QTRY_VERIFY_WITH_TIMEOUT(!LinkedWindow::isLinked(), kWait);
     }
 };
 
