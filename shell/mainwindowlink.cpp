@@ -92,7 +92,7 @@ void MainWindow::CommunicationCheckout(int code)
         linkIconLabel->setPixmap(
             icon.isNull() ? icon : icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         linkState = LinkState::Open;
-        receiveParser.resetDump();
+        receiveParser.reset();
         sendCommand(ParamType::Command, CommandByte::Connect, 0x7F);
         // A peer that never acknowledges the connect command must not
         // leave the window disabled for ever.
@@ -130,7 +130,7 @@ void MainWindow::CommunicationCheckout(int code)
 void MainWindow::endLink(int steps, const QString &message)
 {
     linkState = LinkState::Down;
-    receiveParser.resetDump();
+    receiveParser.reset();
     if (steps & CloseLink)
         emit CommunicationClose();
     if (steps & SendDisconnect)

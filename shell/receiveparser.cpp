@@ -71,6 +71,11 @@ void ReceiveParser::resetDump()
     ++dumpGeneration;
 }
 
+void ReceiveParser::reset()
+{
+    resetDump();
+}
+
 void ReceiveParser::parse(const QByteArray &block)
 {
     qCDebug(lcReceive) << "[receive]" << block.size();

@@ -24,9 +24,12 @@ public:
 
     void parse(const QByteArray &block);
 
-    // Drops a dump being collected (the link went down or a new connection
-    // was confirmed).
+    // Drops a dump being collected (a new connection was confirmed).
     void resetDump();
+    // Drops all that belongs to a link that went down: a dump being
+    // collected, a message begun at the end of a read, and the messages of
+    // a read not yet handled.
+    void reset();
     bool collectingDump() const { return collecting; }
     int collectedSize() const { return dumpBuffer.size(); }
     // The dump size the handshake's variant announces.

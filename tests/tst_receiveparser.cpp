@@ -330,7 +330,7 @@ private slots:
         host.parser = &parser;
         for (const QByteArray &b : blocks) {
             if (b.isEmpty())
-                parser.resetDump();
+                parser.reset();
             else
                 parser.parse(b);
         }

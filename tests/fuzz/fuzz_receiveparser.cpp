@@ -18,7 +18,7 @@ public:
     ReceiveParser *parser = nullptr;
     void writeRaw(const QByteArray &) override {}
     void connectionConfirmed(bool) override { parser->resetDump(); }
-    void disconnectReport() override { parser->resetDump(); }
+    void disconnectReport() override { parser->reset(); }
     void dumpApplied(bool) override {}
     void dumpOverrun() override {}
     void reread() override {}
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         parser.parse(fuzzBytes(data + pos, take));
         pos += take;
         if ((r >> 24) == 0)
-            parser.resetDump(); // the link went down
+            parser.reset(); // the link went down
     }
     return 0;
 }
