@@ -9,7 +9,7 @@
 #include "devicecheck.h"
 #include "globals.h"
 #include "receiveparser.h"
-#include "receiveparserhost.h"
+#include "recordinghost.h"
 #include "standinmixer.h"
 
 namespace {
@@ -65,49 +65,6 @@ QByteArray standInDump(int size)
 {
     return StandInMixer(size == kDumpSizeWithLinks ? 1 : 0).buildDump();
 }
-
-class RecordingHost : public ReceiveParserHost
-{
-public:
-    QStringList log;
-    ReceiveParser *parser = nullptr;
-
-    void writeRaw(const QByteArray &bytes) override { log << QStringLiteral("write ") + QString::fromLatin1(bytes.toHex()); }
-    void connectionConfirmed(bool logLine) override { log << (logLine ? QStringLiteral("confirmed log") : QStringLiteral("confirmed")); }
-    void disconnectReport() override { log << QStringLiteral("disconnect"); }
-    void dumpApplied(bool collected) override
-    {
-        // Nothing of the dump may be left when its notice opens.
-        QString text = collected ? QStringLiteral("dump collected") : QStringLiteral("dump");
-        if (parser->collectingDump())
-            text += QStringLiteral(" still collecting");
-        log << text;
-    }
-    void dumpOverrun() override
-    {
-        QString text = QStringLiteral("dump overrun");
-        if (parser->collectingDump())
-            text += QStringLiteral(" still collecting");
-        log << text;
-    }
-    void reread() override { log << QStringLiteral("reread"); }
-    void sceneStored() override { log << QStringLiteral("scene stored"); }
-    void sceneRecallDone() override { log << QStringLiteral("scene done"); }
-    void copyDone() override { log << QStringLiteral("copy done"); }
-    void eqReset(int channel) override { log << QStringLiteral("eq reset %1").arg(channel); }
-    void fxDataApplied(int module) override { log << QStringLiteral("fx data %1").arg(module); }
-    void fxStored() override { log << QStringLiteral("fx stored"); }
-    void dspReady() override { log << QStringLiteral("dsp ready"); }
-    void syncEntry(const StatusBlocks::SyncEntry &e) override
-    {
-        log << QStringLiteral("sync %1 %2 %3 %4 %5 %6 %7")
-                   .arg(e.channel).arg(e.code).arg(e.d[0]).arg(e.d[1]).arg(e.d[2]).arg(e.d[3]).arg(e.d[4]);
-    }
-    void mp3Status(const StatusBlocks::Mp3Status &s, bool meters) override
-    {
-        log << QStringLiteral("mp3 %1%2").arg(s.status).arg(meters ? QStringLiteral(" meters") : QString());
-    }
-};
 
 void setLink(bool up)
 {
