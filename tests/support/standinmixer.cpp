@@ -28,7 +28,7 @@ quint8 sum8(const QByteArray &b, int from, int to) // [from, to)
 }
 } // namespace
 
-static QByteArray statusBlock(int phase, quint8 mode);
+static QByteArray phaseStatusBlock(int phase, quint8 mode);
 
 StandInMixer::Strip::Strip()
 {
@@ -621,11 +621,11 @@ void StandInMixer::sendDumpAnswer(const QByteArray &answer)
 {
     QByteArray before, after;
     if (statusAroundDump) {
-        before = statusBlock(meterPhase++, 1);
-        after = statusBlock(meterPhase++, 1);
+        before = phaseStatusBlock(meterPhase++, 1);
+        after = phaseStatusBlock(meterPhase++, 1);
     }
     for (int i = 0; i < statusAfterDump; ++i)
-        after += statusBlock(meterPhase++, 1);
+        after += phaseStatusBlock(meterPhase++, 1);
     const QByteArray out = before + answer + after;
     replyAt << clock.nsecsElapsed();
     if (dumpCutDelay <= 0) {
@@ -697,35 +697,43 @@ void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
     writeOut(out);
 }
 
-static QByteArray statusBlock(int phase, quint8 mode)
+QByteArray StandInMixer::statusBlock(const StatusFields &f)
 {
     QByteArray b("\x39\xB5\x00", 3);
-    b.append(char(60 + phase % 40)); // level A
-    b.append(char(50 + phase % 30)); // level B
-    b.append(char(mode ? 1 : 0));    // MP3 mode
-    b.append(char(2));               // stopped
-    b.append(QByteArray("\x00\x03\x00\x01", 4)); // 3 files, file 1
-    b.append(QByteArray("\x00\x00\x00\xB4", 4)); // 0 s of 180 s
-    const QByteArray folder("MUSIC"), song("Track 1.mp3");
-    b.append(char(folder.size()));
-    b.append(folder);
-    b.append(char(song.size()));
-    b.append(song);
-    for (int i = 0; i < 56; ++i)
-        b.append(char((phase * 7 + i * 3) % 100));
+    auto u16 = [&b](quint16 v) { b.append(char(v >> 8)).append(char(v & 0xFF)); };
+    b.append(char(f.levelA)).append(char(f.levelB)).append(char(f.mode)).append(char(f.status));
+    u16(f.fileCount);
+    u16(f.currentFile);
+    u16(f.elapsed);
+    if (f.status != 3)
+        u16(f.total);
+    b.append(char(f.folder.size())).append(f.folder);
+    b.append(char(f.song.size())).append(f.song);
+    b.append(f.meters.left(56).leftJustified(56, 0));
     return b;
+}
+
+static QByteArray phaseStatusBlock(int phase, quint8 mode)
+{
+    StandInMixer::StatusFields f;
+    f.levelA = quint8(60 + phase % 40);
+    f.levelB = quint8(50 + phase % 30);
+    f.mode = mode ? 1 : 0;
+    for (int i = 0; i < 56; ++i)
+        f.meters[i] = char((phase * 7 + i * 3) % 100);
+    return StandInMixer::statusBlock(f);
 }
 
 int StandInMixer::statusBlockSize()
 {
-    return statusBlock(0, 1).size();
+    return phaseStatusBlock(0, 1).size();
 }
 
 void StandInMixer::sendStatusBlock()
 {
     if (elsewhere())
         return onOwnThread([&] { sendStatusBlock(); });
-    writeOut(statusBlock(meterPhase, 1));
+    writeOut(phaseStatusBlock(meterPhase, 1));
     if (metersMoving)
         ++meterPhase;
 }
@@ -737,7 +745,7 @@ void StandInMixer::sendDisconnectReport()
     if (elsewhere())
         return onOwnThread([&] { sendDisconnectReport(); });
     // After a status block, so the program reads it anywhere in the block.
-    writeOut(statusBlock(meterPhase++, 1) + QByteArray("\x65\x82\x30\x00", 4));
+    writeOut(phaseStatusBlock(meterPhase++, 1) + QByteArray("\x65\x82\x30\x00", 4));
     connectedFlag = false;
     keepAlive->stop();
 }

@@ -164,6 +164,16 @@ public:
     void setStrip(int ch, const Strip &s) { onOwnThread([=] { strips[ch] = s; }); }
     // The size of every status block this stand-in sends.
     static int statusBlockSize();
+    // The fields of one status block, for a test to choose them.
+    struct StatusFields {
+        quint8 levelA = 60, levelB = 50, mode = 1, status = 2;
+        quint16 fileCount = 3, currentFile = 1, elapsed = 0, total = 180;
+        QByteArray folder = "MUSIC", song = "Track 1.mp3";
+        QByteArray meters = QByteArray(56, 0); // the first 56 bytes are sent, padded with 0
+    };
+    // A status block with these fields, 39 B5 00 first; a recording's
+    // block carries no total time.
+    static QByteArray statusBlock(const StatusFields &f);
     // The dump's settings after the mutes and PFLs: last scene, play and
     // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
     QByteArray dumpSettings() const;
