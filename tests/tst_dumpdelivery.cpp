@@ -19,6 +19,8 @@
 #include "commandqueue.h"
 #include "devicecheck.h"
 #include "globals.h"
+#include "markeddump.h"
+#include "readcuts.h"
 #include "receiveparser.h"
 #include "receiveparserhost.h"
 #include "standinmixer.h"
@@ -27,12 +29,6 @@ namespace {
 
 constexpr int kSmall = kDumpSizeWithoutLinks;
 constexpr int kLarge = kDumpSizeWithLinks;
-// Input 1's gain in the smaller and the larger layout: which of the two the
-// records took shows the layout the dump was read in.
-constexpr int kGainSmall = 111;
-constexpr int kGainLarge = 143;
-constexpr int kMarkSmall = 0xA1;
-constexpr int kMarkLarge = 0xA2;
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
@@ -132,17 +128,9 @@ struct Case {
     std::set<int> starts;         // every message start after the dump's last byte
 };
 
-QByteArray dumpOf(int size)
-{
-    QByteArray d = StandInMixer(size == kLarge ? 1 : 0).buildDump();
-    d[kGainSmall] = char(kMarkSmall);
-    d[kGainLarge] = char(kMarkLarge);
-    return d;
-}
-
 void build(Case &c)
 {
-    static const QByteArray dumps[2] = {dumpOf(kSmall), dumpOf(kLarge)};
+    static const QByteArray dumps[2] = {MarkedDump::build(kSmall), MarkedDump::build(kLarge)};
     QByteArray dump = dumps[c.size == kLarge].left(c.size - c.shortBy);
     if (c.plant >= 0) {
         const Plant &p = plants().at(c.plant);
@@ -188,17 +176,6 @@ void build(Case &c)
     std::sort(c.cuts.begin(), c.cuts.end());
     c.cuts.erase(std::unique(c.cuts.begin(), c.cuts.end()), c.cuts.end());
     c.cuts.removeAll(0);
-}
-
-QList<QByteArray> readsOf(const Case &c)
-{
-    QList<QByteArray> reads;
-    int from = 0;
-    for (int cut : c.cuts) {
-        reads << c.stream.mid(from, cut - from);
-        from = cut;
-    }
-    return reads;
 }
 
 // The outcome: what happened to the dump, in order, and whether a dump was
@@ -397,10 +374,8 @@ public:
     Outcome outcome;
     void dumpApplied(bool) override
     {
-        const int gain = inputRecords[0].gain;
-        outcome.events << (gain == kMarkSmall ? appliedAs(kSmall)
-                           : gain == kMarkLarge ? appliedAs(kLarge)
-                                                : QStringLiteral("applied with gain %1").arg(gain));
+        const int layout = MarkedDump::layoutTaken();
+        outcome.events << (layout ? appliedAs(layout) : QStringLiteral("applied with gain %1").arg(inputRecords[0].gain));
     }
     void dumpOverrun() override { outcome.events << QStringLiteral("overrun"); }
     void writeRaw(const QByteArray &) override {}
@@ -424,7 +399,7 @@ Outcome program(const Case &c)
     inputRecords[0].gain = 0;
     DumpHost host;
     ReceiveParser parser(&host);
-    for (const QByteArray &r : readsOf(c))
+    for (const QByteArray &r : ReadCuts::split(c.stream, c.cuts))
         parser.parse(r);
     host.outcome.waiting = parser.collectingDump();
     return host.outcome;
@@ -432,14 +407,6 @@ Outcome program(const Case &c)
 
 // Every way of splitting the four reply bytes over up to four reads.
 const QList<QList<int>> kReplySplits{{4}, {1, 3}, {2, 2}, {3, 1}, {1, 1, 2}, {1, 2, 1}, {2, 1, 1}, {1, 1, 1, 1}};
-
-QList<int> oneByteReads(int from, int to)
-{
-    QList<int> cuts;
-    for (int i = from; i <= to; ++i)
-        cuts << i;
-    return cuts;
-}
 
 // Read boundaries inside the dump of the given length.
 QList<QPair<QString, QList<int>>> dumpSplits(int length)
@@ -449,10 +416,10 @@ QList<QPair<QString, QList<int>>> dumpSplits(int length)
         {"in two reads at 1000", {1000}},
         {"in four reads", {1000, 2000, 3000}},
         {"a boundary right after the reply", {0}},
-        {"first bytes one a read", oneByteReads(1, 20)},
-        {"last 20 bytes one a read", oneByteReads(length - 20, length - 1)},
+        {"first bytes one a read", ReadCuts::everyByte(1, 20)},
+        {"last 20 bytes one a read", ReadCuts::everyByte(length - 20, length - 1)},
         {"last byte in a read of its own", {length - 1}},
-        {"one byte a read around 3444", oneByteReads(kSmall - 10, kSmall + 10)},
+        {"one byte a read around 3444", ReadCuts::everyByte(kSmall - 10, kSmall + 10)},
         {"a boundary at 3444", {kSmall}},
         {"a boundary at 1717 and 3443", {1717, kSmall - 1}},
     };
@@ -539,7 +506,7 @@ QList<Case> generate()
                 const QList<QPair<int, QList<int>>> placements{
                     {1000, {1000}},
                     {1000, {1000, 2000}},
-                    {1000, oneByteReads(995, 1000 + plantSize - 2)},
+                    {1000, ReadCuts::everyByte(995, 1000 + plantSize - 2)},
                     {2500, {1000, 2500, 2501, 2502}},
                     {kSmall, {}},
                     {kSmall, {kSmall}},
@@ -609,7 +576,7 @@ private slots:
         int compared = 0;
         for (Case c : all) {
             build(c);
-            const QList<QByteArray> reads = readsOf(c);
+            const QList<QByteArray> reads = ReadCuts::split(c.stream, c.cuts);
             const Outcome rules = plainRules(reads, c.variant);
             ProgramModel model{c, {}};
             const Outcome expected = model.run();
