@@ -12,7 +12,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "alldata.h"
 #include "commandqueue.h"
@@ -429,14 +431,14 @@ QList<QPair<QString, Message>> catalogue(Generator &g, int variant)
 // What the reads did to one stream, against the model.
 struct Result {
     int reads = 0;
-    QList<bool> handled;   // per message: every action it causes was taken
-    QList<QString> invented; // actions no message caused
+    QVector<bool> handled; // per message: every action it causes was taken
+    QStringList invented;  // actions no message caused
     QStringList expected, got;
 };
 
 // The longest run of actions both lists share in order: the expected ones
 // outside it are lost, the given ones outside it invented.
-void align(const QStringList &expected, const QStringList &got, QList<bool> *matched, QList<bool> *gotMatched)
+void align(const QStringList &expected, const QStringList &got, QVector<bool> *matched, QVector<bool> *gotMatched)
 {
     const int n = expected.size(), m = got.size();
     std::vector<std::vector<int>> l(n + 1, std::vector<int>(m + 1, 0));
@@ -444,12 +446,8 @@ void align(const QStringList &expected, const QStringList &got, QList<bool> *mat
         for (int j = m - 1; j >= 0; --j)
             l[i][j] = expected[i] == got[j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
     }
-    *matched = QList<bool>();
-    *gotMatched = QList<bool>();
-    for (int i = 0; i < n; ++i)
-        *matched << false;
-    for (int j = 0; j < m; ++j)
-        *gotMatched << false;
+    *matched = QVector<bool>(n, false);
+    *gotMatched = QVector<bool>(m, false);
     int i = 0, j = 0;
     while (i < n && j < m) {
         if (expected[i] == got[j]) {
@@ -484,10 +482,9 @@ Result deliver(const Stream &s, const QList<int> &cuts)
     for (const auto &a : model)
         r.expected << a.second;
     r.got = host.log;
-    QList<bool> matched, gotMatched;
+    QVector<bool> matched, gotMatched;
     align(r.expected, r.got, &matched, &gotMatched);
-    for (int i = 0; i < s.messages.size(); ++i)
-        r.handled << true;
+    r.handled = QVector<bool>(s.messages.size(), true);
     for (int i = 0; i < model.size(); ++i) {
         if (!matched[i])
             r.handled[model[i].first] = false;
@@ -539,7 +536,8 @@ class TestReceiveStream : public QObject
 
     std::map<QString, Tally> byDelivery;
     Tally byKind[kKinds];
-    QStringList failures;
+    // The first few failures of each kind of delivery, for the log.
+    std::map<QString, QStringList> failures;
 
     void run(const QString &delivery, const Stream &s, QList<int> cuts)
     {
@@ -561,7 +559,7 @@ class TestReceiveStream : public QObject
         if (r.expected == r.got)
             return;
         ++t.failed;
-        if (failures.size() >= 12)
+        if (failures[delivery].size() >= 3)
             return;
         std::sort(cuts.begin(), cuts.end());
         QStringList lost;
@@ -572,11 +570,11 @@ class TestReceiveStream : public QObject
         QStringList cutText;
         for (int c : cuts.mid(0, 40))
             cutText << QString::number(c);
-        failures << QStringLiteral("%1, %2 (%3 bytes, %4 reads)\n  cuts: %5%6\n  lost: %7\n  invented: %8\n"
+        failures[delivery] << QStringLiteral("%1, %2 (%3 bytes, %4 reads)\n  cuts: %5%6\n  lost: %7\n  invented: %8\n"
                                    "  expected: %9\n  got:      %10%11")
                         .arg(delivery, s.name).arg(s.bytes.size()).arg(r.reads)
                         .arg(cutText.join(' '), cuts.size() > 40 ? QStringLiteral(" ...") : QString())
-                        .arg(lost.join("; "), QStringList(r.invented).join("; "))
+                        .arg(lost.join("; "), r.invented.join("; "))
                         .arg(r.expected.join(" | "), r.got.join(" | "))
                         .arg(s.bytes.size() <= 300 ? "\n  bytes: " + QString::fromLatin1(s.bytes.toHex(' ')) : QString());
     }
@@ -740,8 +738,10 @@ void TestReceiveStream::verdict()
     for (int k = 0; k < kKinds; ++k)
         qInfo("%-30s %8d %8d %8d %8d", kKindNames[k], byKind[k].sent, byKind[k].handled, byKind[k].lost,
               byKind[k].invented);
-    for (const QString &f : failures)
-        qWarning().noquote() << f;
+    for (const auto &d : failures) {
+        for (const QString &f : d.second)
+            qWarning().noquote() << f;
+    }
     QVERIFY(all.streams > 0);
     QCOMPARE(all.lost, 0);
     QCOMPARE(all.invented, 0);
