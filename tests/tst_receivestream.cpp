@@ -237,7 +237,8 @@ public:
             return reply(Ack, StandInMixer::reply(0x31, pick(0x51, 0x52))); // an MP3 command's
         if (chance(10))
             return reply(Ack, StandInMixer::reply(pick(0x22, 0x25), 0x43)); // an effect import's
-        return reply(Ack, StandInMixer::reply(pick(0, 47), codes.at(pick(0, codes.size() - 1))));
+        const int ch = pick(0, 47); // one draw after the other, whatever the compiler
+        return reply(Ack, StandInMixer::reply(ch, codes.at(pick(0, codes.size() - 1))));
     }
 
     // band2Q: Q x 10 of band 2, with band 1 at frequency index 101 and band
