@@ -510,7 +510,7 @@ int avoidKnownLimits(const Stream &s, QList<int> &cuts)
             continue;
         const int dumpStart = s.starts[i] + 4;
         for (int &c : cuts) {
-            if (c < dumpStart)
+            if (c <= dumpStart) // a read that ends with the reply: the dump's bytes come in the next
                 continue;
             const bool larger = s.variant == 1 && c == dumpStart + kDumpSizeWithoutLinks;
             const bool smaller = s.variant == 0 && c == dumpStart + kDumpSizeWithLinks && !s.starts.contains(c)
