@@ -279,7 +279,6 @@ void MainWindow::connectionConfirmed(bool logLine)
     linkIconLabel->show();
     setWindowTitle(plainTitle() + QStringLiteral(" (Connect)"));
     dspInitPending = false;
-    receiveParser.resetDump();
     sendCommand(ParamType::Command, CommandByte::DataRequest, 0xFF);
 }
 

@@ -438,7 +438,7 @@ private slots:
         QVERIFY(boxes.isEmpty());
 
         // Status blocks meanwhile leave the DSP its 20 s, no more.
-        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000"));
+        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000") + QByteArray(56, char(3)));
         QCOMPARE(watchdog()->interval(), 20000);
 
         window->CommunicationData(hex("65827f"));
@@ -500,7 +500,7 @@ private slots:
         QFETCH(bool, timeShown);
         window->show();
         open();
-        window->CommunicationData(block);
+        window->CommunicationData(block + QByteArray(56, char(3))); // and the meters
         QCOMPARE(label("fileCountLabel")->text(), files);
         QCOMPARE(label("timeLabel")->text(), time);
         QCOMPARE(label("folderLabel")->isVisibleTo(window.get()), namesShown);
