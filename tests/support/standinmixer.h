@@ -164,6 +164,8 @@ public:
     void setStrip(int ch, const Strip &s) { onOwnThread([=] { strips[ch] = s; }); }
     // The size of every status block this stand-in sends.
     static int statusBlockSize();
+    // A status block as this stand-in sends it; phase moves its levels.
+    static QByteArray buildStatusBlock(int phase = 0);
     // The dump's settings after the mutes and PFLs: last scene, play and
     // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
     QByteArray dumpSettings() const;
