@@ -729,6 +729,11 @@ int StandInMixer::statusBlockSize()
     return phaseStatusBlock(0, 1).size();
 }
 
+QByteArray StandInMixer::buildStatusBlock(int phase)
+{
+    return phaseStatusBlock(phase, 1);
+}
+
 void StandInMixer::sendStatusBlock()
 {
     if (elsewhere())

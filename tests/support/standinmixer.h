@@ -164,6 +164,8 @@ public:
     void setStrip(int ch, const Strip &s) { onOwnThread([=] { strips[ch] = s; }); }
     // The size of every status block this stand-in sends.
     static int statusBlockSize();
+    // A status block as this stand-in sends it; phase moves its levels.
+    static QByteArray buildStatusBlock(int phase = 0);
     // The fields of one status block, for a test to choose them.
     struct StatusFields {
         quint8 levelA = 60, levelB = 50, mode = 1, status = 2;
