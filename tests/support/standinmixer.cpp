@@ -28,7 +28,7 @@ quint8 sum8(const QByteArray &b, int from, int to) // [from, to)
 }
 } // namespace
 
-static QByteArray statusBlock(int phase, quint8 mode);
+static QByteArray statusBlock(int phase, quint8 mode, const StandInMixer::Mp3Fields &f = {});
 
 StandInMixer::Strip::Strip()
 {
@@ -621,11 +621,12 @@ void StandInMixer::sendDumpAnswer(const QByteArray &answer)
 {
     QByteArray before, after;
     if (statusAroundDump) {
-        before = statusBlock(meterPhase++, 1);
-        after = statusBlock(meterPhase++, 1);
+        before = statusBlock(meterPhase++, 1, mp3Fields);
+        after = statusBlock(meterPhase++, 1, mp3Fields);
     }
     for (int i = 0; i < statusAfterDump; ++i)
-        after += statusBlock(meterPhase++, 1);
+        after += statusBlock(meterPhase++, 1, mp3Fields);
+    after += syncListFrames(syncAfterDump);
     const QByteArray out = before + answer + after;
     replyAt << clock.nsecsElapsed();
     if (dumpCutDelay <= 0) {
@@ -686,6 +687,11 @@ void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
 {
     if (elsewhere())
         return onOwnThread([&] { sendSyncList(entries); });
+    writeOut(syncListFrames(entries));
+}
+
+QByteArray StandInMixer::syncListFrames(const QList<QByteArray> &entries)
+{
     QByteArray out;
     for (const QByteArray &e : entries) {
         if (e.size() < 3)
@@ -694,23 +700,29 @@ void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
         applyParam(ch, code, e.mid(2));
         out.append(paramFrame(ch, code, e.mid(2)));
     }
-    writeOut(out);
+    return out;
 }
 
-static QByteArray statusBlock(int phase, quint8 mode)
+static QByteArray statusBlock(int phase, quint8 mode, const StandInMixer::Mp3Fields &f)
 {
+    auto word = [](QByteArray &b, quint16 v) {
+        b.append(char(v >> 8));
+        b.append(char(v & 0xFF));
+    };
     QByteArray b("\x39\xB5\x00", 3);
     b.append(char(60 + phase % 40)); // level A
     b.append(char(50 + phase % 30)); // level B
     b.append(char(mode ? 1 : 0));    // MP3 mode
-    b.append(char(2));               // stopped
-    b.append(QByteArray("\x00\x03\x00\x01", 4)); // 3 files, file 1
-    b.append(QByteArray("\x00\x00\x00\xB4", 4)); // 0 s of 180 s
-    const QByteArray folder("MUSIC"), song("Track 1.mp3");
-    b.append(char(folder.size()));
-    b.append(folder);
-    b.append(char(song.size()));
-    b.append(song);
+    b.append(char(f.status));
+    word(b, f.fileCount);
+    word(b, f.currentFile);
+    word(b, f.elapsed);
+    if (f.status != 3)
+        word(b, f.total);
+    b.append(char(f.folder.size()));
+    b.append(f.folder);
+    b.append(char(f.song.size()));
+    b.append(f.song);
     for (int i = 0; i < 56; ++i)
         b.append(char((phase * 7 + i * 3) % 100));
     return b;
@@ -725,9 +737,14 @@ void StandInMixer::sendStatusBlock()
 {
     if (elsewhere())
         return onOwnThread([&] { sendStatusBlock(); });
-    writeOut(statusBlock(meterPhase, 1));
+    writeOut(statusBlock(meterPhase, 1, mp3Fields));
     if (metersMoving)
         ++meterPhase;
+}
+
+QByteArray StandInMixer::nextStatusBlock() const
+{
+    return onOwnThread([this] { return statusBlock(meterPhase, 1, mp3Fields); });
 }
 
 void StandInMixer::onKeepAlive() { sendStatusBlock(); }
@@ -737,7 +754,7 @@ void StandInMixer::sendDisconnectReport()
     if (elsewhere())
         return onOwnThread([&] { sendDisconnectReport(); });
     // After a status block, so the program reads it anywhere in the block.
-    writeOut(statusBlock(meterPhase++, 1) + QByteArray("\x65\x82\x30\x00", 4));
+    writeOut(statusBlock(meterPhase++, 1, mp3Fields) + QByteArray("\x65\x82\x30\x00", 4));
     connectedFlag = false;
     keepAlive->stop();
 }

@@ -37,6 +37,15 @@ public:
     // all the program has to complete it with.
     enum class DumpMode { Normal, Overrun, Short, ByteLost };
 
+    // The MP3 fields of the status blocks: the player's state, times in
+    // seconds, the names as their bytes. The total time goes out only when
+    // the status is not 3 (recording), as the mixer sends it.
+    struct Mp3Fields {
+        quint8 status = 2; // stopped
+        quint16 fileCount = 3, currentFile = 1, elapsed = 0, total = 180;
+        QByteArray folder = "MUSIC", song = "Track 1.mp3";
+    };
+
     struct ReceivedFrame {
         qint64 nsecs = 0; // since the stand-in was created
         FrameKind kind = FrameKind::Bad;
@@ -93,6 +102,10 @@ public:
     // The answer to the data request is followed by this many status
     // blocks in the same write (after the one of setStatusAroundDump).
     void setStatusBlocksAfterDump(int count) { onOwnThread([=] { statusAfterDump = count; }); }
+    // The answer to the data request ends, after its status blocks, with a
+    // sync list of these entries (each: ch, code, values...) in the same
+    // write; the model takes them as the list goes out.
+    void setSyncListAfterDump(const QList<QByteArray> &entries) { onOwnThread([=] { syncAfterDump = entries; }); }
     // Every answer to the data request goes out ms after the request, as a
     // mixer busy loading a scene starts its dump late; 0: at once. Status
     // blocks go on meanwhile.
@@ -122,6 +135,8 @@ public:
     // stand still), as a mixer with no signal sends them.
     void setMetersMoving(bool moving) { onOwnThread([=] { metersMoving = moving; }); }
     void setVerbose(bool v) { onOwnThread([=] { verbose = v; }); }
+    // The MP3 fields of every status block from now on.
+    void setMp3Fields(const Mp3Fields &f) { onOwnThread([=] { mp3Fields = f; }); }
 
     // Reports the mixer sends by itself.
     void sendSyncList(const QList<QByteArray> &entries); // each: ch, code, values...
@@ -129,6 +144,9 @@ public:
     void sendDisconnectReport();
     void sendStatusBlock();
     void sendRaw(const QByteArray &bytes);
+    // The status block the keep-alive sends next, for a test to place in a
+    // write of its own choosing (wrapNextReply).
+    QByteArray nextStatusBlock() const;
 
     QList<ReceivedFrame> frames() const { return onOwnThread([this] { return received; }); }
     QList<ReceivedFrame> framesOf(FrameKind kind) const;
@@ -162,7 +180,8 @@ public:
     }
     // For a test to set fields of the model to values of its choosing.
     void setStrip(int ch, const Strip &s) { onOwnThread([=] { strips[ch] = s; }); }
-    // The size of every status block this stand-in sends.
+    // The size of every status block this stand-in sends with the MP3
+    // fields it starts with.
     static int statusBlockSize();
     // The dump's settings after the mutes and PFLs: last scene, play and
     // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
@@ -212,6 +231,7 @@ private:
     void sendReply(const QByteArray &bytes);
     void sendDumpAnswer(const QByteArray &answer);
     void writePieces(QList<QByteArray> pieces, bool keepingAlive);
+    QByteArray syncListFrames(const QList<QByteArray> &entries);
     void writeOut(const QByteArray &bytes);
     template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
     template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
@@ -233,6 +253,8 @@ private:
     int dspReadyDelay = 400;
     bool statusAroundDump = false;
     int statusAfterDump = 0;
+    QList<QByteArray> syncAfterDump;
+    Mp3Fields mp3Fields;
     int dumpDelay = 0;
     QList<int> dumpCuts;
     int dumpCutDelay = 0;
