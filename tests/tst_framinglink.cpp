@@ -2,7 +2,8 @@
 // connected over TCP on 127.0.0.1 to the stand-in mixer. The messages here
 // hold in their own bytes the mixer's disconnect report 65 82 30 00: effect
 // module data after a preset recall, in one read with a status block or cut
-// over two reads, and a recording's status block. Neither may end the link.
+// over two reads, over TCP and over a serial device (a socat pseudo-terminal
+// pair), and a recording's status block. Neither may end the link.
 // And the smaller dump, followed in its read by whole messages that make it
 // as long as the larger one, is read in its own layout. Boxes are recorded.
 
@@ -17,12 +18,14 @@
 #include <memory>
 
 #include "alldata.h"
+#include "communicationthread.h"
 #include "eff_view.h"
 #include "globals.h"
 #include "linkedwindow.h"
 #include "loadfxmode.h"
 #include "modaldriver.h"
 #include "modelcompare.h"
+#include "ptypair.h"
 #include "selectview.h"
 
 namespace {
@@ -45,6 +48,7 @@ class TestFramingLink : public QObject
     Q_OBJECT
 
     std::unique_ptr<LinkedWindow> link;
+    std::unique_ptr<PtyPair> pty;
     StandInMixer *mixer = nullptr;
     MainWindow *window = nullptr;
 
@@ -54,8 +58,10 @@ class TestFramingLink : public QObject
     // sides, the title marked, no box but the dump notice.
     void checkLinkUp()
     {
-        QVERIFY(LinkedWindow::isLinked());
-        QVERIFY(titleConnected());
+        const QString state = QStringLiteral("title \"%1\", boxes: %2")
+                                  .arg(window->windowTitle(), link->boxes.join(QStringLiteral(" | ")));
+        QVERIFY2(LinkedWindow::isLinked(), qPrintable(state));
+        QVERIFY2(titleConnected(), qPrintable(state));
         QVERIFY(mixer->hasPeer());
         QVERIFY(mixer->programConnected());
         QCOMPARE(link->boxes, QStringList{LinkedWindow::dumpNotice()});
@@ -93,6 +99,17 @@ private slots:
         QVERIFY(mixer->errorList().isEmpty());
         QVERIFY(link->shutDown());
         link.reset();
+        if (pty) {
+            setPortOverride(QStringList());
+            pty.reset();
+        }
+    }
+
+    // The link tries these serial devices instead of the bridges it finds.
+    static void setPortOverride(const QStringList &ports)
+    {
+        QMetaObject::invokeMethod(CommunicationThread::getInstance(), "setPortOverride",
+                                  Qt::BlockingQueuedConnection, Q_ARG(QStringList, ports));
     }
 
     // A preset recall whose effect data hold 65 82 30 00: band 1 at
@@ -101,14 +118,29 @@ private slots:
     void effectDataTakenWhole_data()
     {
         QTest::addColumn<Arrangement>("arrangement");
-        QTest::newRow("alone in its read") << Arrangement::Alone;
-        QTest::newRow("a status block, then the effect data, in one read") << Arrangement::StatusFirst;
-        QTest::newRow("the effect data, then a status block, in one read") << Arrangement::StatusAfter;
-        QTest::newRow("cut over two reads") << Arrangement::CutInTwo;
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("alone in its read") << Arrangement::Alone << false;
+        QTest::newRow("a status block, then the effect data, in one read") << Arrangement::StatusFirst << false;
+        QTest::newRow("the effect data, then a status block, in one read") << Arrangement::StatusAfter << false;
+        QTest::newRow("cut over two reads") << Arrangement::CutInTwo << false;
+        QTest::newRow("serial, alone in its read") << Arrangement::Alone << true;
+        QTest::newRow("serial, the effect data, then a status block, in one read") << Arrangement::StatusAfter << true;
+        QTest::newRow("serial, cut over two reads") << Arrangement::CutInTwo << true;
     }
     void effectDataTakenWhole()
     {
         QFETCH(Arrangement, arrangement);
+        QFETCH(bool, serial);
+        if (serial) {
+            if (!PtyPair::available())
+                QSKIP("socat is not installed");
+            pty.reset(new PtyPair);
+            QVERIFY(pty->start(kWait));
+            // The stand-in leaves TCP for the device: the only way to it.
+            QVERIFY2(mixer->openSerial(pty->mixerEnd()), qPrintable(mixer->errorList().join(" | ")));
+            QCOMPARE(mixer->port(), quint16(0));
+            setPortOverride({pty->programEnd()});
+        }
         QVERIFY(connectNow());
         window->enterInterface(kFxChannel);
         auto *page = window->findChild<EFF_View *>();
