@@ -75,6 +75,13 @@ class TestFramingLink : public QObject
         checkLinkUp();
     }
 
+    // The link tries these serial devices instead of the bridges it finds.
+    static void setPortOverride(const QStringList &ports)
+    {
+        QMetaObject::invokeMethod(CommunicationThread::getInstance(), "setPortOverride",
+                                  Qt::BlockingQueuedConnection, Q_ARG(QStringList, ports));
+    }
+
     // Connects with the stand-in set up as the caller chose.
     bool connectNow()
     {
@@ -96,20 +103,15 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(mixer->errorList().isEmpty());
-        QVERIFY(link->shutDown());
+        const QStringList errors = mixer->errorList();
+        const bool down = link->shutDown();
         link.reset();
         if (pty) {
             setPortOverride(QStringList());
             pty.reset();
         }
-    }
-
-    // The link tries these serial devices instead of the bridges it finds.
-    static void setPortOverride(const QStringList &ports)
-    {
-        QMetaObject::invokeMethod(CommunicationThread::getInstance(), "setPortOverride",
-                                  Qt::BlockingQueuedConnection, Q_ARG(QStringList, ports));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QStringLiteral(" | "))));
+        QVERIFY(down);
     }
 
     // A preset recall whose effect data hold 65 82 30 00: band 1 at
