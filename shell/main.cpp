@@ -7,7 +7,8 @@
 
 int main(int argc, char *argv[])
 {
-    qDebug() << "[" __FILE__ << __LINE__ << "]" << "经过";
+    // The file's name only: the log must not carry the build machine's paths.
+    qDebug().noquote() << QStringLiteral("[main.cpp][%1] 经过").arg(__LINE__);
     // Nothing here draws with OpenGL: plain raster windows spare the first
     // window the loading and set-up of the GL driver that Qt otherwise does
     // so that a GL widget could join it later.

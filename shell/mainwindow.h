@@ -105,15 +105,14 @@ private:
     void sendDisconnect();
     void startWatchdog(int ms);
     // What one way of ending a link does beside what all of them do (the
-    // state goes down, the watchdog stops, the link picture and the MP3 bar
-    // hide, the title loses its mark).
+    // state goes down, the waits of the old link are dropped, the watchdog
+    // stops, the link picture, the overlay and the MP3 bar hide, the window
+    // is enabled, the title loses its mark).
     enum EndStep {
         CloseLink = 1,       // the link is open: close it
         SendDisconnect = 2,  // close it with the disconnect command as its last words
-        HideBusy = 4,
-        LevelBarsToZero = 8,
-        EnableWindow = 16,
-        MetersToZero = 32,   // the record meters and the level bar fall to zero
+        LevelBarsToZero = 4,
+        MetersToZero = 8,    // the record meters and the level bar fall to zero
     };
     // Ends the link; a message is shown last, in a box.
     void endLink(int steps, const QString &message = QString());

@@ -105,19 +105,19 @@ void MainWindow::CommunicationCheckout(int code)
         break;
     case LinkStatus::ReplyMissing:
         if (linkState == LinkState::Open)
-            endLink(CloseLink | HideBusy | LevelBarsToZero | EnableWindow | MetersToZero,
+            endLink(CloseLink | LevelBarsToZero | MetersToZero,
                     tl("通信超时，请检查相应的接口!"));
         break;
     case LinkStatus::DumpOverrun:
         // The meters keep their last values.
         if (linkState == LinkState::Open)
-            endLink(CloseLink | LevelBarsToZero | EnableWindow, tl("数据出错!"));
+            endLink(CloseLink | LevelBarsToZero, tl("数据出错!"));
         break;
     case LinkStatus::OpenFailed:
         if (linkState == LinkState::Open)
             break; // a stale report: the link that is up stays up
         // No link was opened: nothing to close, no meter moved.
-        endLink(EnableWindow, tl("连接出错，请检查相应的接口、IP地址或端口号!"));
+        endLink(0, tl("连接出错，请检查相应的接口、IP地址或端口号!"));
         break;
     default:
         break;
@@ -126,25 +126,32 @@ void MainWindow::CommunicationCheckout(int code)
 
 // Every way a link ends, the steps that differ chosen by steps. Runs once
 // per link: the state is down before the message box opens, so reports
-// that arrive while it is open find nothing to do.
+// that arrive while it is open find nothing to do. Whatever the old link
+// was waiting for ends with it: the window is always usable afterwards
+// (enabled, no overlay, no watchdog), and nothing it waited for is carried
+// into the next link, which would otherwise find the overlay up and its
+// status blocks no longer feeding the watchdog.
 void MainWindow::endLink(int steps, const QString &message)
 {
     linkState = LinkState::Down;
     receiveParser.reset();
+    dspInitPending = false;
+    disableForNextPair = false;
+    // A scene sent from a file and not yet acknowledged: a late
+    // acknowledgement must not bring it over the next link's state.
+    sceneBuffer.clear();
     if (steps & CloseLink)
         emit CommunicationClose();
     if (steps & SendDisconnect)
         sendDisconnect();
     linkIconLabel->hide();
-    if (steps & HideBusy)
-        busyLabel->hide();
+    hideBusyMessage();
     if (steps & LevelBarsToZero)
         levelBarsToZero();
     connected = 0;
     Mp3ShowMode(false);
     watchdogTimer->stop();
-    if (steps & EnableWindow)
-        setEnabled(true);
+    setEnabled(true);
     setWindowTitle(plainTitle());
     if (steps & MetersToZero)
         metersToZero();
@@ -279,11 +286,11 @@ void MainWindow::connectionConfirmed(bool logLine)
     linkIconLabel->show();
     setWindowTitle(plainTitle() + QStringLiteral(" (Connect)"));
     dspInitPending = false;
-    receiveParser.resetDump();
     sendCommand(ParamType::Command, CommandByte::DataRequest, 0xFF);
 }
 
-// The mixer said goodbye: no message, and the window stays as it is.
+// The mixer said goodbye: no message, and the record meters keep their
+// values.
 void MainWindow::disconnectReport()
 {
     endLink(CloseLink | LevelBarsToZero);

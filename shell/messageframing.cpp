@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <cstring>
 #include <vector>
 
 #include "alldata.h"
@@ -16,12 +17,37 @@ const QByteArray kReplyHeader("\x65\x82", 2);
 const QByteArray kSyncHeader(frameHeader, kFrameHeaderSize);
 const QByteArray kQuery(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
 
-// What may begin at one position: the lengths of the whole messages that
-// fit, and whether the read ends inside one.
+// The byte after 65 82 whose reply means something only with the byte
+// after it: the connect answer's value, the data request's FF, the EQ
+// reset's channel, a channel's or the whole mixer's code.
+bool needsFourthByte(int x)
+{
+    return x < kChannelCount || x == CommandByte::Connect || x == CommandByte::DataRequest
+        || x == CommandByte::EqReset || x == kWholeMixer;
+}
+
+// One reading of the message at a position.
+struct Candidate {
+    int length = 0;
+    // Not the message's full form (three bytes of a reply that needs its
+    // fourth, a reply with effect data read without them): taken only in
+    // the middle of the bytes, never where they end.
+    bool complete = true;
+    // The message takes all the bytes that follow (the dump, effect data
+    // of a length of 128 or more).
+    bool toEnd = false;
+};
+
+// What may begin at one position: its readings in the order the split
+// prefers them, and whether the bytes end inside the message.
 struct Candidates {
-    QVarLengthArray<int, 4> lengths;
+    MessageFraming::Kind kind = MessageFraming::Kind::Reply;
+    QVarLengthArray<Candidate, 4> readings;
     bool cut = false;
-    int statusBlockLength = -1; // by its lengths, once they are in the read
+    // A status block whose state and names are whole, cut in its meters.
+    bool statusInMeters = false;
+    // A sync frame cut in its checksum only.
+    bool syncWithoutChecksum = false;
 };
 
 class Reader
@@ -29,22 +55,25 @@ class Reader
 public:
     Reader(const QByteArray &b, int p) : b(b), p(p), left(b.size() - p) {}
 
-    // Whether a message's fixed start is here; when the read ends inside
+    // Whether a message's fixed start is here; when the bytes end inside
     // it, the message is cut.
     bool opens(const QByteArray &start, Candidates *c) const
     {
-        if (left < start.size()) {
-            if (start.startsWith(b.mid(p)))
-                c->cut = true;
+        const int n = qMin(left, int(start.size()));
+        if (std::memcmp(b.constData() + p, start.constData(), size_t(n)) != 0)
+            return false;
+        if (n < start.size()) {
+            c->cut = true;
             return false;
         }
-        return b.indexOf(start, p) == p;
+        return true;
     }
     int at(int i) const { return static_cast<unsigned char>(b.at(p + i)); }
     bool has(int n) const { return n <= left; }
 
     void statusBlock(Candidates *c) const
     {
+        c->kind = MessageFraming::Kind::StatusBlock;
         if (!opens(kStatusHeader, c))
             return;
         const int h = kStatusHeader.size();
@@ -57,70 +86,83 @@ public:
         if (!present(song + 1, c))
             return;
         const int meters = song + 1 + at(song);
-        c->statusBlockLength = meters + StatusBlocks::kMeterBytes;
-        // One that ends with the read inside its meters is a shorter block,
-        // as the mixer may send: its state and names are all there.
-        if (has(meters) && !has(c->statusBlockLength))
-            c->lengths.append(left);
-        else
-            add(c, c->statusBlockLength);
+        if (has(meters) && !has(meters + StatusBlocks::kMeterBytes))
+            c->statusInMeters = true;
+        add(c, {meters + StatusBlocks::kMeterBytes});
     }
 
     void reply(Candidates *c) const
     {
+        c->kind = MessageFraming::Kind::Reply;
         if (!opens(kReplyHeader, c))
             return;
         if (!present(3, c))
             return;
-        // 65 82 and a command byte, or a channel and a code.
-        add(c, 3);
-        add(c, 4);
-        if (!has(4))
+        const int x = at(2);
+        // A reply of 65 82 and a command byte, or with a channel and a code.
+        if (!has(4)) {
+            add(c, {3, !needsFourthByte(x)});
+            c->cut = true;
             return;
-        const int ch = at(2), code = at(3);
+        }
+        const int y = at(3);
         // A new dump: all that follows is its data.
-        if (ch == CommandByte::DataRequest && code == 0xFF)
-            c->lengths.append(left);
+        if (x == CommandByte::DataRequest && y == 0xFF) {
+            c->readings.append({left, true, true});
+            return;
+        }
         // Effect module data: a length byte, then as many bytes, or all
         // the rest for a length of 128 or more.
-        if (code == ParamCode::FxPreset && ch >= kFirstFxChannel && ch < kFirstOutputChannel) {
-            if (!present(5, c))
-                return;
-            if (at(4) >= 128)
-                c->lengths.append(left);
-            else
-                add(c, 5 + at(4));
+        if (y == ParamCode::FxPreset && x >= kFirstFxChannel && x < kFirstOutputChannel) {
+            if (present(5, c)) {
+                if (at(4) >= 128)
+                    c->readings.append({left, true, true});
+                else
+                    add(c, {5 + at(4)});
+            }
+            add(c, {4, false});
+            add(c, {3, false});
+            return;
         }
+        add(c, {3, !needsFourthByte(x)});
+        add(c, {4});
     }
 
     void syncFrame(Candidates *c) const
     {
+        c->kind = MessageFraming::Kind::SyncFrame;
         if (!opens(kSyncHeader, c))
             return;
         const int h = kSyncHeader.size();
-        if (present(h + 1, c))
-            add(c, h + 1 + at(h));
+        if (!present(h + 1, c))
+            return;
+        const int length = h + 1 + at(h);
+        // The entry ends before the checksum.
+        if (has(length - 1) && !has(length))
+            c->syncWithoutChecksum = true;
+        add(c, {length});
     }
 
     void query(Candidates *c) const
     {
+        c->kind = MessageFraming::Kind::Query;
         if (opens(kQuery, c))
-            c->lengths.append(kQuery.size());
+            c->readings.append({int(kQuery.size())});
     }
 
 private:
-    // Whether the first n bytes are in the read; if not, the message is cut.
+    // Whether the first n bytes are here; if not, the message is cut.
     bool present(int n, Candidates *c) const
     {
         if (!has(n))
             c->cut = true;
         return has(n);
     }
-    // A whole message of n bytes, or one the read ends inside.
-    void add(Candidates *c, int n) const
+    // A reading of n bytes, when they are all here.
+    void add(Candidates *c, Candidate r) const
     {
-        if (present(n, c))
-            c->lengths.append(n);
+        if (present(r.length, c))
+            c->readings.append(r);
     }
 
     const QByteArray &b;
@@ -128,17 +170,76 @@ private:
     const int left;
 };
 
+// Message kinds begin with different bytes, so at most one fits a position.
 Candidates candidatesAt(const QByteArray &b, int p)
 {
-    Candidates c;
     const Reader r(b, p);
-    r.statusBlock(&c);
-    r.reply(&c);
-    r.syncFrame(&c);
-    r.query(&c);
+    Candidates c;
+    switch (static_cast<unsigned char>(b.at(p))) {
+    case 0x39:
+        r.statusBlock(&c);
+        break;
+    case 0x65:
+        r.reply(&c);
+        break;
+    default:
+        if (b.at(p) == kSyncHeader.at(0))
+            r.syncFrame(&c);
+        else if (b.at(p) == kQuery.at(0))
+            r.query(&c);
+        break;
+    }
     return c;
 }
 } // namespace
+
+MessageFraming::Split MessageFraming::split(const QByteArray &bytes)
+{
+    const int size = bytes.size();
+    // From the end back: whether whole messages follow from each position
+    // to the end (the last perhaps cut), and by which reading.
+    constexpr int kNotGood = -1, kCut = 0;
+    std::vector<int> choice(size_t(size) + 1, kNotGood);
+    choice[size_t(size)] = kCut;
+    std::vector<Candidates> found(static_cast<size_t>(size));
+    for (int p = size - 1; p >= 0; --p) {
+        Candidates c = candidatesAt(bytes, p);
+        for (const Candidate &r : c.readings) {
+            if (!r.complete && p + r.length == size)
+                continue;
+            if (choice[size_t(p + r.length)] != kNotGood) {
+                choice[size_t(p)] = r.length;
+                break;
+            }
+        }
+        if (choice[size_t(p)] == kNotGood && c.cut)
+            choice[size_t(p)] = kCut;
+        found[size_t(p)] = c;
+    }
+
+    Split s;
+    s.fromFirstByte = choice[0] != kNotGood;
+    int p = 0;
+    while (p < size) {
+        if (choice[size_t(p)] == kNotGood) {
+            const int from = p;
+            while (choice[size_t(p)] == kNotGood)
+                ++p;
+            s.skipped += p - from;
+            continue;
+        }
+        const Candidates &c = found[size_t(p)];
+        if (choice[size_t(p)] == kCut) {
+            s.cutFrom = p;
+            s.cutKind = c.kind;
+            s.cutTakenAsIs = c.statusInMeters || c.syncWithoutChecksum;
+            break;
+        }
+        s.messages.append({p, choice[size_t(p)], c.kind});
+        p += choice[size_t(p)];
+    }
+    return s;
+}
 
 bool MessageFraming::messagesOnly(const QByteArray &bytes, int from, bool firstWhole)
 {
@@ -156,22 +257,36 @@ bool MessageFraming::messagesOnly(const QByteArray &bytes, int from, bool firstW
         if (p == size)
             return true;
         const Candidates c = candidatesAt(bytes, p);
+        if (c.statusInMeters)
+            return true; // a status block the read ends inside its meters
         if (c.cut && !(firstWhole && p == from))
             return true;
-        for (int n : c.lengths) {
-            char &s = seen[size_t(p + n - from)];
+        for (const Candidate &r : c.readings) {
+            char &s = seen[size_t(p + r.length - from)];
             if (!s) {
                 s = 1;
-                todo.push_back(p + n);
+                todo.push_back(p + r.length);
             }
         }
     }
     return false;
 }
 
-bool MessageFraming::isWholeStatusBlock(const QByteArray &bytes)
+bool MessageFraming::wholeMessagesOnly(const QByteArray &bytes, int from)
 {
-    if (!bytes.startsWith(kStatusHeader))
+    const int size = bytes.size();
+    if (from >= size)
         return false;
-    return candidatesAt(bytes, 0).statusBlockLength == bytes.size();
+    std::vector<char> whole(size_t(size - from) + 1, 0);
+    whole[size_t(size - from)] = 1;
+    for (int p = size - 1; p >= from; --p) {
+        const Candidates c = candidatesAt(bytes, p);
+        for (const Candidate &r : c.readings) {
+            if (r.complete && !r.toEnd && whole[size_t(p + r.length - from)]) {
+                whole[size_t(p - from)] = 1;
+                break;
+            }
+        }
+    }
+    return whole[0];
 }

@@ -16,46 +16,24 @@
 Q_LOGGING_CATEGORY(lcReceive, "mixer.receive", QtInfoMsg)
 
 namespace {
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
-
 inline int u8(const QByteArray &b, int i)
 {
     return static_cast<unsigned char>(b.at(i));
 }
 
-// The byte that follows the last occurrence of pattern, or -1 when the
-// block ends right after it.
-int byteAfterLast(const QByteArray &block, const QByteArray &pattern)
+// 39 B5 00, in front of the status block's fields.
+constexpr int kStatusHeaderSize = 3;
+
+const QByteArray &dumpReply()
 {
-    const int at = block.lastIndexOf(pattern) + pattern.size();
-    return at < block.size() ? u8(block, at) : -1;
+    static const QByteArray r("\x65\x82\x31\xFF", 4);
+    return r;
 }
 } // namespace
 
 ReceiveParser::ReceiveParser(ReceiveParserHost *h)
     : host(h)
 {
-    mp3StatusPattern = bytes({0x39, 0xB5, 0x00});
-    deviceQueryPattern = QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
-    for (int m = 0; m < 4; ++m) {
-        fxDataPatterns[m] = bytes({0x65, 0x82, kFirstFxChannel + m, ParamCode::FxPreset});
-        fxStoredPatterns[m] = bytes({0x65, 0x82, kFirstFxChannel + m, ParamCode::FxStore});
-    }
-    sceneStoredPattern = bytes({0x65, 0x82, CommandByte::StoreScene});
-    connectPattern = bytes({0x65, 0x82, CommandByte::Connect});
-    copyDonePattern = bytes({0x65, 0x82, CommandByte::Copy});
-    eqResetPattern = bytes({0x65, 0x82, CommandByte::EqReset});
-    sceneDonePattern = bytes({0x65, 0x82, 0xFF, ParamCode::Scene});
-    reloadPattern = bytes({0x65, 0x82, CommandByte::RecallScene});
-    dumpStartPattern = bytes({0x65, 0x82, CommandByte::DataRequest, 0xFF});
-    dspReadyPattern = bytes({0x65, 0x82, 0x7F});
-    syncHeaderPattern = QByteArray(frameHeader, kFrameHeaderSize);
 }
 
 int ReceiveParser::expectedDumpSize()
@@ -63,17 +41,18 @@ int ReceiveParser::expectedDumpSize()
     return deviceVariant == 1 ? kDumpSizeWithLinks : kDumpSizeWithoutLinks;
 }
 
-void ReceiveParser::resetDump()
+void ReceiveParser::dropDump()
 {
     dumpBuffer.clear();
     collecting = false;
-    carried.clear();
-    ++dumpGeneration;
 }
 
 void ReceiveParser::reset()
 {
-    resetDump();
+    dropDump();
+    carried.clear();
+    reads.clear();
+    pending.clear();
 }
 
 void ReceiveParser::parse(const QByteArray &block)
@@ -81,82 +60,123 @@ void ReceiveParser::parse(const QByteArray &block)
     qCDebug(lcReceive) << "[receive]" << block.size();
     if (block.isEmpty())
         return;
+    reads.append(block);
+    // A read is split whole before any of its messages is acted on, so that
+    // a notice opened by one (an event loop, in which the next reads come)
+    // finds the dump's collection set up and the read's other messages in
+    // line before the next read's.
+    for (;;) {
+        if (!pending.isEmpty()) {
+            act(pending.takeFirst());
+        } else if (!reads.isEmpty()) {
+            take(reads.takeFirst());
+        } else {
+            break;
+        }
+    }
+}
+
+void ReceiveParser::push(Step step, const QByteArray &bytes, bool collected)
+{
+    Pending p;
+    p.step = step;
+    p.bytes = bytes;
+    p.collected = collected;
+    pending.append(p);
+}
+
+void ReceiveParser::take(const QByteArray &block)
+{
     if (!collecting) {
-        scan(block);
+        takeMessages(block);
         return;
     }
     // Whole messages from the first byte on where the dump should go on:
     // the mixer has stopped sending the dump and gone back to its reports.
-    // Anything else is dump data, whatever its first bytes are.
+    // Anything else is dump data, whatever its first bytes are. Nothing of
+    // the dump is taken, nor anything after it in the read.
     if (MessageFraming::messagesOnly(block, 0, true)) {
-        overrun();
+        dropDump();
+        push(Step::Overrun);
         return;
     }
     // A dump being collected takes the bytes it still lacks; the rest of
-    // the block holds the messages that followed it.
-    const QByteArray rest = collect(block);
-    if (!rest.isEmpty())
-        scan(rest);
-}
-
-QByteArray ReceiveParser::collect(const QByteArray &block)
-{
+    // the read holds the messages that followed it.
     const int need = expectedDumpSize() - dumpBuffer.size();
     if (need > block.size()) {
         dumpBuffer.append(block);
-        return QByteArray();
+        return;
     }
     // Bytes after the dump's last byte that are not the mixer's messages
     // are the middle of one: the dump was short and took its end from what
     // followed it.
     if (!MessageFraming::messagesOnly(block, need)) {
-        overrun();
-        return QByteArray();
-    }
-    // Dropped before the dump is applied: its notice runs an event loop
-    // that parses further blocks.
-    const QByteArray dump = dumpBuffer + block.left(need);
-    resetDump();
-    applyDump(dump, true);
-    return block.mid(need);
-}
-
-// Nothing of the dump is taken, and nothing after it in the block.
-void ReceiveParser::overrun()
-{
-    resetDump();
-    host->dumpOverrun();
-}
-
-void ReceiveParser::scan(const QByteArray &block)
-{
-    const int replySize = dumpStartPattern.size();
-    // The reply begun at the end of earlier blocks, carried on or completed
-    // here; a read boundary may fall after any of its bytes.
-    if (!carried.isEmpty()) {
-        const QByteArray joined = carried + block;
-        carried.clear();
-        if (joined.startsWith(dumpStartPattern)) {
-            dumpReplyFound(QByteArray(), joined.mid(replySize));
-            return;
-        }
-        if (dumpStartPattern.startsWith(joined)) {
-            carried = joined;
-            return;
-        }
-    }
-    const int at = block.indexOf(dumpStartPattern);
-    if (at >= 0) {
-        dumpReplyFound(block.left(at), block.mid(at + replySize));
+        dropDump();
+        push(Step::Overrun);
         return;
     }
-    messages(block);
-    // Keep the longest end of the block that begins the reply (65, 65 82
-    // or 65 82 31); those bytes mean nothing on their own.
-    for (int n = replySize - 1; n > 0; --n) {
-        if (block.endsWith(dumpStartPattern.left(n))) {
-            carried = block.right(n);
-            break;
+    push(Step::ApplyDump, dumpBuffer + block.left(need), true);
+    dropDump();
+    if (need < block.size())
+        takeMessages(block.mid(need));
+}
+
+void ReceiveParser::takeMessages(const QByteArray &block)
+{
+    QByteArray bytes = block;
+    MessageFraming::Split s;
+    // A message the last read cut goes on in this one when the two together
+    // are messages from the first byte on (or the message is still cut).
+    // Otherwise the part of it the earlier read brought is dropped, unless
+    // it can be read as it stands (a status block without its meters, a
+    // sync frame without its checksum), and the bytes of the later reads
+    // are split on their own.
+    bool stillCut = false;
+    if (!carried.isEmpty()) {
+        const QByteArray joined = carried + block;
+        const MessageFraming::Split j = MessageFraming::split(joined);
+        if (j.fromFirstByte) {
+            bytes = joined;
+            s = j;
+            stillCut = j.cutFrom == 0;
+        } else {
+            if (carriedTakenAsIs) {
+                Pending p;
+                p.kind = carriedKind;
+                p.bytes = carried.left(carriedOwn);
+                pending.append(p);
+            }
+            if (carriedOwn < carried.size())
+                bytes = carried.mid(carriedOwn) + block;
+            s = MessageFraming::split(bytes);
+        }
+        carried.clear();
+    } else {
+        s = MessageFraming::split(bytes);
+    }
+    if (s.skipped > 0)
+        qCDebug(lcReceive) << "[receive] skipped" << s.skipped;
+    for (const MessageFraming::Message &m : s.messages) {
+        const QByteArray message = bytes.mid(m.offset, m.length);
+        if (m.kind == MessageFraming::Kind::Reply && message.startsWith(dumpReply())) {
+            // All that follows is the dump's; it is the last message.
+            takeDump(message.mid(dumpReply().size()));
+            return;
+        }
+        Pending p;
+        p.kind = m.kind;
+        p.bytes = message;
+        p.startsRead = m.offset == 0;
+        pending.append(p);
+    }
+    if (s.cutFrom >= 0) {
+        carried = bytes.mid(s.cutFrom);
+        // What the read it began in brought of it: the rest may still turn
+        // out to be messages of their own.
+        if (!stillCut) {
+            carriedOwn = carried.size();
+            carriedKind = s.cutKind;
+            carriedTakenAsIs = s.cutTakenAsIs;
         }
     }
 }
@@ -166,11 +186,12 @@ void ReceiveParser::scan(const QByteArray &block)
 int ReceiveParser::dumpExtent(const QByteArray &after)
 {
     const int size = after.size();
-    // The smaller dump followed in its read by a status block: under a
-    // handshake that named the smaller dump, that is likelier than a larger
-    // dump whose last 96 bytes happen to be a status block by its lengths.
+    // Under a handshake that named the smaller dump, that dump followed in
+    // its read by whole messages which happen to make the larger size is
+    // likelier than a larger dump whose last bytes happen to be whole
+    // messages.
     if (size == kDumpSizeWithLinks && deviceVariant == 0
-        && MessageFraming::isWholeStatusBlock(after.mid(kDumpSizeWithoutLinks)))
+        && MessageFraming::wholeMessagesOnly(after, kDumpSizeWithoutLinks))
         return kDumpSizeWithoutLinks;
     // A block of exactly either size is that dump, whatever the handshake
     // named.
@@ -187,85 +208,74 @@ int ReceiveParser::dumpExtent(const QByteArray &after)
     return expected;
 }
 
-void ReceiveParser::dumpReplyFound(const QByteArray &before, const QByteArray &after)
+// Everything after the dump's reply is dump data, whatever bytes they
+// happen to hold, and may be none yet.
+void ReceiveParser::takeDump(const QByteArray &after)
 {
-    // Everything after the reply is dump data, whatever bytes they happen
-    // to hold, and may be none yet. The collection is set up before the
-    // messages in front of the reply are acted on: a notice they open
-    // parses the next blocks, which belong to the dump.
     const int extent = dumpExtent(after);
-    resetDump();
-    const unsigned generation = dumpGeneration;
+    dropDump();
     if (extent < 0) {
         dumpBuffer = after;
         collecting = true;
-    }
-    if (!before.isEmpty())
-        messages(before);
-    if (extent < 0 || generation != dumpGeneration)
         return;
+    }
     if (!MessageFraming::messagesOnly(after, extent)) {
-        overrun();
+        push(Step::Overrun);
         return;
     }
-    applyDump(after.left(extent), false);
-    const QByteArray rest = after.mid(extent);
-    if (!rest.isEmpty())
-        scan(rest);
+    push(Step::ApplyDump, after.left(extent), false);
+    if (extent < after.size())
+        takeMessages(after.mid(extent));
 }
 
-void ReceiveParser::messages(const QByteArray &block)
+void ReceiveParser::act(const Pending &p)
 {
-    if (block.contains(deviceQueryPattern)) {
+    switch (p.step) {
+    case Step::Overrun:
+        host->dumpOverrun();
+        return;
+    case Step::ApplyDump:
+        AllData::UnpackAllData(p.bytes);
+        host->dumpApplied(p.collected);
+        return;
+    case Step::Message:
+        break;
+    }
+    switch (p.kind) {
+    case MessageFraming::Kind::StatusBlock:
+        mp3Status(p.bytes.mid(kStatusHeaderSize));
+        break;
+    case MessageFraming::Kind::Reply:
+        reply(p.bytes, p.startsRead);
+        break;
+    case MessageFraming::Kind::SyncFrame:
+        syncFrame(p.bytes);
+        break;
+    case MessageFraming::Kind::Query: {
         QByteArray answer;
         answer.append(char(DeviceCheck::kIdentByte));
         answer.append(char(deviceVariant == 1 ? DeviceCheck::kVariant1 : DeviceCheck::kVariant0));
         host->writeRaw(answer);
+        break;
     }
-
-    const bool startsWithReply = block.size() >= 2 && u8(block, 0) == 0x65 && u8(block, 1) == 0x82;
-    if (!block.contains(mp3StatusPattern) && startsWithReply) {
-        // The DSP report anywhere else in the block is not lost behind the
-        // reply that decides.
-        if (!replyAtStart(block) && block.contains(dspReadyPattern))
-            host->dspReady();
-        return;
     }
-    // The DSP report anywhere in a block that also holds a status block or
-    // another reply: without it the window would stay disabled behind the
-    // overlay.
-    if (block.contains(dspReadyPattern))
-        host->dspReady();
-    patternSearch(block);
 }
 
-// Returns whether the block's reply was the DSP report.
-bool ReceiveParser::replyAtStart(const QByteArray &block)
+// One reply, 65 82 and two bytes (or one: p1 is then -1), acted on by the
+// first rule that fits.
+void ReceiveParser::reply(const QByteArray &r, bool startsRead)
 {
-    QByteArray r = block;
-    const int sync = block.indexOf(syncHeaderPattern);
-    if (sync >= 0) {
-        const QByteArray s = block.mid(sync);
-        int rest = 0;
-        syncList(s, &rest);
-        r = s.mid(rest);
-    }
-    const QByteArray p = r.mid(2);
-    if (p.isEmpty())
-        return false;
-    const int p0 = u8(p, 0);
-    const int p1 = p.size() > 1 ? u8(p, 1) : -1; // -1: not in the block
+    const int p0 = u8(r, 2);
+    const int p1 = r.size() > 3 ? u8(r, 3) : -1;
 
     if (p0 == CommandByte::Connect) {
-        // The mixer's disconnect report counts wherever it starts.
+        // The mixer's disconnect report, wherever it stands in a read.
         if (p1 == 0x7F)
-            host->connectionConfirmed(true);
+            host->connectionConfirmed(startsRead);
         else if (p1 == 0x00)
             host->disconnectReport();
     } else if (p0 == CommandByte::DataRequest && p1 == 0xFF) {
-        // Only reached when the two bytes in front of P are not 65 82
-        // (after a sync list): the reply itself is found by scan().
-        dumpReplyFound(QByteArray(), p.mid(2));
+        // Taken as the dump when the read was split.
     } else if (p0 == CommandByte::RecallScene) {
         host->reread();
     } else if (p0 == CommandByte::StoreScene) {
@@ -279,87 +289,12 @@ bool ReceiveParser::replyAtStart(const QByteArray &block)
         sceneRecallDone();
     } else if (p1 == ParamCode::FxPreset) {
         if (p0 >= kFirstFxChannel && p0 < kFirstOutputChannel)
-            fxData(p0 - kFirstFxChannel, p.mid(2));
+            fxData(p0 - kFirstFxChannel, r.mid(4));
     } else if (p1 == ParamCode::FxStore) {
         host->fxStored();
     } else if (p0 == 0x7F) {
         host->dspReady();
-        return true;
     }
-    return false;
-}
-
-// The first reply found decides; a sync list is decoded as well, so a
-// change made on the mixer is not lost behind a reply in the same read.
-void ReceiveParser::patternSearch(const QByteArray &block)
-{
-    const bool replied = firstReplyPattern(block);
-    const int sync = block.indexOf(syncHeaderPattern);
-    if (sync >= 0) {
-        syncList(block.mid(sync), nullptr);
-        return;
-    }
-    if (replied)
-        return;
-    const int mp3 = block.lastIndexOf(mp3StatusPattern);
-    if (mp3 >= 0)
-        mp3Status(block.mid(mp3 + mp3StatusPattern.size()));
-}
-
-// Acts on the first reply pattern found, in the order of the list; returns
-// whether there was one.
-bool ReceiveParser::firstReplyPattern(const QByteArray &block)
-{
-    if (block.contains(connectPattern)) {
-        const int value = byteAfterLast(block, connectPattern);
-        if (value == 0x7F)
-            host->connectionConfirmed(false);
-        else if (value == 0x00)
-            host->disconnectReport();
-        return true;
-    }
-    if (block.contains(reloadPattern)) {
-        host->reread();
-        return true;
-    }
-    if (block.contains(eqResetPattern)) {
-        const int channel = byteAfterLast(block, eqResetPattern);
-        if (channel >= 0)
-            eqReset(channel);
-        return true;
-    }
-    if (block.contains(sceneStoredPattern)) {
-        host->sceneStored();
-        return true;
-    }
-    if (block.contains(copyDonePattern)) {
-        copyDone();
-        return true;
-    }
-    if (block.contains(sceneDonePattern)) {
-        sceneRecallDone();
-        return true;
-    }
-    for (const QByteArray &pattern : fxStoredPatterns) {
-        if (block.contains(pattern)) {
-            host->fxStored();
-            return true;
-        }
-    }
-    for (int m = 0; m < 4; ++m) {
-        const int at = block.lastIndexOf(fxDataPatterns[m]);
-        if (at >= 0) {
-            fxData(m, block.mid(at + fxDataPatterns[m].size()));
-            return true;
-        }
-    }
-    return false;
-}
-
-void ReceiveParser::applyDump(const QByteArray &dump, bool collected)
-{
-    AllData::UnpackAllData(dump);
-    host->dumpApplied(collected);
 }
 
 void ReceiveParser::sceneRecallDone()
@@ -429,10 +364,10 @@ void ReceiveParser::fxData(int module, const QByteArray &afterPattern)
     host->fxDataApplied(module);
 }
 
-void ReceiveParser::syncList(const QByteArray &s, int *rest)
+void ReceiveParser::syncFrame(const QByteArray &frame)
 {
     QVector<StatusBlocks::SyncEntry> entries;
-    StatusBlocks::decodeSyncList(s, &entries, rest);
+    StatusBlocks::decodeSyncList(frame, &entries);
     for (const StatusBlocks::SyncEntry &e : entries)
         host->syncEntry(e);
 }

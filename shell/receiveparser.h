@@ -2,21 +2,27 @@
 #define RECEIVEPARSER_H
 
 #include <QByteArray>
+#include <QList>
+
+#include "messageframing.h"
 
 class ReceiveParserHost;
 
-// Interprets the blocks read from the mixer. A block is whatever arrived in
-// one read: several messages, part of one, or a piece of the full data dump.
-// Messages are recognised by fixed patterns and by the first bytes of the
-// block; the records are updated here and the host is told what happened.
-// The dump's reply is found wherever it starts, also when read boundaries
-// fall inside it. A first block of exactly either dump size is that dump;
-// otherwise the dump takes the size the handshake's variant announces, and
-// what follows it is parsed as the next messages. A dump the mixer cut
-// short is known by its framing only: by bytes after its last byte that
-// are not whole messages, or by a read of whole messages from its first
-// byte while it is still being collected. Either is an overrun, and nothing
-// of it is taken.
+// Interprets the reads from the mixer. A read is whatever arrived at once:
+// several messages, the end of one begun in the read before, the start of
+// one the next read goes on with, or a piece of the full data dump. Each
+// read is split into the mixer's messages by their whole structure
+// (MessageFraming), and each message is acted on once, in the order it
+// came, by its own kind: bytes inside one message never count as another.
+// The records are updated here and the host is told what happened.
+//
+// The dump's reply takes every byte after it. A first block of exactly
+// either dump size is that dump; otherwise the dump takes the size the
+// handshake's variant announces, and what follows it is split into the
+// next messages. A dump the mixer cut short is known by its framing only:
+// by bytes after its last byte that are not whole messages, or by a read of
+// whole messages from its first byte while it is still being collected.
+// Either is an overrun, and nothing of it is taken.
 class ReceiveParser
 {
 public:
@@ -24,11 +30,9 @@ public:
 
     void parse(const QByteArray &block);
 
-    // Drops a dump being collected (a new connection was confirmed).
-    void resetDump();
     // Drops all that belongs to a link that went down: a dump being
     // collected, a message begun at the end of a read, and the messages of
-    // a read not yet handled.
+    // a read not yet acted on.
     void reset();
     bool collectingDump() const { return collecting; }
     int collectedSize() const { return dumpBuffer.size(); }
@@ -36,47 +40,44 @@ public:
     static int expectedDumpSize();
 
 private:
-    QByteArray collect(const QByteArray &block);
-    void scan(const QByteArray &block);
+    // What the reads came to, in order, waiting to be acted on.
+    enum class Step { Message, ApplyDump, Overrun };
+    struct Pending {
+        Step step = Step::Message;
+        MessageFraming::Kind kind = MessageFraming::Kind::Reply;
+        QByteArray bytes;
+        bool startsRead = false; // the message is the first of its read
+        bool collected = false;  // ApplyDump: the dump came in pieces
+    };
+
+    void take(const QByteArray &block);
+    void takeMessages(const QByteArray &block);
+    void takeDump(const QByteArray &after);
+    void dropDump();
+    void push(Step step, const QByteArray &bytes = QByteArray(), bool collected = false);
+    void act(const Pending &p);
     static int dumpExtent(const QByteArray &after);
-    void dumpReplyFound(const QByteArray &before, const QByteArray &after);
-    void messages(const QByteArray &block);
-    // A block that begins with a reply (65 82) and holds no status block:
-    // its first reply decides.
-    bool replyAtStart(const QByteArray &block);
-    // Any other block: searched for the reply patterns in their order.
-    void patternSearch(const QByteArray &block);
-    bool firstReplyPattern(const QByteArray &block);
-    void overrun();
-    void applyDump(const QByteArray &dump, bool collected);
+    void reply(const QByteArray &r, bool startsRead);
     void sceneRecallDone();
     void copyDone();
     void eqReset(int channel);
     void fxData(int module, const QByteArray &afterPattern);
-    void syncList(const QByteArray &s, int *rest);
+    void syncFrame(const QByteArray &frame);
     void mp3Status(const QByteArray &s);
 
     ReceiveParserHost *host;
-    QByteArray mp3StatusPattern;
-    QByteArray deviceQueryPattern;
-    QByteArray fxDataPatterns[4];
-    QByteArray fxStoredPatterns[4];
-    QByteArray sceneStoredPattern;
-    QByteArray connectPattern;
-    QByteArray copyDonePattern;
-    QByteArray eqResetPattern;
-    QByteArray sceneDonePattern;
-    QByteArray reloadPattern;
-    QByteArray dumpStartPattern;
-    QByteArray dspReadyPattern;
-    QByteArray syncHeaderPattern;
+    // Reads not yet split. A notice the host opens runs an event loop in
+    // which further reads arrive: they wait here until the messages before
+    // them have been acted on.
+    QList<QByteArray> reads;
+    QList<Pending> pending;
     QByteArray dumpBuffer;
     bool collecting = false;
-    // The end of the last blocks when it is the start of the dump's reply.
+    // A message the end of the last read cut, for the next read to finish.
     QByteArray carried;
-    // Counts resetDump calls, so a dump dropped by the host while the bytes
-    // in front of its reply were acted on is not applied after all.
-    unsigned dumpGeneration = 0;
+    int carriedOwn = 0; // its bytes from the read it began in
+    MessageFraming::Kind carriedKind = MessageFraming::Kind::Reply;
+    bool carriedTakenAsIs = false;
 };
 
 #endif // RECEIVEPARSER_H

@@ -270,9 +270,9 @@ const std::map<QString, const char *> kDepartures{
     {"a read of whole messages while collecting: refused at once",
      "the mixer has gone back to its reports: their bytes must not fill the records"},
     {"a reply at the end of a read: the dump comes in the next", "a read boundary there must not lose the dump"},
-    {"exactly the larger size, its last 96 bytes a status block: the smaller dump and the block",
-     "under a handshake that named the smaller dump, a status block in the dump's read is far likelier than a larger "
-     "dump that ends in one"},
+    {"exactly the larger size, its last 96 bytes whole messages: the smaller dump and them",
+     "under a handshake that named the smaller dump, messages in the dump's read are far likelier than a larger "
+     "dump that ends in them"},
     {"longer than the larger dump, messages after the smaller: the smaller dump",
      "the larger dump's own bytes are not whole messages to the end of a read, while the smaller's next messages may "
      "break where the larger would end"},
@@ -303,10 +303,13 @@ struct ProgramModel {
         const auto w = c.wholeAt.find(x);
         return w != c.wholeAt.end() && x + w->second <= e && messagesFrom(x + w->second, e);
     }
-    bool wholeStatusBlock(int x, int length) const
+    // The bytes from x to e are whole messages, the last ending at e.
+    bool wholeMessagesTo(int x, int e) const
     {
+        if (x == e)
+            return true;
         const auto w = c.wholeAt.find(x);
-        return w != c.wholeAt.end() && w->second == length && c.stream.mid(x, 3) == hex("39b500");
+        return w != c.wholeAt.end() && x + w->second <= e && wholeMessagesTo(x + w->second, e);
     }
 
     Outcome run()
@@ -333,9 +336,9 @@ struct ProgramModel {
                     departures << "the reply is found anywhere in a read, and across reads";
                 const int first = e - c.dumpStart;
                 int extent = -1;
-                if (first == kLarge && c.variant == 0 && wholeStatusBlock(c.dumpStart + kSmall, kLarge - kSmall)) {
+                if (first == kLarge && c.variant == 0 && wholeMessagesTo(c.dumpStart + kSmall, e)) {
                     extent = kSmall;
-                    departures << "exactly the larger size, its last 96 bytes a status block: the smaller dump and the block";
+                    departures << "exactly the larger size, its last 96 bytes whole messages: the smaller dump and them";
                 } else if (first == kSmall || first == kLarge) {
                     extent = first;
                     if (first != expected)

@@ -18,7 +18,7 @@
 
 #include "alldata.h"
 #include "commandqueue.h"
-#include "commandqueue.h"
+#include "drivenwindow.h"
 #include "globals.h"
 #include "inputview.h"
 #include "linkfeedback.h"
@@ -47,99 +47,17 @@ QByteArray copyFrame(int source, int target)
     return f;
 }
 
-struct Box {
-    int kind;
-    QString text;
-};
-
 } // namespace
 
-class TestMainWindowLink : public QObject
+class TestMainWindowLink : public QObject, private DrivenWindow
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString startDir;
-    std::unique_ptr<MainWindow> window;
-    QList<Box> boxes;
-    bool answerYes = false;
-
-    void setQueue(bool linked, const QList<QByteArray> &frames = {})
-    {
-        // As after a connection attempt; the first frame goes in flight.
-        CommandQueue &queue = CommandQueue::shared();
-        queue.close();
-        queue.open(linked);
-        QByteArray inFlight, itsReply;
-        for (int i = 0; i < frames.size(); ++i) {
-            QVERIFY(queue.enqueue(QByteArray("r") + QByteArray::number(i), frames[i]));
-            if (i == 0)
-                QVERIFY(queue.startFirst(&inFlight, &itsReply));
-        }
-        QCOMPARE(queue.frames(), frames);
-    }
-    QList<QByteArray> queued()
-    {
-        return CommandQueue::shared().frames();
-    }
-    QTimer *watchdog() { return window->findChild<QTimer *>(QStringLiteral("watchdogTimer")); }
-    QLabel *label(const char *name) { return window->findChild<QLabel *>(QString::fromLatin1(name)); }
-    QAction *action(const char *name) { return window->findChild<QAction *>(QString::fromLatin1(name)); }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Box &b : boxes)
-            out << b.text;
-        return out;
-    }
-    // Link up as after the handshake: the connect command is queued.
-    void open()
-    {
-        setQueue(true);
-        window->CommunicationCheckout(1);
-    }
-    void waitForWorker()
-    {
-        // Close() runs on the worker; wait until it has cleared the flag.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                return !CommandQueue::shared().isLinkUp();
-            }(),
-            10000);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-        startDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QDir().mkpath(QStringLiteral("translations"));
-        LinkFeedback::setRecorder([this](int kind, const QString &text) {
-            boxes << Box{kind, text};
-            return answerYes;
-        });
-    }
-    void cleanupTestCase()
-    {
-        LinkFeedback::setRecorder(nullptr);
-        QDir::setCurrent(startDir);
-    }
-    void init()
-    {
-        AllData::InitRecords();
-        deviceVariant = 0;
-        boxes.clear();
-        LinkFeedback::setWatchdogDivisor(1);
-        setQueue(false);
-        window.reset(new MainWindow);
-    }
-    void cleanup()
-    {
-        window.reset();
-        QCoreApplication::processEvents();
-        setQueue(false);
-    }
+    void initTestCase() { QVERIFY(setUp()); }
+    void cleanupTestCase() { tearDown(); }
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
 
     void sameParameter_data()
     {
@@ -438,7 +356,7 @@ private slots:
         QVERIFY(boxes.isEmpty());
 
         // Status blocks meanwhile leave the DSP its 20 s, no more.
-        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000"));
+        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000") + QByteArray(56, char(3)));
         QCOMPARE(watchdog()->interval(), 20000);
 
         window->CommunicationData(hex("65827f"));
@@ -500,7 +418,7 @@ private slots:
         QFETCH(bool, timeShown);
         window->show();
         open();
-        window->CommunicationData(block);
+        window->CommunicationData(block + QByteArray(56, char(3))); // and the meters
         QCOMPARE(label("fileCountLabel")->text(), files);
         QCOMPARE(label("timeLabel")->text(), time);
         QCOMPARE(label("folderLabel")->isVisibleTo(window.get()), namesShown);

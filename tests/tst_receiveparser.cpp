@@ -176,21 +176,23 @@ private slots:
         row("A11 effect stored", {hex("65822240")}, {"fx stored"});
         row("A12 DSP ready", {hex("65827f")}, {"dsp ready"});
         row("DSP ready before a status block", {hex("65827f") + mp3Block(true)}, {"dsp ready", "mp3 2 meters"});
-        row("DSP ready behind a status block", {mp3Block(true) + hex("65827f")}, {"dsp ready", "mp3 2 meters"});
+        row("DSP ready behind a status block", {mp3Block(true) + hex("65827f")}, {"mp3 2 meters", "dsp ready"});
         row("DSP ready behind a reply", {hex("65823301") + hex("65827f")}, {"scene stored", "dsp ready"});
         row("DSP ready behind a sync list", {hex("00") + syncFrame(5, 2, hex("7f")) + hex("65827f")},
-            {"dsp ready", "sync 5 2 127 0 0 0 0"});
+            {"sync 5 2 127 0 0 0 0", "dsp ready"});
         row("A13 anything else", {hex("65825050")}, {});
         row("A nothing after 65 82", {hex("6582")}, {});
+        // 65 82 in front of a sync frame begin no reply: skipped.
         row("A sync list, then the confirmation",
-            {hex("6582") + syncFrame(5, 2, hex("7f")) + hex("6582307f")}, {"sync 5 2 127 0 0 0 0", "confirmed log"});
+            {hex("6582") + syncFrame(5, 2, hex("7f")) + hex("6582307f")}, {"sync 5 2 127 0 0 0 0", "confirmed"});
         row("A sync list followed by nothing", {hex("6582") + syncFrame(5, 2, hex("7f")) + syncFrame(3, 25, hex("02c8"))},
             {"sync 5 2 127 0 0 0 0", "sync 3 25 2 200 0 0 0"});
 
-        // Path B: anything else; the first pattern found decides.
-        row("B1 confirmed after a status block", {mp3Block(true) + hex("6582307f")}, {"confirmed"});
-        row("B1 disconnect report", {mp3Block(true) + hex("65823000")}, {"disconnect"});
-        row("B1 value byte missing", {mp3Block(false) + hex("658230")}, {});
+        // Messages after others in a read: each acted on, in order.
+        row("B1 confirmed after a status block", {mp3Block(true) + hex("6582307f")}, {"mp3 2 meters", "confirmed"});
+        row("B1 disconnect report", {mp3Block(true) + hex("65823000")}, {"mp3 2 meters", "disconnect"});
+        row("B1 value byte in the next read", {mp3Block(true) + hex("658230"), hex("00")}, {"mp3 2 meters", "disconnect"});
+        row("B1 value byte not yet read", {mp3Block(true) + hex("658230")}, {"mp3 2 meters"});
         row("B1 other value", {hex("006582300a")}, {});
         row("B2 re-read", {hex("0065823401")}, {"reread"});
         row("B3 EQ reset", {hex("006582432f")}, {"eq reset 47"});
@@ -205,8 +207,19 @@ private slots:
         row("B9 sync list behind a reply", {hex("00658233") + syncFrame(5, 2, hex("7f"))},
             {"scene stored", "sync 5 2 127 0 0 0 0"});
         row("B10 status block", {mp3Block(true)}, {"mp3 2 meters"});
-        row("B10 status block, first bytes 65 82", {hex("6582") + mp3Block(false)}, {"mp3 2"});
-        row("B10 status block cut short", {hex("39b50040")}, {"mp3 0"});
+        row("B10 status block, first bytes 65 82", {hex("6582") + mp3Block(true)}, {"mp3 2 meters"});
+        // A status block the next read does not go on with: dropped when
+        // its names are not whole, read as it stands when only meters lack.
+        row("B10 status block cut short, not continued", {hex("39b50040"), mp3Block(true), mp3Block(true)},
+            {"mp3 2 meters", "mp3 2 meters"});
+        row("B10 status block without meters, not continued", {mp3Block(false), mp3Block(true)},
+            {"mp3 2", "mp3 2 meters"});
+        // Until a later read shows it is not going on, a status block
+        // without its meters holds what comes after it: nothing is lost.
+        row("B10 status block without meters, then a short read", {mp3Block(false), hex("65827f"), mp3Block(true)},
+            {"mp3 2", "dsp ready", "mp3 2 meters"});
+        row("B10 status block cut in its meters, continued", {mp3Block(true).left(40), mp3Block(true).mid(40)},
+            {"mp3 2 meters"});
         row("B11 nothing known", {hex("010203")}, {});
         row("identity query, then re-read", {query + hex("658234")}, {"write 5730", "reread"});
         row("identity query, variant 1", {query}, {"write 5731"}, 1);
@@ -252,8 +265,9 @@ private slots:
             {"mp3 2 meters", "dump"});
         row("dump reply over four reads, dump in pieces", {hex("65"), hex("82"), hex("31"), hex("ff"), d0.left(1000), d0.mid(1000)},
             {"dump collected"});
-        row("start of the reply not completed", {hex("0065"), hex("823000")}, {});
-        row("start of the reply not completed after two reads", {hex("0065"), hex("82"), hex("3405")}, {});
+        row("start of a reply completed by the next read", {hex("0065"), hex("823000")}, {"disconnect"});
+        row("start of a reply completed after two reads", {hex("0065"), hex("82"), hex("3405")}, {"reread"});
+        row("start of a reply the next read does not go on with", {hex("6582"), mp3Block(true)}, {"mp3 2 meters"});
         row("split reply forgotten when the link went down", {hex("6582"), QByteArray(), hex("31ff") + filled(3444)}, {});
         row("status block right after the dump's last byte", {dumpStart + d0 + mp3Block(true)},
             {"dump", "mp3 2 meters"});
@@ -269,7 +283,7 @@ private slots:
         // The read ended inside the next message's first bytes.
         row("dump, then 39 of a status block", {dumpStart + d0.left(3000), d0.mid(3000) + hex("39")},
             {"dump collected"});
-        row("dump, then 65 of a reply", {dumpStart + d0 + hex("65"), hex("823405")}, {"dump"});
+        row("dump, then 65 of a reply", {dumpStart + d0 + hex("65"), hex("823405")}, {"dump", "reread"});
 
         // Every field takes any byte: values the program never writes.
         const int inputBlock1 = 111 + 861; // input 1's channel block in the smaller dump
@@ -314,6 +328,78 @@ private slots:
             {dumpStart + d0.left(2000), d0.mid(2000, kDumpSizeWithoutLinks - 2000 - 2 * mp3Block(true).size())
                                              + mp3Block(true) + mp3Block(true)},
             {"dump collected"});
+
+        // Bytes inside one message never count as another. Effect data of an
+        // ordinary EQ: band 1 at frequency index 101, band 2 at gain index
+        // 130 with Q 4.8, which hold 65 82 30 00; with Q 12.7, 65 82 7F.
+        QByteArray fxHolding = fx76;
+        fxHolding.replace(56, 8, hex("78300065" "82300000"));
+        const QByteArray fxReply = hex("6582223c4c") + fxHolding;
+        QByteArray fxDsp = fx76;
+        fxDsp.replace(56, 8, hex("78300065" "827f0000"));
+        row("effect data holding the disconnect report, then a status block", {fxReply + mp3Block(true)},
+            {"fx data 0", "mp3 2 meters"});
+        row("a status block, then effect data holding the disconnect report", {mp3Block(true) + fxReply},
+            {"mp3 2 meters", "fx data 0"});
+        row("effect data holding the disconnect report over two reads", {fxReply.left(40), fxReply.mid(40)},
+            {"fx data 0"});
+        row("effect data cut right in front of the pattern they hold",
+            {mp3Block(true) + fxReply.left(5 + 59), fxReply.mid(5 + 59) + mp3Block(true)},
+            {"mp3 2 meters", "fx data 0", "mp3 2 meters"});
+        row("effect data holding the DSP report", {hex("6582223c4c") + fxDsp}, {"fx data 0"});
+        // A recording at 9:15:28 (82 30) of file 101 (00 65), folder name
+        // empty: 65 82 30 00 inside a status block.
+        const QByteArray recording = hex("39b500" "40300103" "0003" "0065" "8230" "00" "00") + filled(56, 0x22);
+        row("recording status block holding the disconnect report", {recording, recording.left(20), recording.mid(20)},
+            {"mp3 3 meters", "mp3 3 meters"});
+        // Totals of 9:15:32 (82 34) and 9:15:47 (82 43) after 1:41 played
+        // (00 65), the folder name empty.
+        const QByteArray playing = hex("39b500" "40300101" "0003" "0001" "0065" "8234" "00" "00") + filled(56, 0x22);
+        const QByteArray eqTotal = hex("39b500" "40300101" "0003" "0001" "0065" "8243" "00" "00") + filled(56, 0x22);
+        row("status blocks holding a re-read and an EQ reset", {playing + eqTotal}, {"mp3 1 meters", "mp3 1 meters"});
+        const QByteArray queryName = hex("39b500" "403001020003000100100020" "03") + query + hex("00") + filled(56, 0x22);
+        row("status block whose folder name is the identity query", {queryName}, {"mp3 2 meters"});
+        row("status block and a sync list in one read", {mp3Block(true) + syncFrame(5, 2, hex("7f"))},
+            {"mp3 2 meters", "sync 5 2 127 0 0 0 0"});
+        row("sync list, effect data and a status block in one read",
+            {syncFrame(5, 2, hex("7f")) + fxReply + mp3Block(true)},
+            {"sync 5 2 127 0 0 0 0", "fx data 0", "mp3 2 meters"});
+        row("identity query between status blocks", {mp3Block(true) + query + mp3Block(true)},
+            {"mp3 2 meters", "write 5730", "mp3 2 meters"});
+        row("sync frame without its checksum, not continued", {syncFrame(5, 2, hex("7f")).chopped(1), mp3Block(true)},
+            {"sync 5 2 127 0 0 0 0", "mp3 2 meters"});
+        // Bytes that begin no message are skipped up to where whole messages
+        // follow; a pattern among them is acted on only when what follows
+        // it is whole messages.
+        row("bytes of no message, then a status block", {hex("0102030405") + mp3Block(true)}, {"mp3 2 meters"});
+        row("a reply among bytes of no message", {hex("0165823402ff") + mp3Block(true)}, {"mp3 2 meters"});
+        row("a reply after bytes of no message", {hex("01ff") + hex("65823402") + mp3Block(true)},
+            {"reread", "mp3 2 meters"});
+        // Replies of three or four bytes: the reading that makes the read
+        // messages wins.
+        row("three-byte replies one after another", {hex("658233") + hex("658234") + hex("65827f")},
+            {"scene stored", "reread", "dsp ready"});
+        row("three-byte reply, then a status block", {hex("658241") + mp3Block(true)}, {"copy done", "mp3 2 meters"});
+        row("three-byte reply, then the start of a status block", {hex("658234") + hex("39"), mp3Block(true).mid(1)},
+            {"reread", "mp3 2 meters"});
+        row("four-byte reply whose last byte begins a message", {hex("65823439"), mp3Block(true)},
+            {"reread", "mp3 2 meters"});
+        row("connect answer cut after 65 82 30", {hex("658230"), hex("7f") + mp3Block(true)},
+            {"confirmed log", "mp3 2 meters"});
+        row("EQ reset's channel in the next read", {hex("658243"), hex("05")}, {"eq reset 5"});
+        // The smaller dump followed in its read by whole messages that make
+        // the larger size, under a handshake that named the smaller.
+        const QByteArray sync2 = syncFrame(5, 2, hex("7f")) + syncFrame(3, 25, hex("02c8"));
+        Q_ASSERT(mp3Block(true).size() + sync2.size() == 96);
+        row("smaller dump, a status block and two sync frames", {dumpStart + d0 + mp3Block(true) + sync2},
+            {"dump", "mp3 2 meters", "sync 5 2 127 0 0 0 0", "sync 3 25 2 200 0 0 0"});
+        QByteArray block92 = mp3Block96();
+        block92.remove(22, 4); // four letters fewer in the song's name
+        block92[21] = char(14);
+        row("smaller dump, a status block and the disconnect report", {dumpStart + d0 + block92 + hex("65823000")},
+            {"dump", "mp3 2 meters", "disconnect"});
+        row("larger dump under variant 1 whose last bytes are messages", {dumpStart + d0 + mp3Block(true) + sync2},
+            {"dump"}, 1);
     }
 
     void blocks()
@@ -334,7 +420,7 @@ private slots:
             else
                 parser.parse(b);
         }
-        QCOMPARE(host.log, expected);
+        QCOMPARE(host.log.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
         QVERIFY(!parser.collectingDump());
     }
 
@@ -389,6 +475,44 @@ private slots:
         QCOMPARE(inputRecords[3].mute, 0x7F);
         QCOMPARE(lastScene, 42);
         QCOMPARE(int(fxRecords[3].blockType[4]), 9);
+    }
+
+    // A notice opened by one message runs an event loop in which the next
+    // reads arrive: the rest of the first read is acted on before them, and
+    // a link that goes down meanwhile takes the messages not yet acted on
+    // with it.
+    void nestedReadsKeepTheirOrder()
+    {
+        struct NestingHost : RecordingHost {
+            QList<QByteArray> duringNotice;
+            void sceneStored() override
+            {
+                RecordingHost::sceneStored();
+                const QList<QByteArray> reads = duringNotice;
+                duringNotice.clear();
+                for (const QByteArray &r : reads)
+                    parser->parse(r);
+            }
+            void disconnectReport() override
+            {
+                RecordingHost::disconnectReport();
+                parser->reset();
+            }
+        };
+        NestingHost host;
+        ReceiveParser parser(&host);
+        host.parser = &parser;
+        host.duringNotice = {mp3Block(true) + hex("6582"), hex("34") + mp3Block(true)};
+        parser.parse(hex("658233") + hex("658241") + mp3Block(true));
+        QCOMPARE(host.log, (QStringList{"scene stored", "copy done", "mp3 2 meters", "mp3 2 meters", "reread",
+                                        "mp3 2 meters"}));
+
+        host.log.clear();
+        host.duringNotice = {hex("65823000") + mp3Block(true) + hex("6582"), hex("34")};
+        parser.parse(hex("658233") + mp3Block(true));
+        QCOMPARE(host.log, (QStringList{"scene stored", "mp3 2 meters", "disconnect"}));
+        parser.parse(mp3Block(true)); // the next link's first read
+        QCOMPARE(host.log.last(), QStringLiteral("mp3 2 meters"));
     }
 
     void eqResetOfALinkedInput()

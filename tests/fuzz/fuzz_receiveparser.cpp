@@ -17,7 +17,7 @@ class QuietHost : public ReceiveParserHost
 public:
     ReceiveParser *parser = nullptr;
     void writeRaw(const QByteArray &) override {}
-    void connectionConfirmed(bool) override { parser->resetDump(); }
+    void connectionConfirmed(bool) override {}
     void disconnectReport() override { parser->reset(); }
     void dumpApplied(bool) override {}
     void dumpOverrun() override {}

@@ -733,6 +733,11 @@ int StandInMixer::statusBlockSize()
     return statusBlock(0, 1).size();
 }
 
+QByteArray StandInMixer::buildStatusBlock(int phase)
+{
+    return statusBlock(phase, 1);
+}
+
 void StandInMixer::sendStatusBlock()
 {
     if (elsewhere())

@@ -183,6 +183,8 @@ public:
     // The size of every status block this stand-in sends with the MP3
     // fields it starts with.
     static int statusBlockSize();
+    // A status block as this stand-in sends it; phase moves its levels.
+    static QByteArray buildStatusBlock(int phase = 0);
     // The dump's settings after the mutes and PFLs: last scene, play and
     // record device, foot switches 1 and 2, MP3 mode, then mix-to-main 1-9.
     QByteArray dumpSettings() const;
