@@ -1,16 +1,12 @@
 // The device link against the stand-in mixer, over TCP on 127.0.0.1 and
 // over a pseudo-terminal pair made by socat.
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "commandqueue.h"
 #include "communicationthread.h"
 #include "globals.h"
 #include "linkprobe.h"
+#include "ptypair.h"
 #include "standinmixer.h"
 
 using Frame = StandInMixer::FrameKind;
@@ -447,18 +443,12 @@ private slots:
 
     void serialOverPty()
     {
-        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        if (socat.isEmpty())
+        if (!PtyPair::available())
             QSKIP("socat is not installed");
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString programEnd = dir.filePath(QStringLiteral("program"));
-        const QString mixerEnd = dir.filePath(QStringLiteral("mixer"));
-        QProcess pair;
-        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + programEnd,
-                           QStringLiteral("pty,raw,echo=0,link=") + mixerEnd});
-        QVERIFY(pair.waitForStarted(kWait));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(programEnd) && QFileInfo::exists(mixerEnd), kWait);
+        PtyPair pair;
+        QVERIFY(pair.start(kWait));
+        const QString programEnd = pair.programEnd();
+        const QString mixerEnd = pair.mixerEnd();
 
         StandInMixer mixer(1);
         mixer.setKeepAliveInterval(0);
@@ -490,24 +480,16 @@ private slots:
         QMetaObject::invokeMethod(link, "setPortOverride", Qt::BlockingQueuedConnection,
                                   Q_ARG(QStringList, QStringList()));
         mixer.closeTransport();
-        pair.terminate();
-        pair.waitForFinished(kWait);
     }
 
     void silentPtyFallsBackToTcp()
     {
-        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        if (socat.isEmpty())
+        if (!PtyPair::available())
             QSKIP("socat is not installed");
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString programEnd = dir.filePath(QStringLiteral("program"));
-        const QString mixerEnd = dir.filePath(QStringLiteral("mixer"));
-        QProcess pair;
-        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + programEnd,
-                           QStringLiteral("pty,raw,echo=0,link=") + mixerEnd});
-        QVERIFY(pair.waitForStarted(kWait));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(programEnd) && QFileInfo::exists(mixerEnd), kWait);
+        PtyPair pair;
+        QVERIFY(pair.start(kWait));
+        const QString programEnd = pair.programEnd();
+        const QString mixerEnd = pair.mixerEnd();
         StandInMixer serialSide(0);
         serialSide.setHandshake(StandInMixer::Handshake::Wrong);
         QVERIFY(serialSide.openSerial(mixerEnd));
@@ -522,8 +504,6 @@ private slots:
         QMetaObject::invokeMethod(link, "setPortOverride", Qt::BlockingQueuedConnection,
                                   Q_ARG(QStringList, QStringList()));
         serialSide.closeTransport();
-        pair.terminate();
-        pair.waitForFinished(kWait);
     }
 };
 

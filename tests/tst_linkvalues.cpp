@@ -17,6 +17,7 @@
 #include "eff_view.h"
 #include "globals.h"
 #include "linkedwindow.h"
+#include "modelcompare.h"
 #include "selectview.h"
 
 namespace {
@@ -106,17 +107,9 @@ private slots:
         QVERIFY(window->isEnabled());
         QCOMPARE(link.boxes, QStringList{LinkedWindow::dumpNotice()});
 
-        // The records hold the values as sent. The smaller dump ends 64
-        // bytes into the effect module blocks, the scene's last 64 bytes.
-        const int carried = variant == 1 ? kSceneBlockSize : kSceneBlockSize - 64;
-        QCOMPARE(AllData::PackScene().left(carried).toHex(' '), mixer->buildScene().left(carried).toHex(' '));
-        for (int ch = 0; ch < kChannelCount; ++ch) {
-            const ConstFieldView fields = ch < kFirstFxChannel ? inputRecords[ch].fields()
-                                    : ch < kFirstOutputChannel ? fxRecords[ch - kFirstFxChannel].fields()
-                                                               : outputRecords[ch - kFirstOutputChannel].fields();
-            QCOMPARE(fields[0], int(mixer->strip(ch).mute));
-            QCOMPARE(fields[1], int(mixer->strip(ch).pfl));
-        }
+        // The records hold the values as sent.
+        const QStringList differences = ModelCompare::differences(mixer, variant);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
         for (int ch = 0; ch < kDigitalChannel && variant == 1; ++ch)
             QCOMPARE(inputRecords[ch].linkPartner, mixer->strip(ch).linkByte == 0x64 ? 100 : (ch ^ 1));
         if (on >= 0) {

@@ -28,7 +28,7 @@ quint8 sum8(const QByteArray &b, int from, int to) // [from, to)
 }
 } // namespace
 
-static QByteArray phaseStatusBlock(int phase, quint8 mode);
+static QByteArray phaseStatusBlock(int phase, quint8 mode, const StandInMixer::StatusFields &mp3 = {});
 
 StandInMixer::Strip::Strip()
 {
@@ -621,11 +621,12 @@ void StandInMixer::sendDumpAnswer(const QByteArray &answer)
 {
     QByteArray before, after;
     if (statusAroundDump) {
-        before = phaseStatusBlock(meterPhase++, 1);
-        after = phaseStatusBlock(meterPhase++, 1);
+        before = phaseStatusBlock(meterPhase++, 1, mp3Fields);
+        after = phaseStatusBlock(meterPhase++, 1, mp3Fields);
     }
     for (int i = 0; i < statusAfterDump; ++i)
-        after += phaseStatusBlock(meterPhase++, 1);
+        after += phaseStatusBlock(meterPhase++, 1, mp3Fields);
+    after += syncListFrames(syncAfterDump);
     const QByteArray out = before + answer + after;
     replyAt << clock.nsecsElapsed();
     if (dumpCutDelay <= 0) {
@@ -686,6 +687,11 @@ void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
 {
     if (elsewhere())
         return onOwnThread([&] { sendSyncList(entries); });
+    writeOut(syncListFrames(entries));
+}
+
+QByteArray StandInMixer::syncListFrames(const QList<QByteArray> &entries)
+{
     QByteArray out;
     for (const QByteArray &e : entries) {
         if (e.size() < 3)
@@ -694,7 +700,7 @@ void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
         applyParam(ch, code, e.mid(2));
         out.append(paramFrame(ch, code, e.mid(2)));
     }
-    writeOut(out);
+    return out;
 }
 
 QByteArray StandInMixer::statusBlock(const StatusFields &f)
@@ -713,9 +719,12 @@ QByteArray StandInMixer::statusBlock(const StatusFields &f)
     return b;
 }
 
-static QByteArray phaseStatusBlock(int phase, quint8 mode)
+// The stand-in's own status block: its MP3 state, times and names, with
+// levels and meters that move with the phase.
+static QByteArray phaseStatusBlock(int phase, quint8 mode, const StandInMixer::StatusFields &mp3)
 {
-    StandInMixer::StatusFields f;
+    StandInMixer::StatusFields f = mp3;
+    f.meters = QByteArray(56, 0);
     f.levelA = quint8(60 + phase % 40);
     f.levelB = quint8(50 + phase % 30);
     f.mode = mode ? 1 : 0;
@@ -738,9 +747,14 @@ void StandInMixer::sendStatusBlock()
 {
     if (elsewhere())
         return onOwnThread([&] { sendStatusBlock(); });
-    writeOut(phaseStatusBlock(meterPhase, 1));
+    writeOut(phaseStatusBlock(meterPhase, 1, mp3Fields));
     if (metersMoving)
         ++meterPhase;
+}
+
+QByteArray StandInMixer::nextStatusBlock() const
+{
+    return onOwnThread([this] { return phaseStatusBlock(meterPhase, 1, mp3Fields); });
 }
 
 void StandInMixer::onKeepAlive() { sendStatusBlock(); }
@@ -750,7 +764,7 @@ void StandInMixer::sendDisconnectReport()
     if (elsewhere())
         return onOwnThread([&] { sendDisconnectReport(); });
     // After a status block, so the program reads it anywhere in the block.
-    writeOut(phaseStatusBlock(meterPhase++, 1) + QByteArray("\x65\x82\x30\x00", 4));
+    writeOut(phaseStatusBlock(meterPhase++, 1, mp3Fields) + QByteArray("\x65\x82\x30\x00", 4));
     connectedFlag = false;
     keepAlive->stop();
 }

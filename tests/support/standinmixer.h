@@ -37,6 +37,16 @@ public:
     // all the program has to complete it with.
     enum class DumpMode { Normal, Overrun, Short, ByteLost };
 
+    // The fields of one status block: levels, MP3 mode and state, times in
+    // seconds, the names as their bytes, the meters. The total time goes
+    // out only when the status is not 3 (recording), as the mixer sends it.
+    struct StatusFields {
+        quint8 levelA = 60, levelB = 50, mode = 1, status = 2;
+        quint16 fileCount = 3, currentFile = 1, elapsed = 0, total = 180;
+        QByteArray folder = "MUSIC", song = "Track 1.mp3";
+        QByteArray meters = QByteArray(56, 0); // the first 56 bytes are sent, padded with 0
+    };
+
     struct ReceivedFrame {
         qint64 nsecs = 0; // since the stand-in was created
         FrameKind kind = FrameKind::Bad;
@@ -93,6 +103,10 @@ public:
     // The answer to the data request is followed by this many status
     // blocks in the same write (after the one of setStatusAroundDump).
     void setStatusBlocksAfterDump(int count) { onOwnThread([=] { statusAfterDump = count; }); }
+    // The answer to the data request ends, after its status blocks, with a
+    // sync list of these entries (each: ch, code, values...) in the same
+    // write; the model takes them as the list goes out.
+    void setSyncListAfterDump(const QList<QByteArray> &entries) { onOwnThread([=] { syncAfterDump = entries; }); }
     // Every answer to the data request goes out ms after the request, as a
     // mixer busy loading a scene starts its dump late; 0: at once. Status
     // blocks go on meanwhile.
@@ -122,6 +136,9 @@ public:
     // stand still), as a mixer with no signal sends them.
     void setMetersMoving(bool moving) { onOwnThread([=] { metersMoving = moving; }); }
     void setVerbose(bool v) { onOwnThread([=] { verbose = v; }); }
+    // The MP3 state, times and names of every status block from now on;
+    // its levels, mode and meters go on following the stand-in's own.
+    void setMp3Fields(const StatusFields &f) { onOwnThread([=] { mp3Fields = f; }); }
 
     // Reports the mixer sends by itself.
     void sendSyncList(const QList<QByteArray> &entries); // each: ch, code, values...
@@ -129,6 +146,9 @@ public:
     void sendDisconnectReport();
     void sendStatusBlock();
     void sendRaw(const QByteArray &bytes);
+    // The status block the keep-alive sends next, for a test to place in a
+    // write of its own choosing (wrapNextReply).
+    QByteArray nextStatusBlock() const;
 
     QList<ReceivedFrame> frames() const { return onOwnThread([this] { return received; }); }
     QList<ReceivedFrame> framesOf(FrameKind kind) const;
@@ -162,17 +182,11 @@ public:
     }
     // For a test to set fields of the model to values of its choosing.
     void setStrip(int ch, const Strip &s) { onOwnThread([=] { strips[ch] = s; }); }
-    // The size of every status block this stand-in sends.
+    // The size of every status block this stand-in sends with the MP3
+    // fields it starts with.
     static int statusBlockSize();
     // A status block as this stand-in sends it; phase moves its levels.
     static QByteArray buildStatusBlock(int phase = 0);
-    // The fields of one status block, for a test to choose them.
-    struct StatusFields {
-        quint8 levelA = 60, levelB = 50, mode = 1, status = 2;
-        quint16 fileCount = 3, currentFile = 1, elapsed = 0, total = 180;
-        QByteArray folder = "MUSIC", song = "Track 1.mp3";
-        QByteArray meters = QByteArray(56, 0); // the first 56 bytes are sent, padded with 0
-    };
     // A status block with these fields, 39 B5 00 first; a recording's
     // block carries no total time.
     static QByteArray statusBlock(const StatusFields &f);
@@ -224,6 +238,7 @@ private:
     void sendReply(const QByteArray &bytes);
     void sendDumpAnswer(const QByteArray &answer);
     void writePieces(QList<QByteArray> pieces, bool keepingAlive);
+    QByteArray syncListFrames(const QList<QByteArray> &entries);
     void writeOut(const QByteArray &bytes);
     template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
     template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
@@ -245,6 +260,8 @@ private:
     int dspReadyDelay = 400;
     bool statusAroundDump = false;
     int statusAfterDump = 0;
+    QList<QByteArray> syncAfterDump;
+    StatusFields mp3Fields;
     int dumpDelay = 0;
     QList<int> dumpCuts;
     int dumpCutDelay = 0;
