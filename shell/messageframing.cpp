@@ -46,8 +46,9 @@ struct Candidates {
     bool cut = false;
     // A status block whose state and names are whole, cut in its meters.
     bool statusInMeters = false;
-    // A sync frame cut in its checksum only.
-    bool syncWithoutChecksum = false;
+    // Cut, but what is there can be decoded: such a status block, a sync
+    // frame cut in its checksum only, effect data with their 76 bytes.
+    bool takenAsIs = false;
 };
 
 class Reader
@@ -87,7 +88,7 @@ public:
             return;
         const int meters = song + 1 + at(song);
         if (has(meters) && !has(meters + StatusBlocks::kMeterBytes))
-            c->statusInMeters = true;
+            c->statusInMeters = c->takenAsIs = true;
         add(c, {meters + StatusBlocks::kMeterBytes});
     }
 
@@ -108,6 +109,7 @@ public:
         const int y = at(3);
         // A new dump: all that follows is its data.
         if (x == CommandByte::DataRequest && y == 0xFF) {
+            c->kind = MessageFraming::Kind::Dump;
             c->readings.append({left, true, true});
             return;
         }
@@ -115,10 +117,12 @@ public:
         // the rest for a length of 128 or more.
         if (y == ParamCode::FxPreset && x >= kFirstFxChannel && x < kFirstOutputChannel) {
             if (present(5, c)) {
-                if (at(4) >= 128)
+                if (at(4) >= 128) {
                     c->readings.append({left, true, true});
-                else
+                } else {
                     add(c, {5 + at(4)});
+                    c->takenAsIs = c->cut && has(5 + kFxDataBlockSize);
+                }
             }
             add(c, {4, false});
             add(c, {3, false});
@@ -139,7 +143,7 @@ public:
         const int length = h + 1 + at(h);
         // The entry ends before the checksum.
         if (has(length - 1) && !has(length))
-            c->syncWithoutChecksum = true;
+            c->takenAsIs = true;
         add(c, {length});
     }
 
@@ -201,9 +205,8 @@ MessageFraming::Split MessageFraming::split(const QByteArray &bytes)
     constexpr int kNotGood = -1, kCut = 0;
     std::vector<int> choice(size_t(size) + 1, kNotGood);
     choice[size_t(size)] = kCut;
-    std::vector<Candidates> found(static_cast<size_t>(size));
     for (int p = size - 1; p >= 0; --p) {
-        Candidates c = candidatesAt(bytes, p);
+        const Candidates c = candidatesAt(bytes, p);
         for (const Candidate &r : c.readings) {
             if (!r.complete && p + r.length == size)
                 continue;
@@ -214,7 +217,6 @@ MessageFraming::Split MessageFraming::split(const QByteArray &bytes)
         }
         if (choice[size_t(p)] == kNotGood && c.cut)
             choice[size_t(p)] = kCut;
-        found[size_t(p)] = c;
     }
 
     Split s;
@@ -228,11 +230,11 @@ MessageFraming::Split MessageFraming::split(const QByteArray &bytes)
             s.skipped += p - from;
             continue;
         }
-        const Candidates &c = found[size_t(p)];
+        const Candidates c = candidatesAt(bytes, p);
         if (choice[size_t(p)] == kCut) {
             s.cutFrom = p;
             s.cutKind = c.kind;
-            s.cutTakenAsIs = c.statusInMeters || c.syncWithoutChecksum;
+            s.cutTakenAsIs = c.takenAsIs;
             break;
         }
         s.messages.append({p, choice[size_t(p)], c.kind});

@@ -13,7 +13,9 @@
 class MessageFraming
 {
 public:
-    enum class Kind { StatusBlock, Reply, SyncFrame, Query };
+    // Dump: the dump's reply 65 82 31 FF and every byte after it.
+    enum class Kind { StatusBlock, Reply, Dump, SyncFrame, Query };
+    static constexpr int kDumpReplySize = 4;
     struct Message {
         int offset = 0;
         int length = 0;
@@ -31,7 +33,8 @@ public:
         int cutFrom = -1;
         Kind cutKind = Kind::Reply;
         // The cut message can be decoded as it stands: a status block
-        // whose meters are missing, a sync frame without its checksum.
+        // whose meters are missing, a sync frame without its checksum,
+        // effect data whose length byte promised more than their 76 bytes.
         bool cutTakenAsIs = false;
     };
 
@@ -42,7 +45,7 @@ public:
     // makes the bytes messages wins, the shorter reply first. A reply whose
     // meaning needs its fourth byte (the connect answer's value, a channel's
     // code, the EQ reset's channel) is cut when the bytes end after three.
-    // The dump's reply 65 82 31 FF takes all the bytes after it.
+    // The dump's reply 65 82 31 FF takes all the bytes after it (Kind::Dump).
     static Split split(const QByteArray &bytes);
 
     // Whether the bytes from `from` on are messages one after another up to

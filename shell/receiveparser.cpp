@@ -23,12 +23,6 @@ inline int u8(const QByteArray &b, int i)
 
 // 39 B5 00, in front of the status block's fields.
 constexpr int kStatusHeaderSize = 3;
-
-const QByteArray &dumpReply()
-{
-    static const QByteArray r("\x65\x82\x31\xFF", 4);
-    return r;
-}
 } // namespace
 
 ReceiveParser::ReceiveParser(ReceiveParserHost *h)
@@ -82,6 +76,15 @@ void ReceiveParser::push(Step step, const QByteArray &bytes, bool collected)
     p.step = step;
     p.bytes = bytes;
     p.collected = collected;
+    pending.append(p);
+}
+
+void ReceiveParser::pushMessage(MessageFraming::Kind kind, const QByteArray &bytes, bool startsRead)
+{
+    Pending p;
+    p.kind = kind;
+    p.bytes = bytes;
+    p.startsRead = startsRead;
     pending.append(p);
 }
 
@@ -140,12 +143,8 @@ void ReceiveParser::takeMessages(const QByteArray &block)
             s = j;
             stillCut = j.cutFrom == 0;
         } else {
-            if (carriedTakenAsIs) {
-                Pending p;
-                p.kind = carriedKind;
-                p.bytes = carried.left(carriedOwn);
-                pending.append(p);
-            }
+            if (carriedTakenAsIs)
+                pushMessage(carriedKind, carried.left(carriedOwn), false);
             if (carriedOwn < carried.size())
                 bytes = carried.mid(carriedOwn) + block;
             s = MessageFraming::split(bytes);
@@ -158,16 +157,12 @@ void ReceiveParser::takeMessages(const QByteArray &block)
         qCDebug(lcReceive) << "[receive] skipped" << s.skipped;
     for (const MessageFraming::Message &m : s.messages) {
         const QByteArray message = bytes.mid(m.offset, m.length);
-        if (m.kind == MessageFraming::Kind::Reply && message.startsWith(dumpReply())) {
+        if (m.kind == MessageFraming::Kind::Dump) {
             // All that follows is the dump's; it is the last message.
-            takeDump(message.mid(dumpReply().size()));
+            takeDump(message.mid(MessageFraming::kDumpReplySize));
             return;
         }
-        Pending p;
-        p.kind = m.kind;
-        p.bytes = message;
-        p.startsRead = m.offset == 0;
-        pending.append(p);
+        pushMessage(m.kind, message, m.offset == 0);
     }
     if (s.cutFrom >= 0) {
         carried = bytes.mid(s.cutFrom);
@@ -251,6 +246,8 @@ void ReceiveParser::act(const Pending &p)
     case MessageFraming::Kind::SyncFrame:
         syncFrame(p.bytes);
         break;
+    case MessageFraming::Kind::Dump:
+        break; // taken apart when the read was split
     case MessageFraming::Kind::Query: {
         QByteArray answer;
         answer.append(char(DeviceCheck::kIdentByte));
@@ -274,8 +271,6 @@ void ReceiveParser::reply(const QByteArray &r, bool startsRead)
             host->connectionConfirmed(startsRead);
         else if (p1 == 0x00)
             host->disconnectReport();
-    } else if (p0 == CommandByte::DataRequest && p1 == 0xFF) {
-        // Taken as the dump when the read was split.
     } else if (p0 == CommandByte::RecallScene) {
         host->reread();
     } else if (p0 == CommandByte::StoreScene) {

@@ -55,6 +55,7 @@ private:
     void takeDump(const QByteArray &after);
     void dropDump();
     void push(Step step, const QByteArray &bytes = QByteArray(), bool collected = false);
+    void pushMessage(MessageFraming::Kind kind, const QByteArray &bytes, bool startsRead);
     void act(const Pending &p);
     static int dumpExtent(const QByteArray &after);
     void reply(const QByteArray &r, bool startsRead);

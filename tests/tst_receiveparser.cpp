@@ -323,6 +323,9 @@ private slots:
             {"sync 5 2 127 0 0 0 0", "fx data 0", "mp3 2 meters"});
         row("identity query between status blocks", {mp3Block(true) + query + mp3Block(true)},
             {"mp3 2 meters", "write 5730", "mp3 2 meters"});
+        // A length byte that promised more than the 76 bytes the read held.
+        row("effect data longer than their length byte says, not continued",
+            {hex("6582233c64") + fx76, mp3Block(true)}, {"fx data 1", "mp3 2 meters"});
         row("sync frame without its checksum, not continued", {syncFrame(5, 2, hex("7f")).chopped(1), mp3Block(true)},
             {"sync 5 2 127 0 0 0 0", "mp3 2 meters"});
         // Bytes that begin no message are skipped up to where whole messages
