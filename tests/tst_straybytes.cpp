@@ -34,11 +34,13 @@ struct Message {
     // Values a byte right behind the message cannot take without changing
     // what the message is.
     QByteArray notBehind;
+    // Another message's pattern among its fields, not at its start.
+    QByteArray holds;
 };
 
 Message reply(const char *kind, const char *bytes, const QStringList &lines)
 {
-    return Message{QString::fromLatin1(kind), hex(bytes), lines, {}};
+    return Message{QString::fromLatin1(kind), hex(bytes), lines, {}, {}};
 }
 
 Message status(const QString &kind, const StandInMixer::StatusFields &f)
@@ -49,7 +51,7 @@ Message status(const QString &kind, const StandInMixer::StatusFields &f)
                                         f.total, QString::fromUtf8(f.folder), QString::fromUtf8(f.song),
                                         ValuesHost::metersText(quint8(meters[0]), quint8(meters[47]),
                                                                quint8(meters[55])))},
-                   {}};
+                   {}, {}};
 }
 
 StandInMixer::StatusFields statusFields(int status, int seed)
@@ -97,7 +99,7 @@ Message fxData(const QString &kind, int module, int band2Q = -1)
     mixer.setStrip(ch, s);
     const QByteArray data = mixer.buildFxModule(ch);
     return Message{kind, StandInMixer::reply(ch, 0x3C) + char(data.size()) + data,
-                   {ValuesHost::fxText(module, data.mid(1), quint8(data.at(0)))}, {}};
+                   {ValuesHost::fxText(module, data.mid(1), quint8(data.at(0)))}, {}, {}};
 }
 
 // A mute and a fader.
@@ -105,7 +107,7 @@ Message syncList()
 {
     return Message{QStringLiteral("sync frame"),
                    StandInMixer::paramFrame(5, 0x02, hex("7f")) + StandInMixer::paramFrame(3, 0x01, hex("c8")),
-                   {QStringLiteral("sync 5 2 127 0 0 0 0"), QStringLiteral("sync 3 1 200 0 0 0 0")}, {}};
+                   {QStringLiteral("sync 5 2 127 0 0 0 0"), QStringLiteral("sync 3 1 200 0 0 0 0")}, {}, {}};
 }
 
 // The messages, each on its own row of the summary.
@@ -138,11 +140,13 @@ QList<Message> kinds()
     k << syncList();
     k << Message{QStringLiteral("identity query"),
                  QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3),
-                 {QStringLiteral("write 5730")}, {}};
+                 {QStringLiteral("write 5730")}, {}, {}};
 
     // Patterns of other messages inside a message's fields.
     k << fxData(QStringLiteral("effect data holding 65 82 30 00"), 0, 48);
+    k.last().holds = hex("65823000");
     k << fxData(QStringLiteral("effect data holding 65 82 7F"), 2, 127);
+    k.last().holds = hex("65827f");
     {
         // A recording at 9:15:28 (82 30) of file 101 (00 65), names empty.
         StandInMixer::StatusFields f = statusFields(3, 11);
@@ -151,6 +155,7 @@ QList<Message> kinds()
         f.folder.clear();
         f.song.clear();
         k << status(QStringLiteral("recording holding 65 82 30 00"), f);
+        k.last().holds = hex("65823000");
     }
     for (int total : {0x8234, 0x8243}) {
         // After 1:41 played (00 65), a total of 82 34 (9:15:32) or 82 43
@@ -162,25 +167,16 @@ QList<Message> kinds()
         k << status(total == 0x8234 ? QStringLiteral("total time holding 65 82 34 00")
                                     : QStringLiteral("total time holding 65 82 43 00"),
                     f);
+        k.last().holds = total == 0x8234 ? hex("65823400") : hex("65824300");
     }
     {
         StandInMixer::StatusFields f = statusFields(2, 3);
         f.folder = QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3);
         f.song = "x";
         k << status(QStringLiteral("folder name the identity query"), f);
+        k.last().holds = f.folder;
     }
     return k;
-}
-
-// The patterns the messages of the second group must hold.
-const std::map<QString, QByteArray> &heldPatterns()
-{
-    static const std::map<QString, QByteArray> p{
-        {"effect data holding 65 82 30 00", hex("65823000")}, {"effect data holding 65 82 7F", hex("65827f")},
-        {"recording holding 65 82 30 00", hex("65823000")}, {"total time holding 65 82 34 00", hex("65823400")},
-        {"total time holding 65 82 43 00", hex("65824300")},
-        {"folder name the identity query", QByteArray(reinterpret_cast<const char *>(DeviceCheck::kDeviceQuery), 3)}};
-    return p;
 }
 
 // Placements, as tokens: M the message, S the neighbouring status block,
@@ -467,17 +463,23 @@ private slots:
     {
         const QList<Message> k = kinds();
         for (const Message &m : k) {
-            const auto held = heldPatterns().find(m.kind);
-            if (held != heldPatterns().end())
-                QVERIFY2(m.bytes.indexOf(held->second, 1) > 0, qPrintable(m.kind));
-            // Each acted on as it stands.
+            if (!m.holds.isEmpty())
+                QVERIFY2(m.bytes.indexOf(m.holds, 1) > 0, qPrintable(m.kind));
+            // Each acted on as it stands, and beside the neighbour without
+            // strays: what the table finds is the strays' doing.
+            const Message neighbour = status(QStringLiteral("neighbour"), statusFields(2, 0));
             QString detail;
             QVERIFY2(run({m.bytes}, m.lines, &detail), qPrintable(m.kind + ": " + detail));
+            QVERIFY2(run({m.bytes + neighbour.bytes}, m.lines + neighbour.lines, &detail),
+                     qPrintable(m.kind + ": " + detail));
+            QVERIFY2(run({neighbour.bytes + m.bytes}, neighbour.lines + m.lines, &detail),
+                     qPrintable(m.kind + ": " + detail));
         }
     }
 
     void strayBytes()
     {
+        cases = failed = 0;
         const QList<Message> k = kinds();
         const Message neighbour = status(QStringLiteral("neighbour"), statusFields(2, 0));
         for (const Message &m : k) {
@@ -488,7 +490,7 @@ private slots:
                     tryPlacement(m, neighbour, p, false);
             }
         }
-        const Message none{QStringLiteral("unknown bytes only"), {}, {}, {}};
+        const Message none{QStringLiteral("unknown bytes only"), {}, {}, {}, {}};
         for (const QString &p : kNoisePlacements)
             tryPlacement(none, neighbour, p, p.contains('v'));
 

@@ -5,6 +5,7 @@
 #include "markeddump.h"
 #include "statusblocks.h"
 
+// One line whether or not the answer began its read.
 void ValuesHost::connectionConfirmed(bool) { log << QStringLiteral("confirmed"); }
 
 void ValuesHost::dumpApplied(bool) { log << dumpText(MarkedDump::layoutTaken(), stillCollecting()); }
