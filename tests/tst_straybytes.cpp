@@ -425,7 +425,8 @@ class TestStrayBytes : public QObject
                       qPrintable(placement), int(c.failingValues.size()), c.tried, c.failedCuts, c.triedCuts);
             }
         }
-        qInfo("kind / placement / failing values / cuts failing (their values) / what went wrong:");
+        qInfo("kind / placement / failing values / cuts failing (their values) / what went wrong:%s",
+              failed ? "" : " none");
         for (const QString &kind : kindOrder) {
             for (const QString &placement : placementOrder) {
                 const auto it = cells.find({kind, placement});
