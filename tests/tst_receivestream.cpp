@@ -26,6 +26,7 @@
 #include "recordinghost.h"
 #include "standinmixer.h"
 #include "statusblocks.h"
+#include "valueshost.h"
 
 namespace {
 
@@ -108,56 +109,6 @@ QList<QPair<int, QString>> expectedActions(const Stream &s)
     return out;
 }
 
-QString mp3Text(int status, int levelA, int levelB, int mode, int files, int current, int elapsed, int total,
-                const QString &folder, const QString &song, const QString &meters)
-{
-    return QStringLiteral("mp3 %1 levels %2/%3 mode %4 files %5/%6 time %7/%8 [%9] [%10] meters %11")
-        .arg(status).arg(levelA).arg(levelB).arg(mode).arg(files).arg(current).arg(elapsed)
-        .arg(status == 3 ? QStringLiteral("-") : QString::number(total)).arg(folder, song, meters);
-}
-
-QString metersText(int first, int outLeft, int last)
-{
-    return QStringLiteral("%1,%2,%3").arg(first).arg(outLeft).arg(last);
-}
-
-QString fxText(int module, const QByteArray &afterPreset, int preset)
-{
-    return QStringLiteral("fx %1 %2 preset %3").arg(module).arg(QString::fromLatin1(afterPreset.toHex())).arg(preset);
-}
-
-QString dumpText(int layout, const QString &tail = QString())
-{
-    return (layout == kDumpSizeWithLinks ? QStringLiteral("dump larger")
-            : layout == kDumpSizeWithoutLinks ? QStringLiteral("dump smaller")
-                                              : QStringLiteral("dump in neither layout")) + tail;
-}
-
-// Logs what the records hold when the parser reports them changed, so that
-// a message taken from the wrong bytes shows.
-class StreamHost : public RecordingHost
-{
-public:
-    void connectionConfirmed(bool) override { log << QStringLiteral("confirmed"); }
-    void dumpApplied(bool) override { log << dumpText(MarkedDump::layoutTaken(), stillCollecting()); }
-    void fxDataApplied(int module) override
-    {
-        if (module < 0 || module >= kFxChannels) {
-            log << QStringLiteral("fx %1").arg(module);
-            return;
-        }
-        log << fxText(module, AllData::BuildFxDataBlock(34 + module).mid(1), fxRecords[module].presetId);
-    }
-    void mp3Status(const StatusBlocks::Mp3Status &s, bool meters) override
-    {
-        const QString m = meters ? metersText(inputRecords[0].meterLeft, outputRecords[9].meterLeft,
-                                              outputRecords[9].meterRight)
-                                 : QStringLiteral("none");
-        log << mp3Text(s.status, s.levelA, s.levelB, s.mode, s.fileCount, s.currentFile, s.elapsed, s.total,
-                       s.hasFolder ? s.folder : QStringLiteral("?"), s.hasSong ? s.song : QStringLiteral("?"), m);
-    }
-};
-
 // Builds the mixer's messages with a seeded generator.
 class Generator
 {
@@ -187,9 +138,9 @@ public:
         m.kind = Status;
         m.bytes = StandInMixer::statusBlock(f);
         const QByteArray meters = f.meters.left(56).leftJustified(56, 0);
-        m.actions << mp3Text(f.status, f.levelA, f.levelB, f.mode, f.fileCount, f.currentFile, f.elapsed, f.total,
+        m.actions << ValuesHost::mp3Text(f.status, f.levelA, f.levelB, f.mode, f.fileCount, f.currentFile, f.elapsed, f.total,
                              QString::fromUtf8(f.folder), QString::fromUtf8(f.song),
-                             metersText(quint8(meters[0]), quint8(meters[47]), quint8(meters[55])));
+                             ValuesHost::metersText(quint8(meters[0]), quint8(meters[47]), quint8(meters[55])));
         return m;
     }
     StandInMixer::StatusFields statusFields(int status = -1, int folder = -1, int song = -1)
@@ -276,7 +227,7 @@ public:
         Message m;
         m.kind = FxData;
         m.bytes = StandInMixer::reply(0x22 + module, 0x3C) + char(data.size()) + data;
-        m.actions << fxText(module, data.mid(1), quint8(data.at(0)));
+        m.actions << ValuesHost::fxText(module, data.mid(1), quint8(data.at(0)));
         return m;
     }
 
@@ -317,7 +268,7 @@ public:
     Message dump(int variant)
     {
         const int size = variant ? kDumpSizeWithLinks : kDumpSizeWithoutLinks;
-        return reply(Dump, hex("658231ff") + MarkedDump::build(size, pick(0, 1000)), dumpText(size));
+        return reply(Dump, hex("658231ff") + MarkedDump::build(size, pick(0, 1000)), ValuesHost::dumpText(size));
     }
 
     Message anyReply(int variant)
@@ -468,7 +419,7 @@ Result deliver(const Stream &s, const QList<int> &cuts)
     deviceVariant = s.variant;
     sceneBuffer = s.sceneHeld ? scene : QByteArray();
     inputRecords[0].gain = 0;
-    StreamHost host;
+    ValuesHost host;
     ReceiveParser parser(&host);
     host.parser = &parser;
     const QList<QByteArray> reads = ReadCuts::split(s.bytes, cuts);
