@@ -73,7 +73,7 @@ int replyWaitMs()
 }
 
 // How a copy acknowledgement can come when no copy waits for it.
-enum class Late { NoCopyAsked, SecondAcknowledgement, AfterTimeout, AfterDisconnect };
+enum class Late { NoCopyAsked, SecondAcknowledgement, AfterTimeout, AfterReplyMissing, AfterDisconnect };
 
 QByteArray command(int commandByte, int value)
 {
@@ -488,6 +488,7 @@ private slots:
             {Late::NoCopyAsked, "no copy asked"},
             {Late::SecondAcknowledgement, "a second acknowledgement"},
             {Late::AfterTimeout, "on the next link after a timeout"},
+            {Late::AfterReplyMissing, "on the next link after the reply was missed"},
             {Late::AfterDisconnect, "on the next link after Disconnect"},
         };
         for (const auto &c : cases) {
@@ -525,6 +526,13 @@ private slots:
             QCOMPARE(texts(), QStringList{QString::fromUtf8(kTimeout)});
             waitForWorker();
             LinkFeedback::setWatchdogDivisor(1);
+            boxes.clear();
+            loaded();
+            break;
+        case Late::AfterReplyMissing:
+            window->CommunicationCheckout(LinkStatus::ReplyMissing);
+            QCOMPARE(texts(), QStringList{QString::fromUtf8(kTimeout)});
+            waitForWorker();
             boxes.clear();
             loaded();
             break;
