@@ -20,6 +20,7 @@
 #include "communicationthread.h"
 #include "configvalue.h"
 #include "dabout.h"
+#include "linkstatus.h"
 #include "globals.h"
 #include "commandqueue.h"
 #include "load_save.h"
@@ -255,6 +256,17 @@ void MainWindow::setUpWatchdog()
     // 6 s (20 s while busy) and never less.
     watchdogTimer->setTimerType(Qt::PreciseTimer);
     connect(watchdogTimer, SIGNAL(timeout()), this, SLOT(CommunicationDetection()));
+
+    answerTimer = new QTimer(this);
+    answerTimer->setObjectName(QStringLiteral("answerTimer"));
+    answerTimer->setSingleShot(true);
+    answerTimer->setTimerType(Qt::PreciseTimer);
+    // An answer not taken within the reply wait ends the link as a missing
+    // reply does.
+    connect(answerTimer, &QTimer::timeout, this, [this] {
+        qDebug() << "answer timeout";
+        CommunicationCheckout(LinkStatus::ReplyMissing);
+    });
 }
 
 MainWindow::~MainWindow()
@@ -403,8 +415,10 @@ bool MainWindow::WriteData(QByteArray reply, QByteArray frame)
     const bool queued = CommandQueue::shared().enqueue(reply, frame, &wake);
     // The window waits for the mixer's answer only to a request that was
     // really queued: a dropped one would never be answered.
-    if (queued && disable)
+    if (queued && disable) {
         setEnabled(false);
+        awaitAnswer(Answer::Copy);
+    }
     if (queued && wake)
         emit CommunicationWrite();
     return queued;

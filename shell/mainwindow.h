@@ -88,6 +88,9 @@ private:
     // As the window sees the link: a late status code or block from a link
     // that is already down changes nothing.
     enum class LinkState { Down, Opening, Open };
+    // The one answer the disabled window waits for, bounded by the reply
+    // wait: status blocks keep the link up but must not keep it waiting.
+    enum class Answer { None, Dump, Copy };
 
     // Set-up steps of the constructor, in the order it runs them.
     void setUpActionGroups();
@@ -104,6 +107,8 @@ private:
     // The link side (mainwindowlink.cpp).
     void sendDisconnect();
     void startWatchdog(int ms);
+    void awaitAnswer(Answer answer);
+    void answerTaken(Answer answer);
     // What one way of ending a link does beside what all of them do (the
     // state goes down, the waits of the old link are dropped, the watchdog
     // stops, the link picture, the overlay and the MP3 bar hide, the window
@@ -135,6 +140,7 @@ private:
     void sceneStored() override;
     void sceneRecallDone() override;
     void copyDone() override;
+    bool copyAwaited() const override;
     void eqReset(int channel) override;
     void fxDataApplied(int module) override;
     void fxStored() override;
@@ -152,6 +158,8 @@ private:
     MainView *mainView = nullptr;
     SelectView *selectView = nullptr;
     QTimer *watchdogTimer = nullptr;
+    QTimer *answerTimer = nullptr;
+    Answer awaited = Answer::None;
     QStackedLayout *pageStack = nullptr;
     QLabel *timeLabel = nullptr;
     QLabel *fileCountLabel = nullptr;

@@ -19,6 +19,7 @@
 #include "alldata.h"
 #include "commandpair.h"
 #include "commandqueue.h"
+#include "communicationthread.h"
 #include "globals.h"
 #include "linkfeedback.h"
 #include "linkstatus.h"
@@ -54,6 +55,20 @@ void MainWindow::sendDisconnect()
 void MainWindow::startWatchdog(int ms)
 {
     watchdogTimer->start(LinkFeedback::watchdogInterval(ms));
+}
+
+void MainWindow::awaitAnswer(Answer answer)
+{
+    awaited = answer;
+    answerTimer->start(LinkFeedback::watchdogInterval(CommunicationThread::replyTimeout()));
+}
+
+void MainWindow::answerTaken(Answer answer)
+{
+    if (awaited != answer)
+        return;
+    awaited = Answer::None;
+    answerTimer->stop();
 }
 
 void MainWindow::levelBarsToZero()
@@ -137,6 +152,8 @@ void MainWindow::endLink(int steps, const QString &message)
     receiveParser.reset();
     dspInitPending = false;
     disableForNextPair = false;
+    awaited = Answer::None;
+    answerTimer->stop();
     // A scene sent from a file and not yet acknowledged: a late
     // acknowledgement must not bring it over the next link's state.
     sceneBuffer.clear();
@@ -287,6 +304,7 @@ void MainWindow::connectionConfirmed(bool logLine)
     setWindowTitle(plainTitle() + QStringLiteral(" (Connect)"));
     dspInitPending = false;
     sendCommand(ParamType::Command, CommandByte::DataRequest, 0xFF);
+    awaitAnswer(Answer::Dump);
 }
 
 // The mixer said goodbye: no message, and the record meters keep their
@@ -298,6 +316,7 @@ void MainWindow::disconnectReport()
 
 void MainWindow::dumpApplied(bool collected)
 {
+    answerTaken(Answer::Dump);
     refreshShownPage();
     Mp3PlayMode(mp3PlayMode);
     refreshEditChecks();
@@ -341,8 +360,14 @@ void MainWindow::sceneRecallDone()
 
 void MainWindow::copyDone()
 {
+    answerTaken(Answer::Copy);
     setEnabled(true);
     LinkFeedback::notice(tl("完成!"));
+}
+
+bool MainWindow::copyAwaited() const
+{
+    return awaited == Answer::Copy;
 }
 
 void MainWindow::eqReset(int channel)
@@ -400,10 +425,11 @@ void MainWindow::mp3Status(const StatusBlocks::Mp3Status &s, bool metersApplied)
                                            + QString::number(s.fileCount) + QLatin1Char(' ')
                                                     : tl("文件数:--"));
     }
-    // While the overlay waits for the DSP, the 20 s it was given hold: a
-    // mixer that goes on sending status blocks but never reports its DSP
-    // ready must not keep the window covered for good.
-    if (busyLabel->isHidden())
+    // Status blocks keep a confirmed link up, but never stretch the wait
+    // for the connect answer. While the overlay waits for the DSP, the 20 s
+    // it was given hold: a mixer that goes on sending status blocks but
+    // never reports its DSP ready must not keep the window covered for good.
+    if (connected && busyLabel->isHidden())
         startWatchdog(Watchdog::kIntervalMs);
     if (s.hasHeader) {
         QString time;

@@ -326,6 +326,8 @@ void ReceiveParser::sceneRecallDone()
 
 void ReceiveParser::copyDone()
 {
+    if (!host->copyAwaited())
+        return;
     const int c = currentChannel;
     const int t = copyTarget;
     // The copy range of each kind: inputs 1-32 and the digital input; the

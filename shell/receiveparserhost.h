@@ -28,6 +28,8 @@ public:
     // The records now hold the scene block sent from a file.
     virtual void sceneRecallDone() = 0;
     virtual void copyDone() = 0;
+    // A copy waits for its acknowledgement: a late one copies nothing.
+    virtual bool copyAwaited() const = 0;
     virtual void eqReset(int channel) = 0;
     virtual void fxDataApplied(int module) = 0;
     virtual void fxStored() = 0;

@@ -3,9 +3,13 @@
 // no overlay, no watchdog, its menus within reach. The next connection then
 // reads the whole state again and is kept up by the status blocks. The
 // window is driven through the link's signals, with no mixer behind it;
-// message boxes are recorded.
+// message boxes are recorded. Status blocks keep a confirmed link up, but
+// never stretch a wait for one particular answer (the connect answer, the
+// dump, a copy's acknowledgement), and a late copy acknowledgement changes
+// nothing.
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -15,12 +19,16 @@
 #include "alldata.h"
 #include "commandbyte.h"
 #include "commandpair.h"
+#include "commandqueue.h"
+#include "communicationthread.h"
 #include "drivenwindow.h"
 #include "globals.h"
 #include "linkedwindow.h"
+#include "linkfeedback.h"
 #include "linkstatus.h"
 #include "mainwindow.h"
 #include "paramtype.h"
+#include "recordsnapshot.h"
 #include "standinmixer.h"
 
 namespace {
@@ -47,6 +55,25 @@ enum class End { Report, WatchdogTimeout, ReplyMissing, DataError, Disconnect, C
 const char *const kTimeout = "通信超时，请检查相应的接口!";
 const char *const kDataError = "数据出错!";
 const char *const kConnectError = "连接出错，请检查相应的接口、IP地址或端口号!";
+const char *const kCopyDone = "完成!";
+
+// The waits below run in real time, sped up: the watchdog's 6 s become 2 s,
+// well above the gap between two status blocks even on a busy machine.
+const int kDivisor = 3;
+const int kStatusEveryMs = 80;
+
+int watchdogMs()
+{
+    return LinkFeedback::watchdogInterval(Watchdog::kIntervalMs);
+}
+
+int replyWaitMs()
+{
+    return LinkFeedback::watchdogInterval(CommunicationThread::replyTimeout());
+}
+
+// How a copy acknowledgement can come when no copy waits for it.
+enum class Late { NoCopyAsked, SecondAcknowledgement, AfterTimeout, AfterReplyMissing, AfterDisconnect };
 
 QByteArray command(int commandByte, int value)
 {
@@ -62,6 +89,7 @@ QByteArray dumpReply()
 
 Q_DECLARE_METATYPE(State)
 Q_DECLARE_METATYPE(End)
+Q_DECLARE_METATYPE(Late)
 
 class TestLinkEnds : public QObject, private DrivenWindow
 {
@@ -69,8 +97,12 @@ class TestLinkEnds : public QObject, private DrivenWindow
 
     QByteArray dump;
     std::unique_ptr<QSignalSpy> starts;
+    // Sends the mixer's status blocks while a test waits.
+    QTimer statusFeed;
+    int statusPhase = 0;
 
     QLabel *busy() const { return label("busyLabel"); }
+    QTimer *answerTimer() const { return window->findChild<QTimer *>(QStringLiteral("answerTimer")); }
     bool titleMarked() const { return window->windowTitle().endsWith(QStringLiteral(" (Connect)")); }
     void send(int type, int ch, int sub = -1)
     {
@@ -94,6 +126,25 @@ class TestLinkEnds : public QObject, private DrivenWindow
         QCOMPARE(texts(), QStringList{LinkedWindow::dumpNotice()});
         boxes.clear();
         setQueue(true);
+    }
+
+    // A copy from the current channel to copyTarget as a page asks for it;
+    // on an output page when onOutput.
+    void askCopy(bool onOutput)
+    {
+        currentChannel = onOutput ? kFirstOutputChannel + 2 : 5;
+        copyTarget = onOutput ? 4 : 1;
+        window->interfaceEnabled(false);
+        send(ParamType::Command, CommandByte::Copy, copyTarget);
+        QVERIFY(!window->isEnabled());
+    }
+    // The copy's source differs from its target, so that a copy shows.
+    static void makeSourceDiffer(bool onOutput)
+    {
+        if (onOutput)
+            outputRecords[currentChannel - kFirstOutputChannel].pan = outputRecords[copyTarget].pan + 7;
+        else
+            inputRecords[currentChannel].gain = inputRecords[copyTarget].gain + 7;
     }
 
     void enter(State state)
@@ -207,6 +258,7 @@ class TestLinkEnds : public QObject, private DrivenWindow
         QVERIFY(window->isEnabled());
         QVERIFY(!busy()->isVisibleTo(window.get()));
         QVERIFY(!watchdog()->isActive());
+        QVERIFY(answerTimer() && !answerTimer()->isActive());
         QVERIFY(!titleMarked());
         QMenuBar *bar = window->menuBar();
         QVERIFY(bar->isEnabled());
@@ -254,11 +306,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(setUp());
+        statusFeed.setInterval(kStatusEveryMs);
+        connect(&statusFeed, &QTimer::timeout, this,
+                [this] { window->CommunicationData(StandInMixer::buildStatusBlock(statusPhase++)); });
         dump = StandInMixer(0).buildDump();
     }
     void cleanupTestCase() { tearDown(); }
     void init()
     {
+        statusPhase = 0;
         startWindow();
         // The test plays the link: Connect reaches no real port.
         QVERIFY(QObject::disconnect(window.get(), SIGNAL(CommunicationStart()), nullptr, nullptr));
@@ -267,6 +323,8 @@ private slots:
     }
     void cleanup()
     {
+        statusFeed.stop();
+        LinkFeedback::setWatchdogDivisor(1);
         starts.reset();
         sceneBuffer.clear();
         stopWindow();
@@ -362,6 +420,188 @@ private slots:
             waitForWorker();
         }
         verifyReconnect(nothingToEnd);
+    }
+
+    // A wait for one answer the parser never takes, while status blocks
+    // come: the connect answer is bounded by the watchdog, which status
+    // blocks do not restart before the confirmation; the dump after the
+    // confirmation and a copy by the reply wait. Either ends as a missing
+    // reply does, and the next connection reads the state again.
+    void statusBlocksDoNotStretchAWait_data()
+    {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<bool>("replyMatched"); // the link found the frame's reply
+        QTest::addColumn<bool>("replyBound");   // bounded by the reply wait, else the watchdog
+        QTest::newRow("connect, nothing answered") << State::Connecting << false << false;
+        QTest::newRow("connect, reply matched, no answer taken") << State::Connecting << true << false;
+        QTest::newRow("dump, reply matched, no dump taken") << State::DumpAwaited << true << true;
+        QTest::newRow("dump, nothing answered") << State::DumpAwaited << false << true;
+        QTest::newRow("copy, reply matched, no acknowledgement taken") << State::CopyWaiting << true << true;
+    }
+
+    void statusBlocksDoNotStretchAWait()
+    {
+        QFETCH(State, state);
+        QFETCH(bool, replyMatched);
+        QFETCH(bool, replyBound);
+        LinkFeedback::setWatchdogDivisor(kDivisor);
+        QElapsedTimer clock;
+        clock.start();
+        enter(state);
+        if (QTest::currentTestFailed())
+            return;
+        boxes.clear();
+        if (replyMatched) {
+            // The watchdog restarts here; the reply wait does not.
+            if (!replyBound)
+                clock.restart();
+            window->CommunicationCheckout(LinkStatus::ReplyMatched);
+        }
+        statusFeed.start();
+        const int bound = replyBound ? replyWaitMs() : watchdogMs();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 3 * replyWaitMs());
+        const qint64 took = clock.elapsed();
+        qInfo("ended after %lld ms, bound %d ms, %d status blocks", took, bound, statusPhase);
+        // Status blocks kept the link up until the bound, not beyond it.
+        QVERIFY2(took >= bound - 20, qPrintable(QString::number(took)));
+        QCOMPARE(texts(), QStringList{QString::fromUtf8(kTimeout)});
+        verifyUsable();
+        if (QTest::currentTestFailed())
+            return;
+        waitForWorker();
+        statusFeed.stop();
+        QCOMPARE(boxes.size(), 1);
+        LinkFeedback::setWatchdogDivisor(1);
+        verifyReconnect(false);
+    }
+
+    // A copy acknowledgement with no copy waiting for it: no record copied,
+    // no notice, the window as it was.
+    void lateCopyAcknowledgementChangesNothing_data()
+    {
+        QTest::addColumn<Late>("late");
+        QTest::addColumn<bool>("onOutput");
+        const struct {
+            Late late;
+            const char *name;
+        } cases[] = {
+            {Late::NoCopyAsked, "no copy asked"},
+            {Late::SecondAcknowledgement, "a second acknowledgement"},
+            {Late::AfterTimeout, "on the next link after a timeout"},
+            {Late::AfterReplyMissing, "on the next link after the reply was missed"},
+            {Late::AfterDisconnect, "on the next link after Disconnect"},
+        };
+        for (const auto &c : cases) {
+            QTest::addRow("input page, %s", c.name) << c.late << false;
+            QTest::addRow("output page, %s", c.name) << c.late << true;
+        }
+    }
+
+    void lateCopyAcknowledgementChangesNothing()
+    {
+        QFETCH(Late, late);
+        QFETCH(bool, onOutput);
+        if (late == Late::AfterTimeout)
+            LinkFeedback::setWatchdogDivisor(kDivisor);
+        loaded();
+        if (late != Late::NoCopyAsked)
+            askCopy(onOutput);
+        else {
+            currentChannel = onOutput ? kFirstOutputChannel + 2 : 5;
+            copyTarget = onOutput ? 4 : 1;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        switch (late) {
+        case Late::NoCopyAsked:
+            break;
+        case Late::SecondAcknowledgement:
+            window->CommunicationData(StandInMixer::reply(CommandByte::Copy));
+            QCOMPARE(texts(), QStringList{QString::fromUtf8(kCopyDone)});
+            break;
+        case Late::AfterTimeout:
+            statusFeed.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 3 * replyWaitMs());
+            statusFeed.stop();
+            QCOMPARE(texts(), QStringList{QString::fromUtf8(kTimeout)});
+            waitForWorker();
+            LinkFeedback::setWatchdogDivisor(1);
+            boxes.clear();
+            loaded();
+            break;
+        case Late::AfterReplyMissing:
+            window->CommunicationCheckout(LinkStatus::ReplyMissing);
+            QCOMPARE(texts(), QStringList{QString::fromUtf8(kTimeout)});
+            waitForWorker();
+            boxes.clear();
+            loaded();
+            break;
+        case Late::AfterDisconnect:
+            action("action_D")->trigger();
+            waitForWorker();
+            loaded();
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        boxes.clear();
+        setQueue(true);
+        makeSourceDiffer(onOutput);
+        const QByteArray before = recordsSnapshot();
+        const QString title = window->windowTitle();
+        window->CommunicationData(StandInMixer::reply(CommandByte::Copy));
+        QVERIFY(recordsSnapshot() == before);
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(window->isEnabled());
+        QVERIFY(!busy()->isVisibleTo(window.get()));
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(queued().isEmpty());
+        QVERIFY(CommandQueue::shared().isLinkUp());
+    }
+
+    // The answers that come in time: the window is enabled, the copy
+    // copied and noticed once, and status blocks keep the link up well past
+    // the watchdog's interval and the reply wait.
+    void answeredWaitsKeepTheLinkUp_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<bool>("onOutput");
+        QTest::newRow("connection confirmed, dump applied") << false << false;
+        QTest::newRow("copy on the input page answered") << true << false;
+        QTest::newRow("copy on the output page answered") << true << true;
+    }
+
+    void answeredWaitsKeepTheLinkUp()
+    {
+        QFETCH(bool, copy);
+        QFETCH(bool, onOutput);
+        LinkFeedback::setWatchdogDivisor(kDivisor);
+        loaded();
+        if (copy) {
+            askCopy(onOutput);
+            if (QTest::currentTestFailed())
+                return;
+            makeSourceDiffer(onOutput);
+            const int source = onOutput ? outputRecords[currentChannel - kFirstOutputChannel].pan
+                                        : inputRecords[currentChannel].gain;
+            window->CommunicationData(StandInMixer::reply(CommandByte::Copy));
+            QVERIFY(window->isEnabled());
+            QCOMPARE(texts(), QStringList{QString::fromUtf8(kCopyDone)});
+            QCOMPARE(onOutput ? outputRecords[copyTarget].pan : inputRecords[copyTarget].gain, source);
+        }
+        QVERIFY(answerTimer() && !answerTimer()->isActive());
+        const QStringList shown = texts();
+        statusFeed.start();
+        // Nothing may end the link meanwhile: wait for a box that must not come.
+        const int span = replyWaitMs() + 3 * watchdogMs();
+        const bool changed = QTest::qWaitFor([this, &shown] { return texts() != shown; }, span);
+        statusFeed.stop();
+        QVERIFY(!changed);
+        QCOMPARE(texts(), shown);
+        QVERIFY(window->isEnabled());
+        QVERIFY(watchdog()->isActive());
+        QVERIFY(titleMarked());
+        QVERIFY(CommandQueue::shared().isLinkUp());
     }
 
     // The mixer's report has steps of its own: no message, the record

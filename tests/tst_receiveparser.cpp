@@ -568,29 +568,43 @@ private slots:
         QCOMPARE(host.log.size(), 7);
     }
 
+    // Each copy with a copy waiting for its acknowledgement, and once more
+    // with none waiting: a late acknowledgement copies nothing.
     void copyDone_data()
     {
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("awaited");
         QTest::addColumn<bool>("copies");
-        QTest::newRow("input 2 to input 8") << 1 << 7 << true;
-        QTest::newRow("group 3 to group 2") << 40 << 1 << true;
-        QTest::newRow("stereo input") << 33 << 1 << false;
-        QTest::newRow("effect channel") << 35 << 1 << false;
-        QTest::newRow("main output") << 47 << 1 << false;
-        QTest::newRow("target not set") << 1 << -1 << false;
-        QTest::newRow("input target beyond the inputs") << 1 << 34 << false;
-        QTest::newRow("input target the stereo input") << 1 << 33 << false;
-        QTest::newRow("digital input to input 8") << 32 << 7 << true;
-        QTest::newRow("bus target the main output") << 40 << 9 << false;
-        QTest::newRow("group 3 to aux 5/6") << 40 << 8 << true;
-        QTest::newRow("bus target beyond the buses") << 40 << 10 << false;
+        const struct {
+            const char *name;
+            int current, target;
+            bool copies;
+        } rows[] = {
+            {"input 2 to input 8", 1, 7, true},
+            {"group 3 to group 2", 40, 1, true},
+            {"stereo input", 33, 1, false},
+            {"effect channel", 35, 1, false},
+            {"main output", 47, 1, false},
+            {"target not set", 1, -1, false},
+            {"input target beyond the inputs", 1, 34, false},
+            {"input target the stereo input", 1, 33, false},
+            {"digital input to input 8", 32, 7, true},
+            {"bus target the main output", 40, 9, false},
+            {"group 3 to aux 5/6", 40, 8, true},
+            {"bus target beyond the buses", 40, 10, false},
+        };
+        for (const auto &r : rows) {
+            QTest::newRow(r.name) << r.current << r.target << true << r.copies;
+            QTest::addRow("%s, no copy waiting", r.name) << r.current << r.target << false << false;
+        }
     }
 
     void copyDone()
     {
         QFETCH(int, current);
         QFETCH(int, target);
+        QFETCH(bool, awaited);
         QFETCH(bool, copies);
         currentChannel = current;
         copyTarget = target;
@@ -605,10 +619,11 @@ private slots:
         QVector<InputRecord> inputsBefore(std::begin(inputRecords), std::end(inputRecords));
         QVector<OutputRecord> outputsBefore(std::begin(outputRecords), std::end(outputRecords));
         RecordingHost host;
+        host.copyWaits = awaited;
         ReceiveParser parser(&host);
         host.parser = &parser;
         parser.parse(hex("65824101"));
-        QCOMPARE(host.log, QStringList{"copy done"});
+        QCOMPARE(host.log, awaited ? QStringList{"copy done"} : QStringList());
         if (copies && current < 33) {
             QCOMPARE(inputRecords[target].delay, 99);
             QCOMPARE(inputRecords[target].mute, inputsBefore[target].mute);

@@ -26,6 +26,7 @@ public:
     void sceneStored() override { ++actions; }
     void sceneRecallDone() override { ++actions; }
     void copyDone() override { ++actions; }
+    bool copyAwaited() const override { return true; }
     void eqReset(int) override { ++actions; }
     void fxDataApplied(int) override { ++actions; }
     void fxStored() override { ++actions; }

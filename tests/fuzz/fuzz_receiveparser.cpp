@@ -25,6 +25,7 @@ public:
     void sceneStored() override {}
     void sceneRecallDone() override {}
     void copyDone() override {}
+    bool copyAwaited() const override { return true; }
     void eqReset(int) override {}
     void fxDataApplied(int) override {}
     void fxStored() override {}

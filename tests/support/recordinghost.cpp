@@ -31,6 +31,7 @@ void RecordingHost::reread() { log << QStringLiteral("reread"); }
 void RecordingHost::sceneStored() { log << QStringLiteral("scene stored"); }
 void RecordingHost::sceneRecallDone() { log << QStringLiteral("scene done"); }
 void RecordingHost::copyDone() { log << QStringLiteral("copy done"); }
+bool RecordingHost::copyAwaited() const { return copyWaits; }
 void RecordingHost::eqReset(int channel) { log << QStringLiteral("eq reset %1").arg(channel); }
 void RecordingHost::fxDataApplied(int module) { log << QStringLiteral("fx data %1").arg(module); }
 void RecordingHost::fxStored() { log << QStringLiteral("fx stored"); }

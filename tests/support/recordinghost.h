@@ -16,6 +16,8 @@ public:
     // Set it to see whether a dump is still being collected when the
     // parser reports it done or overrun.
     ReceiveParser *parser = nullptr;
+    // What copyAwaited() answers: a copy waits unless a test says not.
+    bool copyWaits = true;
 
     void writeRaw(const QByteArray &bytes) override;
     void connectionConfirmed(bool logLine) override;
@@ -26,6 +28,7 @@ public:
     void sceneStored() override;
     void sceneRecallDone() override;
     void copyDone() override;
+    bool copyAwaited() const override;
     void eqReset(int channel) override;
     void fxDataApplied(int module) override;
     void fxStored() override;
