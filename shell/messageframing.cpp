@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "alldata.h"
@@ -44,11 +45,10 @@ struct Candidates {
     MessageFraming::Kind kind = MessageFraming::Kind::Reply;
     QVarLengthArray<Candidate, 4> readings;
     bool cut = false;
-    // A status block whose state and names are whole, cut in its meters.
-    bool statusInMeters = false;
-    // Cut, but what is there can be decoded: such a status block, a sync
-    // frame cut in its checksum only, effect data with their 76 bytes.
-    bool takenAsIs = false;
+    // Cut, but this much of it can be decoded: a status block whose state
+    // and names are whole, cut in its meters; a sync frame cut in its
+    // checksum only; effect data with their 76 bytes.
+    int asIs = 0;
 };
 
 class Reader
@@ -88,7 +88,7 @@ public:
             return;
         const int meters = song + 1 + at(song);
         if (has(meters) && !has(meters + StatusBlocks::kMeterBytes))
-            c->statusInMeters = c->takenAsIs = true;
+            c->asIs = meters;
         add(c, {meters + StatusBlocks::kMeterBytes});
     }
 
@@ -121,7 +121,8 @@ public:
                     c->readings.append({left, true, true});
                 } else {
                     add(c, {5 + at(4)});
-                    c->takenAsIs = c->cut && has(5 + kFxDataBlockSize);
+                    if (c->cut && has(5 + kFxDataBlockSize))
+                        c->asIs = 5 + kFxDataBlockSize;
                 }
             }
             add(c, {4, false});
@@ -143,7 +144,7 @@ public:
         const int length = h + 1 + at(h);
         // The entry ends before the checksum.
         if (has(length - 1) && !has(length))
-            c->takenAsIs = true;
+            c->asIs = length - 1;
         add(c, {length});
     }
 
@@ -195,81 +196,162 @@ Candidates candidatesAt(const QByteArray &b, int p)
     }
     return c;
 }
+
+constexpr int kNever = std::numeric_limits<int>::max() / 4;
+
+// The ways the bytes from each position on can be read, worked out from the
+// end back. The cost of a reading is the number of bytes it skips.
+class Chains
+{
+public:
+    Chains(const QByteArray &b, int from)
+        : size(b.size())
+        , from(from)
+        , cands(size_t(qMax(0, size - from)))
+        , chain(size_t(qMax(0, size - from)) + 1, kNever)
+        , gap(size_t(qMax(0, size - from)) + 1, kNever)
+    {
+        for (int p = from; p < size; ++p)
+            at(p) = candidatesAt(b, p);
+        gap[idx(size)] = 0;
+        for (int p = size - 1; p >= from; --p) {
+            chain[idx(p)] = chainFrom(p);
+            gap[idx(p)] = afterMessage(p);
+        }
+    }
+
+    const Candidates &at(int p) const { return cands[idx(p)]; }
+    bool opens(int p) const { return at(p).cut || !at(p).readings.isEmpty(); }
+    // A reading is not taken where it ends the bytes without being the
+    // message's full form.
+    bool fits(int p, const Candidate &r) const { return r.complete || p + r.length < size; }
+    // Where the start is not known: the fewest bytes skipped by whole
+    // messages from p on up to the end, a message beginning at p, with at
+    // most kStrayRun bytes that begin no message between two of them; the
+    // last message may be cut by the end. kNever: no such messages.
+    int chainCost(int p) const { return p >= size ? 0 : chain[idx(p)]; }
+    // The same from a position where a message has just ended: it may be
+    // followed by up to kStrayRun bytes that begin no message.
+    int gapCost(int p) const { return p >= size ? 0 : gap[idx(p)]; }
+
+private:
+    Candidates &at(int p) { return cands[idx(p)]; }
+    size_t idx(int p) const { return size_t(p - from); }
+
+    int chainFrom(int p) const
+    {
+        const Candidates &c = at(p);
+        int best = c.cut ? 0 : kNever;
+        for (const Candidate &r : c.readings) {
+            if (fits(p, r))
+                best = qMin(best, gap[idx(p + r.length)]);
+        }
+        return best;
+    }
+    int afterMessage(int p) const
+    {
+        int best = chain[idx(p)];
+        for (int g = 1; g <= MessageFraming::kStrayRun && p + g <= size && !opens(p + g - 1); ++g)
+            best = qMin(best, g + chainCost(p + g));
+        return best;
+    }
+
+    const int size;
+    const int from;
+    std::vector<Candidates> cands;
+    std::vector<int> chain;
+    std::vector<int> gap;
+};
 } // namespace
 
-MessageFraming::Split MessageFraming::split(const QByteArray &bytes)
+MessageFraming::Split MessageFraming::split(const QByteArray &bytes, bool startKnown)
 {
     const int size = bytes.size();
-    // From the end back: whether whole messages follow from each position
-    // to the end (the last perhaps cut), and by which reading.
-    constexpr int kNotGood = -1, kCut = 0;
-    std::vector<int> choice(size_t(size) + 1, kNotGood);
-    choice[size_t(size)] = kCut;
+    const Chains chains(bytes, 0);
+    // From the end back, the fewest bytes skipped from each position on,
+    // where a message is known to start there (known) or not (unknown), and
+    // the reading that gives it at a known start.
+    constexpr int kSkip = -2, kCut = -1;
+    std::vector<int> known(size_t(size) + 1, 0), unknown(size_t(size) + 1, 0), choice(size_t(size) + 1, kSkip);
     for (int p = size - 1; p >= 0; --p) {
-        const Candidates c = candidatesAt(bytes, p);
-        for (const Candidate &r : c.readings) {
-            if (!r.complete && p + r.length == size)
-                continue;
-            if (choice[size_t(p + r.length)] != kNotGood) {
-                choice[size_t(p)] = r.length;
-                break;
+        const Candidates &c = chains.at(p);
+        int best = kNever;
+        for (int i = 0; i < c.readings.size(); ++i) {
+            const Candidate &r = c.readings.at(i);
+            if (chains.fits(p, r) && known[size_t(p + r.length)] < best) {
+                best = known[size_t(p + r.length)];
+                choice[size_t(p)] = i;
             }
         }
-        if (choice[size_t(p)] == kNotGood && c.cut)
+        if (c.cut && 0 < best) {
+            best = 0;
             choice[size_t(p)] = kCut;
+        }
+        // A message is taken where one is known to start, unless skipping
+        // its first byte skips fewer: 65 82 in front of a sync frame or a
+        // status block would otherwise read as a reply and take their
+        // first bytes.
+        if (1 + unknown[size_t(p + 1)] < best) {
+            best = 1 + unknown[size_t(p + 1)];
+            choice[size_t(p)] = kSkip;
+        }
+        known[size_t(p)] = best;
+        // Where the start is not known, messages begin again at the first
+        // position from which whole messages follow.
+        unknown[size_t(p)] = chains.chainCost(p) < kNever ? best : 1 + unknown[size_t(p + 1)];
     }
 
     Split s;
-    s.fromFirstByte = choice[0] != kNotGood;
+    bool atStart = startKnown;
     int p = 0;
     while (p < size) {
-        if (choice[size_t(p)] == kNotGood) {
-            const int from = p;
-            while (choice[size_t(p)] == kNotGood)
+        if (!atStart) {
+            if (chains.chainCost(p) < kNever) {
+                atStart = true;
+            } else {
+                ++s.skipped;
                 ++p;
-            s.skipped += p - from;
+            }
             continue;
         }
-        const Candidates c = candidatesAt(bytes, p);
-        if (choice[size_t(p)] == kCut) {
+        const Candidates &c = chains.at(p);
+        const int k = choice[size_t(p)];
+        if (k == kSkip) {
+            ++s.skipped;
+            ++p;
+            atStart = false;
+        } else if (k == kCut) {
             s.cutFrom = p;
             s.cutKind = c.kind;
-            s.cutTakenAsIs = c.takenAsIs;
+            s.cutAsIs = c.asIs;
             break;
+        } else {
+            const int length = c.readings.at(k).length;
+            s.messages.append({p, length, c.kind});
+            p += length;
         }
-        s.messages.append({p, choice[size_t(p)], c.kind});
-        p += choice[size_t(p)];
     }
+    s.endsKnown = atStart;
     return s;
 }
 
-bool MessageFraming::messagesOnly(const QByteArray &bytes, int from, bool firstWhole)
+bool MessageFraming::messagesFollow(const QByteArray &bytes, int from)
 {
-    const int size = bytes.size();
-    if (from >= size)
-        return !firstWhole;
-    // Replies of 3 or 4 bytes make more than one reading possible: every
-    // position reachable from `from` is tried once.
-    std::vector<char> seen(size_t(size - from) + 1, 0);
-    std::vector<int> todo{from};
-    seen[0] = 1;
-    while (!todo.empty()) {
-        const int p = todo.back();
-        todo.pop_back();
-        if (p == size)
+    if (from >= bytes.size())
+        return true;
+    const Chains chains(bytes, from);
+    return chains.chainCost(from) < kNever
+        || (!chains.opens(from) && chains.chainCost(from + 1) < kNever);
+}
+
+bool MessageFraming::wholeMessageFollows(const QByteArray &bytes, int from)
+{
+    if (from >= bytes.size())
+        return false;
+    const Chains chains(bytes, from);
+    for (const Candidate &r : chains.at(from).readings) {
+        if (r.complete && !r.toEnd && chains.gapCost(from + r.length) < kNever)
             return true;
-        const Candidates c = candidatesAt(bytes, p);
-        if (c.statusInMeters)
-            return true; // a status block the read ends inside its meters
-        if (c.cut && !(firstWhole && p == from))
-            return true;
-        for (const Candidate &r : c.readings) {
-            char &s = seen[size_t(p + r.length - from)];
-            if (!s) {
-                s = 1;
-                todo.push_back(p + r.length);
-            }
-        }
     }
     return false;
 }

@@ -21,39 +21,53 @@ public:
         int length = 0;
         Kind kind = Kind::Reply;
     };
+    // The most bytes that begin no message which may stand between two
+    // messages where the start is not known: a bridge's CR LF or a few stray
+    // bytes, not the inside of some other message.
+    static constexpr int kStrayRun = 4;
+
     // A run of bytes split into messages: whole ones in order, bytes that
     // begin none skipped, and the start of one the end of the bytes cut.
     struct Split {
         QVector<Message> messages;
-        // Whether whole messages follow from the first byte on, the last of
-        // them perhaps cut: nothing had to be skipped there.
-        bool fromFirstByte = false;
         int skipped = 0;
         // Where the message cut by the end of the bytes begins; -1: none.
         int cutFrom = -1;
         Kind cutKind = Kind::Reply;
-        // The cut message can be decoded as it stands: a status block
-        // whose meters are missing, a sync frame without its checksum,
-        // effect data whose length byte promised more than their 76 bytes.
-        bool cutTakenAsIs = false;
+        // How much of the cut message can be decoded as it stands (0: none):
+        // a status block up to its missing meters, a sync frame without its
+        // checksum, effect data with their 76 bytes but fewer than their
+        // length byte promised.
+        int cutAsIs = 0;
+        // Whether the bytes end where a message is known to start: after a
+        // whole message, not among skipped bytes.
+        bool endsKnown = true;
     };
 
-    // Splits a run of the mixer's bytes. Bytes that begin no message are
-    // skipped up to the next position from which whole messages follow to
-    // the end, so nothing inside them is taken for a message. Where replies
-    // of three or four bytes allow more than one reading, the one that
-    // makes the bytes messages wins, the shorter reply first. A reply whose
-    // meaning needs its fourth byte (the connect answer's value, a channel's
-    // code, the EQ reset's channel) is cut when the bytes end after three.
-    // The dump's reply 65 82 31 FF takes all the bytes after it (Kind::Dump).
-    static Split split(const QByteArray &bytes);
+    // Splits a run of the mixer's bytes. From a position where a message is
+    // known to start (startKnown at the first byte; the byte after each
+    // whole message) the bytes are taken message by message, and a byte that
+    // begins no message is skipped. After skipped bytes the start is not
+    // known: messages begin again only where whole messages follow to the
+    // end of the bytes, with at most kStrayRun bytes that begin no message
+    // between them, so that nothing inside another message is taken for
+    // one. Where replies of three or four bytes allow more than one reading,
+    // the one that skips fewest bytes wins, the shorter reply first. A reply
+    // whose meaning needs its fourth byte (the connect answer's value, a
+    // channel's code, the EQ reset's channel) is cut when the bytes end
+    // after three. The dump's reply 65 82 31 FF takes all the bytes after it
+    // (Kind::Dump).
+    static Split split(const QByteArray &bytes, bool startKnown = true);
 
-    // Whether the bytes from `from` on are messages one after another up to
-    // the end, the last of which may be cut off by the end of the read. With
-    // firstWhole the first message must be whole, a status block that ends
-    // with the read inside its meters counting as whole. No bytes after
-    // `from`: true unless firstWhole.
-    static bool messagesOnly(const QByteArray &bytes, int from = 0, bool firstWhole = false);
+    // Whether the bytes from `from`, where a message ended, are the mixer's
+    // next messages: none, or at most one byte that begins no message and
+    // then messages as split() finds them where the start is not known, the
+    // last perhaps cut by the end or taking the rest.
+    static bool messagesFollow(const QByteArray &bytes, int from);
+    // Whether a whole message of its own length begins at `from` (not one
+    // that takes every byte to the end, nor one the end cuts), followed by
+    // messages up to the end as messagesFollow() takes them.
+    static bool wholeMessageFollows(const QByteArray &bytes, int from);
     // Whether the bytes from `from` on are whole messages of their own
     // lengths up to the end, the last one whole too.
     static bool wholeMessagesOnly(const QByteArray &bytes, int from);

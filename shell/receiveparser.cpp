@@ -45,6 +45,7 @@ void ReceiveParser::reset()
 {
     dropDump();
     carried.clear();
+    startKnown = true;
     reads.clear();
     pending.clear();
 }
@@ -70,6 +71,13 @@ void ReceiveParser::parse(const QByteArray &block)
     }
 }
 
+// Where the dump's bytes end and the next messages begin is not known.
+void ReceiveParser::overrun()
+{
+    startKnown = false;
+    push(Step::Overrun);
+}
+
 void ReceiveParser::push(Step step, const QByteArray &bytes, bool collected)
 {
     Pending p;
@@ -91,16 +99,18 @@ void ReceiveParser::pushMessage(MessageFraming::Kind kind, const QByteArray &byt
 void ReceiveParser::take(const QByteArray &block)
 {
     if (!collecting) {
-        takeMessages(block);
+        takeMessages(block, startKnown);
         return;
     }
-    // Whole messages from the first byte on where the dump should go on:
-    // the mixer has stopped sending the dump and gone back to its reports.
-    // Anything else is dump data, whatever its first bytes are. Nothing of
-    // the dump is taken, nor anything after it in the read.
-    if (MessageFraming::messagesOnly(block, 0, true)) {
+    // A whole message of its own length from the first byte on, and
+    // messages up to the end, where the dump should go on: the mixer has
+    // stopped sending the dump and gone back to its reports. Anything else
+    // is dump data, whatever its first bytes are: a message cut by the end of
+    // the read, or one that takes every byte to the end, tells nothing.
+    // Nothing of the dump is taken, nor anything after it in the read.
+    if (MessageFraming::wholeMessageFollows(block, 0)) {
         dropDump();
-        push(Step::Overrun);
+        overrun();
         return;
     }
     // A dump being collected takes the bytes it still lacks; the rest of
@@ -113,45 +123,53 @@ void ReceiveParser::take(const QByteArray &block)
     // Bytes after the dump's last byte that are not the mixer's messages
     // are the middle of one: the dump was short and took its end from what
     // followed it.
-    if (!MessageFraming::messagesOnly(block, need)) {
+    if (!MessageFraming::messagesFollow(block, need)) {
         dropDump();
-        push(Step::Overrun);
+        overrun();
         return;
     }
     push(Step::ApplyDump, dumpBuffer + block.left(need), true);
     dropDump();
-    if (need < block.size())
-        takeMessages(block.mid(need));
+    takeMessages(block.mid(need), true);
 }
 
-void ReceiveParser::takeMessages(const QByteArray &block)
+void ReceiveParser::takeMessages(const QByteArray &block, bool known)
 {
     QByteArray bytes = block;
     MessageFraming::Split s;
-    // A message the last read cut goes on in this one when the two together
-    // are messages from the first byte on (or the message is still cut).
-    // Otherwise the part of it the earlier read brought is dropped, unless
-    // it can be read as it stands (a status block without its meters, a
-    // sync frame without its checksum), and the bytes of the later reads
-    // are split on their own.
     bool stillCut = false;
     if (!carried.isEmpty()) {
+        // A message the last read cut goes on in this one while it is still
+        // cut. Otherwise it went on, or it ended where it stands (read as it
+        // stands where it can be) and this read began anew, or it was no
+        // message and the part its own read brought is dropped: whichever
+        // skips fewest bytes.
         const QByteArray joined = carried + block;
-        const MessageFraming::Split j = MessageFraming::split(joined);
-        if (j.fromFirstByte) {
-            bytes = joined;
-            s = j;
-            stillCut = j.cutFrom == 0;
-        } else {
-            if (carriedTakenAsIs)
-                pushMessage(carriedKind, carried.left(carriedOwn), false);
-            if (carriedOwn < carried.size())
-                bytes = carried.mid(carriedOwn) + block;
-            s = MessageFraming::split(bytes);
+        bytes = joined;
+        s = MessageFraming::split(joined, true);
+        stillCut = s.cutFrom == 0;
+        if (!stillCut) {
+            int fewest = s.skipped;
+            bool asIs = false;
+            const auto consider = [&](int from, bool known, int dropped, bool readAsIs) {
+                const QByteArray rest = carried.mid(from) + block;
+                const MessageFraming::Split r = MessageFraming::split(rest, known);
+                if (dropped + r.skipped < fewest) {
+                    fewest = dropped + r.skipped;
+                    bytes = rest;
+                    s = r;
+                    asIs = readAsIs;
+                }
+            };
+            if (carriedAsIs > 0)
+                consider(carriedAsIs, true, 0, true);
+            consider(carriedOwn, false, carriedOwn, false);
+            if (asIs)
+                pushMessage(carriedKind, carried.left(carriedAsIs), false);
         }
         carried.clear();
     } else {
-        s = MessageFraming::split(bytes);
+        s = MessageFraming::split(bytes, known);
     }
     if (s.skipped > 0)
         qCDebug(lcReceive) << "[receive] skipped" << s.skipped;
@@ -164,6 +182,7 @@ void ReceiveParser::takeMessages(const QByteArray &block)
         }
         pushMessage(m.kind, message, m.offset == 0);
     }
+    startKnown = s.endsKnown;
     if (s.cutFrom >= 0) {
         carried = bytes.mid(s.cutFrom);
         // What the read it began in brought of it: the rest may still turn
@@ -171,8 +190,9 @@ void ReceiveParser::takeMessages(const QByteArray &block)
         if (!stillCut) {
             carriedOwn = carried.size();
             carriedKind = s.cutKind;
-            carriedTakenAsIs = s.cutTakenAsIs;
         }
+        carriedAsIs = s.cutAsIs;
+        startKnown = true;
     }
 }
 
@@ -198,7 +218,7 @@ int ReceiveParser::dumpExtent(const QByteArray &after)
     // Longer than the larger dump, and whole messages follow from where the
     // smaller would end: the smaller dump, whose next messages merely
     // happen to break where the larger would end.
-    if (expected == kDumpSizeWithLinks && MessageFraming::messagesOnly(after, kDumpSizeWithoutLinks))
+    if (expected == kDumpSizeWithLinks && MessageFraming::wholeMessageFollows(after, kDumpSizeWithoutLinks))
         return kDumpSizeWithoutLinks;
     return expected;
 }
@@ -214,13 +234,12 @@ void ReceiveParser::takeDump(const QByteArray &after)
         collecting = true;
         return;
     }
-    if (!MessageFraming::messagesOnly(after, extent)) {
-        push(Step::Overrun);
+    if (!MessageFraming::messagesFollow(after, extent)) {
+        overrun();
         return;
     }
     push(Step::ApplyDump, after.left(extent), false);
-    if (extent < after.size())
-        takeMessages(after.mid(extent));
+    takeMessages(after.mid(extent), true);
 }
 
 void ReceiveParser::act(const Pending &p)

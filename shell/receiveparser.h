@@ -51,9 +51,11 @@ private:
     };
 
     void take(const QByteArray &block);
-    void takeMessages(const QByteArray &block);
+    // startKnown: a message is known to start at the block's first byte.
+    void takeMessages(const QByteArray &block, bool startKnown);
     void takeDump(const QByteArray &after);
     void dropDump();
+    void overrun();
     void push(Step step, const QByteArray &bytes = QByteArray(), bool collected = false);
     void pushMessage(MessageFraming::Kind kind, const QByteArray &bytes, bool startsRead);
     void act(const Pending &p);
@@ -74,11 +76,15 @@ private:
     QList<Pending> pending;
     QByteArray dumpBuffer;
     bool collecting = false;
+    // Whether the next read begins where a message is known to start: the
+    // first read of a link, or the last read ended after a whole message.
+    bool startKnown = true;
     // A message the end of the last read cut, for the next read to finish.
     QByteArray carried;
     int carriedOwn = 0; // its bytes from the read it began in
     MessageFraming::Kind carriedKind = MessageFraming::Kind::Reply;
-    bool carriedTakenAsIs = false;
+    // How much of it can be read as it stands, judged on all it got.
+    int carriedAsIs = 0;
 };
 
 #endif // RECEIVEPARSER_H

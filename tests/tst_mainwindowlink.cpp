@@ -325,7 +325,9 @@ private slots:
         setQueue(true);
         window->CommunicationData(hex("658231ff") + dump.left(3000));
         QVERIFY(boxes.isEmpty());
-        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000"));
+        // A whole status block, as the mixer sends it: one cut by the end of
+        // the read would tell nothing about the dump.
+        window->CommunicationData(hex("39b500" "403001020000000000000000" "0000") + QByteArray(56, 0x10));
         QCOMPARE(texts(), QStringList{QString::fromUtf8("数据出错!")});
         QVERIFY(queued().isEmpty());
         QVERIFY(window->isEnabled());

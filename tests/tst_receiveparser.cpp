@@ -330,9 +330,12 @@ private slots:
             {"sync 5 2 127 0 0 0 0", "mp3 2 meters"});
         // Bytes that begin no message are skipped up to where whole messages
         // follow; a pattern among them is acted on only when what follows
-        // it is whole messages.
+        // it is whole messages, with no more than a few stray bytes between
+        // them: a byte that begins no message costs no message beside it.
         row("bytes of no message, then a status block", {hex("0102030405") + mp3Block(true)}, {"mp3 2 meters"});
-        row("a reply among bytes of no message", {hex("0165823402ff") + mp3Block(true)}, {"mp3 2 meters"});
+        row("a reply between stray bytes", {hex("0165823402ff") + mp3Block(true)}, {"reread", "mp3 2 meters"});
+        row("a reply among bytes of no message", {hex("0165823402ffffffffff") + mp3Block(true)}, {"mp3 2 meters"});
+        row("a reply among bytes of no message at the end", {hex("0165823402ffffffffff")}, {});
         row("a reply after bytes of no message", {hex("01ff") + hex("65823402") + mp3Block(true)},
             {"reread", "mp3 2 meters"});
         // Replies of three or four bytes: the reading that makes the read
@@ -360,6 +363,56 @@ private slots:
             {"dump", "mp3 2 meters", "disconnect"});
         row("larger dump under variant 1 whose last bytes are messages", {dumpStart + d0 + mp3Block(true) + sync2},
             {"dump"}, 1);
+
+        // A byte that begins no message costs no message beside it: a
+        // bridge's 00 or CR LF behind each write.
+        const QByteArray sync5 = syncFrame(5, 2, hex("7f"));
+        const QByteArray sync3 = syncFrame(3, 25, hex("02c8"));
+        row("connect answer and a stray byte", {hex("6582307f00")}, {"confirmed log"});
+        row("disconnect report and a stray byte", {hex("6582300000")}, {"disconnect"});
+        row("status blocks each with a stray byte", {mp3Block(true) + hex("00") + mp3Block(true) + hex("00") + mp3Block(true) + hex("00")},
+            {"mp3 2 meters", "mp3 2 meters", "mp3 2 meters"});
+        row("status block and a stray byte a read", {mp3Block(true) + hex("00"), mp3Block(true) + hex("00"), mp3Block(true) + hex("00")},
+            {"mp3 2 meters", "mp3 2 meters", "mp3 2 meters"});
+        row("sync frames and CR LF", {sync5 + sync3 + hex("0d0a")}, {"sync 5 2 127 0 0 0 0", "sync 3 25 2 200 0 0 0"});
+        row("CR LF behind each sync frame", {sync5 + hex("0d0a") + sync3 + hex("0d0a"), sync5 + hex("0d0a")},
+            {"sync 5 2 127 0 0 0 0", "sync 3 25 2 200 0 0 0", "sync 5 2 127 0 0 0 0"});
+        row("replies between stray bytes", {hex("00658241000d65823305ff") + mp3Block(true) + hex("0a")},
+            {"copy done", "scene stored", "mp3 2 meters"});
+        row("dump and a stray byte", {dumpStart + d0 + hex("00")}, {"dump"});
+        row("dump, a stray byte and a status block", {dumpStart + d0 + hex("00") + mp3Block(true) + hex("00")},
+            {"dump", "mp3 2 meters"});
+        row("collected dump and a stray byte", {dumpStart + d0.left(2000), d0.mid(2000) + hex("00"), mp3Block(true)},
+            {"dump collected", "mp3 2 meters"});
+        // Two bytes that begin no message after the dump's last byte may be
+        // the end of a reply the dump took the start of.
+        row("dump and CR LF", {dumpStart + d0 + hex("0d0a")}, {"dump overrun"});
+
+        // Read as they stand, over any number of reads: a status block that
+        // lacks only its meters, effect data with their 76 bytes where the
+        // length byte promised 100.
+        const QByteArray named = mp3Block96().left(40);
+        row("status block without meters over three reads", {named.left(10), named.mid(10, 20), named.mid(30), mp3Block(true)},
+            {"mp3 2", "mp3 2 meters"});
+        const QByteArray fx100 = hex("6582233c64") + fx76;
+        row("effect data of length 100 cut at byte 30", {fx100.left(30), fx100.mid(30), mp3Block(true)},
+            {"fx data 1", "mp3 2 meters"});
+        row("effect data of length 100 over three reads", {fx100.left(30), fx100.mid(30, 20), fx100.mid(50), mp3Block(true)},
+            {"fx data 1", "mp3 2 meters"});
+
+        // Evidence about a dump is whole messages of their own lengths: a
+        // dump read that begins with a reading taking every byte to the
+        // end, or a message the read's end cuts, is dump data.
+        const QByteArray d0r = QByteArray(d0).replace(1000, 4, dumpStart);
+        row("dump read beginning with 65 82 31 FF", {dumpStart + d0r.left(1000), d0r.mid(1000)}, {"dump collected"});
+        const QByteArray d0f = QByteArray(d0).replace(1000, 5, hex("6582223c80"));
+        row("dump read beginning with effect data of length 128", {dumpStart + d0f.left(1000), d0f.mid(1000)},
+            {"dump collected"});
+        row("dump read that is a status block cut in its meters",
+            {dumpStart + d0.left(3000), mp3Block(true).left(40), d0.mid(3040)}, {"dump collected"});
+        const QByteArray d1c = QByteArray(d1).replace(kDumpSizeWithoutLinks, 16, hex("39b500" "403001020003000100100020" "c8"));
+        row("variant 1, a message cut by the read's end where the smaller dump would end",
+            {dumpStart + d1c + hex("65823405")}, {"dump", "reread"}, 1);
     }
 
     void blocks()
