@@ -143,21 +143,25 @@ private slots:
         QVERIFY(down);
     }
 
-    // Every write of the stand-in, from the handshake on, ends with the
-    // stray bytes. Every status block of the run is taken: the meters go
-    // through the stand-in's phases one by one, on the records and the
-    // overview alike, and the watchdog never ends the link.
+    // Every write of the stand-in, from the handshake or from the connected
+    // link on, ends with the stray bytes (two after the dump would make it
+    // look longer than it is). Every status block of the run is taken: the
+    // meters go through the stand-in's phases one by one, on the records
+    // and the overview alike, and the watchdog never ends the link.
     void strayBytesBehindEveryWrite_data()
     {
         QTest::addColumn<QByteArray>("trail");
         QTest::addColumn<bool>("serial");
         QTest::addColumn<int>("variant");
         QTest::addColumn<int>("seconds");
-        QTest::newRow("00, TCP, a minute") << QByteArray(1, '\0') << false << 0 << 60;
-        QTest::newRow("00, TCP, larger dump") << QByteArray(1, '\0') << false << 1 << 15;
-        QTest::newRow("00, serial") << QByteArray(1, '\0') << true << 0 << 15;
-        QTest::newRow("CR LF, TCP") << QByteArray("\r\n") << false << 1 << 15;
-        QTest::newRow("CR LF, serial") << QByteArray("\r\n") << true << 1 << 15;
+        QTest::addColumn<bool>("fromHandshake"); // false: from the connected link on
+        const QByteArray zero(1, '\0'), crlf("\r\n");
+        QTest::newRow("00, TCP, a minute") << zero << false << 0 << 60 << true;
+        QTest::newRow("00, TCP, larger dump") << zero << false << 1 << 15 << true;
+        QTest::newRow("00, serial") << zero << true << 0 << 15 << true;
+        QTest::newRow("00, serial, larger dump") << zero << true << 1 << 15 << true;
+        QTest::newRow("CR LF after the dump, TCP") << crlf << false << 1 << 15 << false;
+        QTest::newRow("CR LF after the dump, serial") << crlf << true << 0 << 15 << false;
     }
     void strayBytesBehindEveryWrite()
     {
@@ -165,16 +169,19 @@ private slots:
         QFETCH(bool, serial);
         QFETCH(int, variant);
         QFETCH(int, seconds);
+        QFETCH(bool, fromHandshake);
         if (serial)
             useSerial();
         if (QTest::currentTestFailed())
             return;
         mixer->setVariant(variant);
         mixer->fillDistinct(3 + variant);
-        mixer->setTrailingBytes(trail);
+        if (fromHandshake)
+            mixer->setTrailingBytes(trail);
         connectAndCompare(variant);
         if (QTest::currentTestFailed())
             return;
+        mixer->setTrailingBytes(trail);
 
         auto *overview = window->findChild<SelectView *>();
         QVERIFY(overview && overview->isVisible());
