@@ -349,6 +349,58 @@ private slots:
         c.socket.write(QByteArray(1, char(DeviceCheck::kIdentByte)) + char(DeviceCheck::kVariant0));
         QTRY_COMPARE_WITH_TIMEOUT(mixer.framesOf(Frame::Identity).size(), 1, kWait);
     }
+
+    // Trailing bytes follow every whole write, the last piece of a cut one
+    // only, and never raw bytes.
+    void trailingBytes_data()
+    {
+        QTest::addColumn<QByteArray>("trail");
+        QTest::newRow("00") << hex("00");
+        QTest::newRow("CR LF") << hex("0D0A");
+    }
+    void trailingBytes()
+    {
+        QFETCH(QByteArray, trail);
+        StandInMixer mixer(0);
+        mixer.setKeepAliveInterval(0);
+        mixer.setTrailingBytes(trail);
+        QVERIFY(mixer.listen());
+        Client c;
+        QVERIFY(c.open(mixer.port()));
+        const QByteArray probe(reinterpret_cast<const char *>(DeviceCheck::kProbe), 2);
+        const QByteArray ident = QByteArray(1, char(DeviceCheck::kIdentByte)) + char(DeviceCheck::kVariant0);
+        c.exchange(probe, 2 + trail.size());
+        QCOMPARE(c.collect(200), ident + trail);
+        c.exchange(StandInMixer::commandFrame(0x30, 0x7F), 4 + trail.size());
+        QCOMPARE(c.collect(200), hex("6582307F") + trail);
+        const QByteArray dump = hex("658231FF") + mixer.buildDump();
+        c.exchange(StandInMixer::commandFrame(0x31, 0xFF), dump.size() + trail.size());
+        QCOMPARE(c.collect(200), dump + trail);
+
+        const QByteArray block = mixer.nextStatusBlock();
+        c.in.clear();
+        mixer.sendStatusBlock();
+        QCOMPARE(c.exchange(QByteArray(), block.size() + trail.size()), block + trail);
+        c.in.clear();
+        mixer.sendSyncList({hex("05027F"), hex("050164")}, hex("0D0A"));
+        const QByteArray sync = hex("0D0A") + StandInMixer::paramFrame(5, 2, hex("7F"))
+                                + StandInMixer::paramFrame(5, 1, hex("64"));
+        QCOMPARE(c.exchange(QByteArray(), sync.size() + trail.size()), sync + trail);
+        c.in.clear();
+        mixer.sendDisconnectReport(false);
+        QCOMPARE(c.exchange(QByteArray(), 4 + trail.size()), hex("65823000") + trail);
+        c.in.clear();
+        mixer.sendRaw(hex("0102"));
+        QCOMPARE(c.collect(200), hex("0102"));
+
+        // A reply cut in two: the trailing bytes behind the second half.
+        mixer.splitNextReply(300);
+        c.in.clear();
+        c.socket.write(StandInMixer::paramFrame(5, 2, hex("00")));
+        QTRY_VERIFY_WITH_TIMEOUT(!(c.in += c.socket.readAll()).isEmpty(), kWait);
+        QCOMPARE(c.in, hex("6582"));
+        QCOMPARE(c.exchange(QByteArray(), 2 + trail.size()), hex("0502") + trail);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandInMixer)

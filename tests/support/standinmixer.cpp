@@ -609,7 +609,7 @@ void StandInMixer::sendReply(const QByteArray &bytes)
     if (splitNext && out.size() >= 2) {
         splitNext = false;
         const int half = out.size() / 2;
-        writeOut(out.left(half));
+        writeRaw(out.left(half));
         const QByteArray rest = out.mid(half);
         QTimer::singleShot(splitDelay, this, [this, rest] { writeOut(rest); });
         return;
@@ -656,12 +656,22 @@ void StandInMixer::writePieces(QList<QByteArray> pieces, bool keepingAlive)
             keepAlive->start(keepAliveMs);
         return;
     }
-    writeOut(pieces.takeFirst());
+    const QByteArray piece = pieces.takeFirst();
+    if (pieces.isEmpty())
+        writeOut(piece);
+    else
+        writeRaw(piece);
     QTimer::singleShot(dumpCutDelay, Qt::PreciseTimer, this,
                        [this, pieces, keepingAlive] { writePieces(pieces, keepingAlive); });
 }
 
 void StandInMixer::writeOut(const QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        writeRaw(bytes + trailing);
+}
+
+void StandInMixer::writeRaw(const QByteArray &bytes)
 {
     if (silent || !io || !io->isOpen() || bytes.isEmpty())
         return;
@@ -672,7 +682,7 @@ void StandInMixer::writeOut(const QByteArray &bytes)
 
 void StandInMixer::sendRaw(const QByteArray &bytes)
 {
-    onOwnThread([&] { writeOut(bytes); });
+    onOwnThread([&] { writeRaw(bytes); });
 }
 
 void StandInMixer::sendDeviceQuery()
@@ -683,11 +693,11 @@ void StandInMixer::sendDeviceQuery()
                         int(sizeof DeviceCheck::kDeviceQuery)));
 }
 
-void StandInMixer::sendSyncList(const QList<QByteArray> &entries)
+void StandInMixer::sendSyncList(const QList<QByteArray> &entries, const QByteArray &before)
 {
     if (elsewhere())
-        return onOwnThread([&] { sendSyncList(entries); });
-    writeOut(syncListFrames(entries));
+        return onOwnThread([&] { sendSyncList(entries, before); });
+    writeOut(before + syncListFrames(entries));
 }
 
 QByteArray StandInMixer::syncListFrames(const QList<QByteArray> &entries)
@@ -759,12 +769,13 @@ QByteArray StandInMixer::nextStatusBlock() const
 
 void StandInMixer::onKeepAlive() { sendStatusBlock(); }
 
-void StandInMixer::sendDisconnectReport()
+void StandInMixer::sendDisconnectReport(bool afterStatusBlock)
 {
     if (elsewhere())
-        return onOwnThread([&] { sendDisconnectReport(); });
+        return onOwnThread([&] { sendDisconnectReport(afterStatusBlock); });
     // After a status block, so the program reads it anywhere in the block.
-    writeOut(phaseStatusBlock(meterPhase++, 1, mp3Fields) + QByteArray("\x65\x82\x30\x00", 4));
+    const QByteArray block = afterStatusBlock ? phaseStatusBlock(meterPhase++, 1, mp3Fields) : QByteArray();
+    writeOut(block + QByteArray("\x65\x82\x30\x00", 4));
     connectedFlag = false;
     keepAlive->stop();
 }

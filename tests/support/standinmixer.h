@@ -139,11 +139,19 @@ public:
     // The MP3 state, times and names of every status block from now on;
     // its levels, mode and meters go on following the stand-in's own.
     void setMp3Fields(const StatusFields &f) { onOwnThread([=] { mp3Fields = f; }); }
+    // These bytes go out behind every write from now on, in the same write
+    // (answers, the dump, status blocks, reports, sync lists), as a serial
+    // bridge that adds a byte behind each write sends them; a write in
+    // pieces gets them behind its last. sendRaw adds none. Empty: none.
+    void setTrailingBytes(const QByteArray &bytes) { onOwnThread([=] { trailing = bytes; }); }
 
     // Reports the mixer sends by itself.
-    void sendSyncList(const QList<QByteArray> &entries); // each: ch, code, values...
+    // Each entry: ch, code, values...; before goes out in front of the
+    // frames, in the same write.
+    void sendSyncList(const QList<QByteArray> &entries, const QByteArray &before = QByteArray());
     void sendDeviceQuery();
-    void sendDisconnectReport();
+    // After a status block in the same write, or alone.
+    void sendDisconnectReport(bool afterStatusBlock = true);
     void sendStatusBlock();
     void sendRaw(const QByteArray &bytes);
     // The status block the keep-alive sends next, for a test to place in a
@@ -239,7 +247,10 @@ private:
     void sendDumpAnswer(const QByteArray &answer);
     void writePieces(QList<QByteArray> pieces, bool keepingAlive);
     QByteArray syncListFrames(const QList<QByteArray> &entries);
+    // One write: the bytes, then the trailing bytes.
     void writeOut(const QByteArray &bytes);
+    // One write of exactly these bytes.
+    void writeRaw(const QByteArray &bytes);
     template<typename F8, typename F16> void walkScene(bool dump, F8 f8, F16 f16) const;
     template<typename F8, typename F16> void walkModule(int ch, bool withPreset, F8 f8, F16 f16) const;
     void unpackScene(const QByteArray &block);
@@ -274,6 +285,7 @@ private:
     int handshakes = 0;
     int meterPhase = 0;
     bool metersMoving = true;
+    QByteArray trailing;
 
     QThread *ownThread = nullptr;
     QTcpServer *server = nullptr;
