@@ -335,13 +335,26 @@ MessageFraming::Split MessageFraming::split(const QByteArray &bytes, bool startK
     return s;
 }
 
-bool MessageFraming::messagesFollow(const QByteArray &bytes, int from)
+MessageFraming::DumpEnd MessageFraming::afterDump(const QByteArray &bytes, int from)
 {
-    if (from >= bytes.size())
-        return true;
+    const int size = bytes.size();
+    if (from >= size)
+        return DumpEnd::Messages;
     const Chains chains(bytes, from);
-    return chains.chainCost(from) < kNever
-        || (!chains.opens(from) && chains.chainCost(from + 1) < kNever);
+    int q = from;
+    while (q < size && q - from <= kStrayRun && !chains.opens(q))
+        ++q;
+    if (q == from)
+        return chains.chainCost(from) < kNever ? DumpEnd::Messages : DumpEnd::NotMessages;
+    if (q - from > kStrayRun)
+        return DumpEnd::NotMessages;
+    if (q == size)
+        return DumpEnd::Undecided;
+    for (const Candidate &r : chains.at(q).readings) {
+        if (r.complete && !r.toEnd && chains.gapCost(q + r.length) < kNever)
+            return DumpEnd::Messages;
+    }
+    return chains.at(q).cut ? DumpEnd::Undecided : DumpEnd::NotMessages;
 }
 
 bool MessageFraming::wholeMessageFollows(const QByteArray &bytes, int from)

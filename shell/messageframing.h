@@ -59,14 +59,19 @@ public:
     // (Kind::Dump).
     static Split split(const QByteArray &bytes, bool startKnown = true);
 
-    // Whether the bytes from `from`, where a message ended, are the mixer's
-    // next messages: none, or at most one byte that begins no message and
-    // then messages as split() finds them where the start is not known, the
-    // last perhaps cut by the end or taking the rest.
-    static bool messagesFollow(const QByteArray &bytes, int from);
+    // What the bytes from `from`, where a dump ended, say of it: the mixer's
+    // next messages follow (none at all, or messages up to the end as
+    // split() finds them where the start is not known, the first of them
+    // whole where bytes that begin no message stand in front of it), or
+    // not, or not yet: up to kStrayRun bytes that begin
+    // no message, perhaps a message the end cuts behind them, which the next
+    // read may show to be a bridge's stray bytes or the rest of the dump.
+    enum class DumpEnd { Messages, Undecided, NotMessages };
+    static DumpEnd afterDump(const QByteArray &bytes, int from);
     // Whether a whole message of its own length begins at `from` (not one
     // that takes every byte to the end, nor one the end cuts), followed by
-    // messages up to the end as messagesFollow() takes them.
+    // messages up to the end, at most kStrayRun bytes that begin no message
+    // between two of them, the last perhaps cut.
     static bool wholeMessageFollows(const QByteArray &bytes, int from);
     // Whether the bytes from `from` on are whole messages of their own
     // lengths up to the end, the last one whole too.

@@ -39,6 +39,8 @@ void ReceiveParser::dropDump()
 {
     dumpBuffer.clear();
     collecting = false;
+    heldDump.clear();
+    heldTail.clear();
 }
 
 void ReceiveParser::reset()
@@ -98,6 +100,14 @@ void ReceiveParser::pushMessage(MessageFraming::Kind kind, const QByteArray &byt
 
 void ReceiveParser::take(const QByteArray &block)
 {
+    if (!heldDump.isEmpty()) {
+        const QByteArray dump = heldDump;
+        const bool collected = heldCollected;
+        const QByteArray after = heldTail + block;
+        dropDump();
+        endDump(dump, collected, after);
+        return;
+    }
     if (!collecting) {
         takeMessages(block, startKnown);
         return;
@@ -120,17 +130,30 @@ void ReceiveParser::take(const QByteArray &block)
         dumpBuffer.append(block);
         return;
     }
-    // Bytes after the dump's last byte that are not the mixer's messages
-    // are the middle of one: the dump was short and took its end from what
-    // followed it.
-    if (!MessageFraming::messagesFollow(block, need)) {
-        dropDump();
-        overrun();
-        return;
-    }
-    push(Step::ApplyDump, dumpBuffer + block.left(need), true);
+    const QByteArray dump = dumpBuffer + block.left(need);
     dropDump();
-    takeMessages(block.mid(need), true);
+    endDump(dump, true, block.mid(need));
+}
+
+// Bytes after the dump's last byte that are not the mixer's messages are the
+// middle of one: the dump was short and took its end from what followed it,
+// or it is longer than the handshake named.
+void ReceiveParser::endDump(const QByteArray &dump, bool collected, const QByteArray &after)
+{
+    switch (MessageFraming::afterDump(after, 0)) {
+    case MessageFraming::DumpEnd::Messages:
+        push(Step::ApplyDump, dump, collected);
+        takeMessages(after, true);
+        break;
+    case MessageFraming::DumpEnd::Undecided:
+        heldDump = dump;
+        heldCollected = collected;
+        heldTail = after;
+        break;
+    case MessageFraming::DumpEnd::NotMessages:
+        overrun();
+        break;
+    }
 }
 
 void ReceiveParser::takeMessages(const QByteArray &block, bool known)
@@ -234,12 +257,7 @@ void ReceiveParser::takeDump(const QByteArray &after)
         collecting = true;
         return;
     }
-    if (!MessageFraming::messagesFollow(after, extent)) {
-        overrun();
-        return;
-    }
-    push(Step::ApplyDump, after.left(extent), false);
-    takeMessages(after.mid(extent), true);
+    endDump(after.left(extent), false, after.mid(extent));
 }
 
 void ReceiveParser::act(const Pending &p)

@@ -34,7 +34,7 @@ public:
     // collected, a message begun at the end of a read, and the messages of
     // a read not yet acted on.
     void reset();
-    bool collectingDump() const { return collecting; }
+    bool collectingDump() const { return collecting || !heldDump.isEmpty(); }
     int collectedSize() const { return dumpBuffer.size(); }
     // The dump size the handshake's variant announces.
     static int expectedDumpSize();
@@ -54,6 +54,8 @@ private:
     // startKnown: a message is known to start at the block's first byte.
     void takeMessages(const QByteArray &block, bool startKnown);
     void takeDump(const QByteArray &after);
+    // The dump is whole; what follows it decides whether it is taken.
+    void endDump(const QByteArray &dump, bool collected, const QByteArray &after);
     void dropDump();
     void overrun();
     void push(Step step, const QByteArray &bytes = QByteArray(), bool collected = false);
@@ -76,6 +78,11 @@ private:
     QList<Pending> pending;
     QByteArray dumpBuffer;
     bool collecting = false;
+    // A whole dump followed only by a few bytes that begin no message: the
+    // next read tells whether they were stray bytes.
+    QByteArray heldDump;
+    bool heldCollected = false;
+    QByteArray heldTail;
     // Whether the next read begins where a message is known to start: the
     // first read of a link, or the last read ended after a whole message.
     bool startKnown = true;

@@ -267,7 +267,13 @@ private slots:
         row("variant 1 dump that lost a byte",
             {dumpStart + QByteArray(d1).remove(1700, 1), mp3Block(true)}, {"dump overrun"}, 1);
         row("collected dump completed from the middle of a message",
-            {dumpStart + d0.left(3000), d0.mid(3000, 400), mp3Block(true).mid(30) + hex("658234")}, {"dump overrun"});
+            {dumpStart + d0.left(3000), d0.mid(3000, 400), mp3Block(true).mid(30) + mp3Block(true) + hex("658234")},
+            {"dump overrun"});
+        // What framing cannot tell: a dump that took all of a reply but the
+        // last few bytes, which may as well be a bridge's stray bytes.
+        row("collected dump short by all of a reply but two bytes",
+            {dumpStart + d0.left(3000), d0.mid(3000, 400), mp3Block(true).mid(30) + hex("658234"), mp3Block(true)},
+            {"dump collected", "mp3 2 meters"});
         const QByteArrayList thirtyThree = QVector<QByteArray>(33, mp3Block96()).toList();
         row("1000 bytes of dump, then 33 status blocks in one read", {dumpStart + d0.left(1000) + thirtyThree.join()},
             {"dump overrun"});
@@ -379,14 +385,25 @@ private slots:
             {"sync 5 2 127 0 0 0 0", "sync 3 25 2 200 0 0 0", "sync 5 2 127 0 0 0 0"});
         row("replies between stray bytes", {hex("00658241000d65823305ff") + mp3Block(true) + hex("0a")},
             {"copy done", "scene stored", "mp3 2 meters"});
-        row("dump and a stray byte", {dumpStart + d0 + hex("00")}, {"dump"});
+        // Stray bytes behind the dump's last byte are told from the rest of
+        // the dump by what comes after them.
+        row("dump and a stray byte", {dumpStart + d0 + hex("00"), mp3Block(true)}, {"dump", "mp3 2 meters"});
+        row("dump and a stray byte a read, then a status block",
+            {dumpStart + d0 + hex("00"), hex("0d"), hex("0a"), mp3Block(true).left(10), mp3Block(true).mid(10)},
+            {"dump", "mp3 2 meters"});
+        row("dump followed by more of it one byte a read", {dumpStart + d0 + hex("00"), hex("01"), hex("02"), hex("03"), hex("04")},
+            {"dump overrun"});
+        row("dump, a stray byte and the next read not a message", {dumpStart + d0 + hex("00"), filled(40)},
+            {"dump overrun"});
         row("dump, a stray byte and a status block", {dumpStart + d0 + hex("00") + mp3Block(true) + hex("00")},
             {"dump", "mp3 2 meters"});
         row("collected dump and a stray byte", {dumpStart + d0.left(2000), d0.mid(2000) + hex("00"), mp3Block(true)},
             {"dump collected", "mp3 2 meters"});
-        // Two bytes that begin no message after the dump's last byte may be
-        // the end of a reply the dump took the start of.
-        row("dump and CR LF", {dumpStart + d0 + hex("0d0a")}, {"dump overrun"});
+        row("dump and CR LF", {dumpStart + d0 + hex("0d0a"), mp3Block(true)}, {"dump", "mp3 2 meters"});
+        row("dump, CR LF and a status block", {dumpStart + d0 + hex("0d0a") + mp3Block(true) + hex("0d0a")},
+            {"dump", "mp3 2 meters"});
+        row("dump and more stray bytes than stand between messages", {dumpStart + d0 + hex("0d0a0d0a0d")},
+            {"dump overrun"});
 
         // Read as they stand, over any number of reads: a status block that
         // lacks only its meters, effect data with their 76 bytes where the

@@ -154,14 +154,13 @@ private slots:
         QTest::addColumn<bool>("serial");
         QTest::addColumn<int>("variant");
         QTest::addColumn<int>("seconds");
-        QTest::addColumn<bool>("fromHandshake"); // false: from the connected link on
         const QByteArray zero(1, '\0'), crlf("\r\n");
-        QTest::newRow("00, TCP, a minute") << zero << false << 0 << 60 << true;
-        QTest::newRow("00, TCP, larger dump") << zero << false << 1 << 15 << true;
-        QTest::newRow("00, serial") << zero << true << 0 << 15 << true;
-        QTest::newRow("00, serial, larger dump") << zero << true << 1 << 15 << true;
-        QTest::newRow("CR LF after the dump, TCP") << crlf << false << 1 << 15 << false;
-        QTest::newRow("CR LF after the dump, serial") << crlf << true << 0 << 15 << false;
+        QTest::newRow("00, TCP, a minute") << zero << false << 0 << 60;
+        QTest::newRow("00, TCP, larger dump") << zero << false << 1 << 15;
+        QTest::newRow("00, serial") << zero << true << 0 << 15;
+        QTest::newRow("00, serial, larger dump") << zero << true << 1 << 15;
+        QTest::newRow("CR LF, TCP, larger dump") << crlf << false << 1 << 15;
+        QTest::newRow("CR LF, serial") << crlf << true << 0 << 15;
     }
     void strayBytesBehindEveryWrite()
     {
@@ -169,19 +168,16 @@ private slots:
         QFETCH(bool, serial);
         QFETCH(int, variant);
         QFETCH(int, seconds);
-        QFETCH(bool, fromHandshake);
         if (serial)
             useSerial();
         if (QTest::currentTestFailed())
             return;
         mixer->setVariant(variant);
         mixer->fillDistinct(3 + variant);
-        if (fromHandshake)
-            mixer->setTrailingBytes(trail);
+        mixer->setTrailingBytes(trail);
         connectAndCompare(variant);
         if (QTest::currentTestFailed())
             return;
-        mixer->setTrailingBytes(trail);
 
         auto *overview = window->findChild<SelectView *>();
         QVERIFY(overview && overview->isVisible());
