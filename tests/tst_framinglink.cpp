@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "alldata.h"
-#include "communicationthread.h"
 #include "eff_view.h"
 #include "globals.h"
 #include "linkedwindow.h"
@@ -48,47 +47,15 @@ class TestFramingLink : public QObject
     Q_OBJECT
 
     std::unique_ptr<LinkedWindow> link;
-    std::unique_ptr<PtyPair> pty;
     StandInMixer *mixer = nullptr;
     MainWindow *window = nullptr;
-
-    bool titleConnected() const { return window->windowTitle().endsWith(QStringLiteral(" (Connect)")); }
-
-    // The link as a connection the mixer did not end leaves it: up on both
-    // sides, the title marked, no box but the dump notice.
-    void checkLinkUp()
-    {
-        const QString state = QStringLiteral("title \"%1\", boxes: %2")
-                                  .arg(window->windowTitle(), link->boxes.join(QStringLiteral(" | ")));
-        QVERIFY2(LinkedWindow::isLinked(), qPrintable(state));
-        QVERIFY2(titleConnected(), qPrintable(state));
-        QVERIFY(mixer->hasPeer());
-        QVERIFY(mixer->programConnected());
-        QCOMPARE(link->boxes, QStringList{LinkedWindow::dumpNotice()});
-    }
 
     // Status blocks go on being taken for some seconds, and the link stays.
     void checkStatusBlocksKeepTheLink()
     {
         QSignalSpy meters(window, SIGNAL(vumeterChange()));
         QTRY_VERIFY_WITH_TIMEOUT(meters.count() >= kLaterStatusBlocks || !LinkedWindow::isLinked(), kWait);
-        checkLinkUp();
-    }
-
-    // The link tries these serial devices instead of the bridges it finds.
-    static void setPortOverride(const QStringList &ports)
-    {
-        QMetaObject::invokeMethod(CommunicationThread::getInstance(), "setPortOverride",
-                                  Qt::BlockingQueuedConnection, Q_ARG(QStringList, ports));
-    }
-
-    // Connects with the stand-in set up as the caller chose.
-    bool connectNow()
-    {
-        window->show();
-        if (!link->connectLink())
-            return false;
-        return QTest::qWaitFor([] { return LinkedWindow::isLinked() && LinkedWindow::queueIdle(); }, kWait);
+        link->verifyLinkUp();
     }
 
 private slots:
@@ -106,10 +73,6 @@ private slots:
         const QStringList errors = mixer->errorList();
         const bool down = link->shutDown();
         link.reset();
-        if (pty) {
-            setPortOverride(QStringList());
-            pty.reset();
-        }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QStringLiteral(" | "))));
         QVERIFY(down);
     }
@@ -136,14 +99,9 @@ private slots:
         if (serial) {
             if (!PtyPair::available())
                 QSKIP("socat is not installed");
-            pty.reset(new PtyPair);
-            QVERIFY(pty->start(kWait));
-            // The stand-in leaves TCP for the device: the only way to it.
-            QVERIFY2(mixer->openSerial(pty->mixerEnd()), qPrintable(mixer->errorList().join(" | ")));
-            QCOMPARE(mixer->port(), quint16(0));
-            setPortOverride({pty->programEnd()});
+            QVERIFY2(link->useSerial(), qPrintable(mixer->errorList().join(" | ")));
         }
-        QVERIFY(connectNow());
+        QVERIFY(link->connectAndSettle());
         window->enterInterface(kFxChannel);
         auto *page = window->findChild<EFF_View *>();
         QVERIFY(page && page->isVisible());
@@ -201,7 +159,7 @@ private slots:
         auto shown = [&] { return freq1->text() == QLatin1String("121"); };
         QTRY_VERIFY_WITH_TIMEOUT(shown() || !LinkedWindow::isLinked(), kWait);
         mixer->setKeepAliveInterval(kKeepAliveMs);
-        checkLinkUp();
+        link->verifyLinkUp();
         if (QTest::currentTestFailed())
             return;
         QVERIFY(LinkedWindow::queueIdle());
@@ -228,7 +186,7 @@ private slots:
     // current file 101 (00 65): the block holds 00 65 82 30 00.
     void recordingStatusBlockKeepsTheLink()
     {
-        QVERIFY(connectNow());
+        QVERIFY(link->connectAndSettle());
         auto *timeLabel = window->findChild<QLabel *>(QStringLiteral("timeLabel"));
         auto *fileCountLabel = window->findChild<QLabel *>(QStringLiteral("fileCountLabel"));
         QVERIFY(timeLabel && fileCountLabel);
@@ -244,7 +202,7 @@ private slots:
 
         const QString time = QString::fromUtf8("录音时间:555:28 ");
         QTRY_VERIFY_WITH_TIMEOUT(timeLabel->text() == time || !LinkedWindow::isLinked(), kWait);
-        checkLinkUp();
+        link->verifyLinkUp();
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(timeLabel->text(), time);
@@ -278,8 +236,8 @@ private slots:
         mixer->setSyncListAfterDump(sync);
         mixer->setDumpAnswerPieces({}, kPieceGapMs);
 
-        QVERIFY(connectNow());
-        checkLinkUp();
+        QVERIFY(link->connectAndSettle());
+        link->verifyLinkUp();
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(deviceVariant, 0);

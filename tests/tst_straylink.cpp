@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "alldata.h"
-#include "communicationthread.h"
 #include "globals.h"
 #include "linkedwindow.h"
 #include "modelcompare.h"
@@ -58,61 +57,14 @@ class TestStrayLink : public QObject
     Q_OBJECT
 
     std::unique_ptr<LinkedWindow> link;
-    std::unique_ptr<PtyPair> pty;
     StandInMixer *mixer = nullptr;
     MainWindow *window = nullptr;
-
-    bool titleConnected() const { return window->windowTitle().endsWith(QStringLiteral(" (Connect)")); }
-    QString state() const
-    {
-        return QStringLiteral("linked %1, title \"%2\", boxes: %3")
-            .arg(LinkedWindow::isLinked())
-            .arg(window->windowTitle(), link->boxes.join(QStringLiteral(" | ")));
-    }
-
-    // Up on both sides, the title marked, the window usable, no box but
-    // the dump notice.
-    void checkLinkUp()
-    {
-        QVERIFY2(LinkedWindow::isLinked(), qPrintable(state()));
-        QVERIFY2(titleConnected(), qPrintable(state()));
-        QVERIFY(window->isEnabled());
-        QVERIFY(mixer->hasPeer());
-        QVERIFY(mixer->programConnected());
-        QCOMPARE(link->boxes, QStringList{LinkedWindow::dumpNotice()});
-    }
-
-    static void setPortOverride(const QStringList &ports)
-    {
-        QMetaObject::invokeMethod(CommunicationThread::getInstance(), "setPortOverride",
-                                  Qt::BlockingQueuedConnection, Q_ARG(QStringList, ports));
-    }
-
-    // The stand-in leaves TCP for a pseudo-terminal, the program's only way.
-    void useSerial()
-    {
-        if (!PtyPair::available())
-            QSKIP("socat is not installed");
-        pty.reset(new PtyPair);
-        QVERIFY(pty->start(kWait));
-        QVERIFY2(mixer->openSerial(pty->mixerEnd()), qPrintable(mixer->errorList().join(" | ")));
-        QCOMPARE(mixer->port(), quint16(0));
-        setPortOverride({pty->programEnd()});
-    }
-
-    bool connectNow()
-    {
-        window->show();
-        if (!link->connectLink())
-            return false;
-        return QTest::qWaitFor([] { return LinkedWindow::isLinked() && LinkedWindow::queueIdle(); }, kWait);
-    }
 
     // Connects, then checks the dump went into the records whole.
     void connectAndCompare(int variant)
     {
-        QVERIFY2(connectNow(), qPrintable(state()));
-        checkLinkUp();
+        QVERIFY2(link->connectAndSettle(), qPrintable(link->state()));
+        link->verifyLinkUp();
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(deviceVariant, variant);
@@ -135,17 +87,12 @@ private slots:
         const QStringList errors = mixer->errorList();
         const bool down = link->shutDown();
         link.reset();
-        if (pty) {
-            setPortOverride(QStringList());
-            pty.reset();
-        }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QStringLiteral(" | "))));
         QVERIFY(down);
     }
 
-    // Every write of the stand-in, from the handshake or from the connected
-    // link on, ends with the stray bytes (two after the dump would make it
-    // look longer than it is). Every status block of the run is taken: the
+    // Every write of the stand-in, from the handshake on, ends with the
+    // stray bytes, the dump's too. Every status block of the run is taken: the
     // meters go through the stand-in's phases one by one, on the records
     // and the overview alike, and the watchdog never ends the link.
     void strayBytesBehindEveryWrite_data()
@@ -168,10 +115,11 @@ private slots:
         QFETCH(bool, serial);
         QFETCH(int, variant);
         QFETCH(int, seconds);
-        if (serial)
-            useSerial();
-        if (QTest::currentTestFailed())
-            return;
+        if (serial) {
+            if (!PtyPair::available())
+                QSKIP("socat is not installed");
+            QVERIFY2(link->useSerial(), qPrintable(mixer->errorList().join(" | ")));
+        }
         mixer->setVariant(variant);
         mixer->fillDistinct(3 + variant);
         mixer->setTrailingBytes(trail);
@@ -205,9 +153,9 @@ private slots:
         const bool ended = QTest::qWaitFor([this] { return !LinkedWindow::isLinked() || link->boxes.size() > 1; },
                                            seconds * 1000);
         disconnect(sampler);
-        QVERIFY2(!ended, qPrintable(state()));
+        QVERIFY2(!ended, qPrintable(link->state()));
         QVERIFY(!link->boxes.contains(timeoutText()));
-        checkLinkUp();
+        link->verifyLinkUp();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));
         // Half the blocks sent leaves room for a stand-in held up by a busy machine.
         QVERIFY2(phases.size() >= seconds * 1000 / kKeepAliveMs / 2,
@@ -237,10 +185,10 @@ private slots:
         mixer->setTrailingBytes(trail);
         mixer->sendDisconnectReport(afterStatusBlock);
         QTRY_VERIFY_WITH_TIMEOUT(!LinkedWindow::isLinked(), kWait);
-        QVERIFY2(link->boxes.isEmpty(), qPrintable(state()));
+        QVERIFY2(link->boxes.isEmpty(), qPrintable(link->state()));
         QVERIFY(window->isEnabled());
         QVERIFY(!busy->isVisibleTo(window));
-        QVERIFY2(!titleConnected(), qPrintable(state()));
+        QVERIFY2(!link->titleConnected(), qPrintable(link->state()));
     }
 
     // A mute and a fader of one input in one write, stray bytes beside
@@ -287,7 +235,7 @@ private slots:
         mixer->setTrailingBytes(QByteArray());
         mixer->setKeepAliveInterval(kKeepAliveMs);
         QTRY_VERIFY_WITH_TIMEOUT(later.count() >= kLaterStatusBlocks || !LinkedWindow::isLinked(), kWait);
-        checkLinkUp();
+        link->verifyLinkUp();
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(slider->value(), fader);

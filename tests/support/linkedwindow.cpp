@@ -7,13 +7,17 @@
 
 #include "alldata.h"
 #include "commandqueue.h"
+#include "communicationthread.h"
 #include "globals.h"
 #include "linkfeedback.h"
+#include "ptypair.h"
 
 QString LinkedWindow::dumpNotice()
 {
     return QString::fromUtf8("数据更新完成!");
 }
+
+LinkedWindow::LinkedWindow() = default;
 
 LinkedWindow::~LinkedWindow()
 {
@@ -63,6 +67,55 @@ bool LinkedWindow::showAndConnect(const QSize &size)
     return QTest::qWaitForWindowExposed(windowObject.get()) && connectLink();
 }
 
+bool LinkedWindow::connectAndSettle()
+{
+    if (!windowObject)
+        return false;
+    windowObject->show();
+    return connectLink() && QTest::qWaitFor([] { return isLinked() && queueIdle(); }, kWait);
+}
+
+namespace {
+void setPortOverride(const QStringList &ports)
+{
+    QMetaObject::invokeMethod(CommunicationThread::getInstance(), "setPortOverride",
+                              Qt::BlockingQueuedConnection, Q_ARG(QStringList, ports));
+}
+} // namespace
+
+bool LinkedWindow::useSerial()
+{
+    if (!mixerObject || !PtyPair::available())
+        return false;
+    pty.reset(new PtyPair);
+    if (!pty->start(kWait) || !mixerObject->openSerial(pty->mixerEnd()) || mixerObject->port() != 0)
+        return false;
+    setPortOverride({pty->programEnd()});
+    return true;
+}
+
+bool LinkedWindow::titleConnected() const
+{
+    return windowObject && windowObject->windowTitle().endsWith(QStringLiteral(" (Connect)"));
+}
+
+QString LinkedWindow::state() const
+{
+    return QStringLiteral("linked %1, title \"%2\", boxes: %3")
+        .arg(isLinked())
+        .arg(windowObject ? windowObject->windowTitle() : QString(), boxes.join(QStringLiteral(" | ")));
+}
+
+void LinkedWindow::verifyLinkUp() const
+{
+    QVERIFY2(isLinked(), qPrintable(state()));
+    QVERIFY2(titleConnected(), qPrintable(state()));
+    QVERIFY(windowObject->isEnabled());
+    QVERIFY(mixerObject->hasPeer());
+    QVERIFY(mixerObject->programConnected());
+    QCOMPARE(boxes, QStringList{dumpNotice()});
+}
+
 bool LinkedWindow::shutDown()
 {
     if (!windowObject && !mixerObject)
@@ -75,6 +128,10 @@ bool LinkedWindow::shutDown()
     }
     windowObject.reset();
     mixerObject.reset();
+    if (pty) {
+        setPortOverride(QStringList());
+        pty.reset();
+    }
     QCoreApplication::processEvents();
     LinkFeedback::setRecorder(nullptr);
     LinkFeedback::setWatchdogDivisor(1);

@@ -13,6 +13,7 @@
 #include "mainwindow.h"
 #include "standinmixer.h"
 
+class PtyPair;
 class QAction;
 
 // The program's own main window linked over TCP on 127.0.0.1 to a stand-in
@@ -28,7 +29,7 @@ class LinkedWindow
 public:
     static constexpr int kWait = StandInMixer::kExchangeWait;
 
-    LinkedWindow() = default;
+    LinkedWindow();
     ~LinkedWindow();
     LinkedWindow(const LinkedWindow &) = delete;
     LinkedWindow &operator=(const LinkedWindow &) = delete;
@@ -42,9 +43,16 @@ public:
     // Show the window at this size, wait until it is on the screen, then
     // connect as connectLink() does.
     bool showAndConnect(const QSize &size);
+    // Show the window, connect as connectLink() does, and wait until nothing
+    // is queued.
+    bool connectAndSettle();
+    // The stand-in leaves TCP for a socat pseudo-terminal pair, and the link
+    // is told to try the program's end of it: the port scan lists only the
+    // USB bridge. False when that failed (see PtyPair::available()).
+    bool useSerial();
     // Disconnect from the menu, wait for the link to go down, then drop the
-    // window and the stand-in and restore the working folder and link
-    // settings. Also run by the destructor.
+    // window, the stand-in and the serial pair and restore the working
+    // folder and link settings. Also run by the destructor.
     bool shutDown();
 
     StandInMixer *mixer() const { return mixerObject.get(); }
@@ -62,12 +70,20 @@ public:
     static bool isLinked();
     // Nothing queued and nothing waiting for its reply.
     static bool queueIdle();
+    bool titleConnected() const;
+    // A test's checks that the link is as a connection the mixer did not end
+    // leaves it: up on both sides, the title marked, the window usable, no
+    // box but the dump notice.
+    void verifyLinkUp() const;
+    // The link, the title and the boxes, for a failure's message.
+    QString state() const;
 
 private:
     QTemporaryDir dir;
     QString oldCwd;
     std::unique_ptr<StandInMixer> mixerObject;
     std::unique_ptr<MainWindow> windowObject;
+    std::unique_ptr<PtyPair> pty;
 };
 
 #endif // LINKEDWINDOW_H
