@@ -174,9 +174,9 @@ void ReceiveParser::takeMessages(const QByteArray &block, bool known)
         if (!stillCut) {
             int fewest = s.skipped;
             bool asIs = false;
-            const auto consider = [&](int from, bool known, int dropped, bool readAsIs) {
+            const auto consider = [&](int from, bool restKnown, int dropped, bool readAsIs) {
                 const QByteArray rest = carried.mid(from) + block;
-                const MessageFraming::Split r = MessageFraming::split(rest, known);
+                const MessageFraming::Split r = MessageFraming::split(rest, restKnown);
                 if (dropped + r.skipped < fewest) {
                     fewest = dropped + r.skipped;
                     bytes = rest;
