@@ -7,6 +7,7 @@
 # page after the dump, with the notice and once it is closed:
 #   tests/out/screenshot-link-notice-en.png, tests/out/screenshot-link-en.png
 # Usage: bash tests/screenshot.sh [build folder, default build]
+# STANDIN_ARGS adds options to the stand-in (e.g. "--trailing 0d0a").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(realpath -m "${1:-build}")"
@@ -55,7 +56,7 @@ shoot 0 ch
 shoot_link() {
   local dir="$work/link"
   mkdir -p "$dir/translations"
-  "$standin" --port 0 --variant 1 --keepalive 1000 --quiet </dev/null >"$dir/standin.log" 2>&1 &
+  "$standin" --port 0 --variant 1 --keepalive 1000 --quiet ${STANDIN_ARGS:-} </dev/null >"$dir/standin.log" 2>&1 &
   spid=$!
   local port
   port="$(standin_port "$dir/standin.log")" || { echo "the stand-in mixer did not start:" >&2; cat "$dir/standin.log" >&2; exit 1; }

@@ -52,7 +52,9 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 # Port 0: the stand-in takes a free port and names it in its log.
-build/tools/standin_mixer --port 0 </dev/null >"$run/standin.log" 2>&1 &
+# STANDIN_ARGS adds options of its own (for example "--trailing 0d0a": a
+# bridge's CR LF behind each of its writes).
+build/tools/standin_mixer --port 0 ${STANDIN_ARGS:-} </dev/null >"$run/standin.log" 2>&1 &
 spid=$!
 port="$(standin_port "$run/standin.log")" || {
   cat "$run/standin.log" >&2

@@ -1,7 +1,7 @@
 // A stand-in mixer to try the program without the real device.
 //
 //   standin_mixer [--port N] [--variant 0|1] [--serial PATH]
-//                 [--keepalive MS] [--steady] [--quiet]
+//                 [--keepalive MS] [--steady] [--trailing HEX] [--quiet]
 //
 // Commands on standard input (one a line; "help" lists them) send the
 // mixer's own reports or make it misbehave.
@@ -36,6 +36,7 @@ const char kHelp[] =
     "  handshake normal|wrong|short|silent\n"
     "  keepalive MS           status block period from now on, 0 for none\n"
     "  steady on|off          repeat the same status block, or vary the meters\n"
+    "  trailing [HEX]         write these bytes behind each write (00, 0d0a; none: stop)\n"
     "  quit\n";
 
 void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
@@ -92,6 +93,8 @@ void runCommand(StandInMixer &mixer, const QString &line, QTextStream &out)
                            : arg == QLatin1String("short")  ? StandInMixer::Handshake::Short
                            : arg == QLatin1String("silent") ? StandInMixer::Handshake::Silent
                                                             : StandInMixer::Handshake::Normal);
+    } else if (cmd == QLatin1String("trailing") && w.size() <= 2) {
+        mixer.setTrailingBytes(QByteArray::fromHex(arg.toLatin1()));
     } else if (cmd == QLatin1String("keepalive") && w.size() == 2) {
         bool ok = false;
         const int ms = arg.toInt(&ok);
@@ -128,8 +131,11 @@ int main(int argc, char **argv)
     QCommandLineOption keepOpt(QStringList{"k", "keepalive"}, QStringLiteral("Status block period in ms, 0 for none (default 1000)."),
                                QStringLiteral("ms"), QStringLiteral("1000"));
     QCommandLineOption steadyOpt(QStringList{"steady"}, QStringLiteral("Send the same meter levels in every status block."));
+    QCommandLineOption trailingOpt(QStringList{"t", "trailing"},
+                                   QStringLiteral("Bytes in hex written behind each write, as a bridge may add them (00, 0d0a)."),
+                                   QStringLiteral("hex"));
     QCommandLineOption quietOpt(QStringList{"q", "quiet"}, QStringLiteral("Do not log frames."));
-    parser.addOptions({portOpt, variantOpt, serialOpt, keepOpt, steadyOpt, quietOpt});
+    parser.addOptions({portOpt, variantOpt, serialOpt, keepOpt, steadyOpt, trailingOpt, quietOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -154,6 +160,7 @@ int main(int argc, char **argv)
     mixer.setVerbose(!parser.isSet(quietOpt));
     mixer.setKeepAliveInterval(keep);
     mixer.setMetersMoving(!parser.isSet(steadyOpt));
+    mixer.setTrailingBytes(QByteArray::fromHex(parser.value(trailingOpt).toLatin1()));
     if (parser.isSet(serialOpt)) {
         if (!mixer.openSerial(parser.value(serialOpt))) {
             err << mixer.errorList().join('\n') << '\n';
