@@ -233,6 +233,17 @@ public:
     // The same from a position where a message has just ended: it may be
     // followed by up to kStrayRun bytes that begin no message.
     int gapCost(int p) const { return p >= size ? 0 : gap[idx(p)]; }
+    // Whether a whole message of its own length begins at p (not one that
+    // takes every byte to the end), messages following it as gapCost() takes
+    // them.
+    bool wholeAt(int p) const
+    {
+        for (const Candidate &r : at(p).readings) {
+            if (r.complete && !r.toEnd && gapCost(p + r.length) < kNever)
+                return true;
+        }
+        return false;
+    }
 
 private:
     Candidates &at(int p) { return cands[idx(p)]; }
@@ -350,23 +361,14 @@ MessageFraming::DumpEnd MessageFraming::afterDump(const QByteArray &bytes, int f
         return DumpEnd::NotMessages;
     if (q == size)
         return DumpEnd::Undecided;
-    for (const Candidate &r : chains.at(q).readings) {
-        if (r.complete && !r.toEnd && chains.gapCost(q + r.length) < kNever)
-            return DumpEnd::Messages;
-    }
+    if (chains.wholeAt(q))
+        return DumpEnd::Messages;
     return chains.at(q).cut ? DumpEnd::Undecided : DumpEnd::NotMessages;
 }
 
 bool MessageFraming::wholeMessageFollows(const QByteArray &bytes, int from)
 {
-    if (from >= bytes.size())
-        return false;
-    const Chains chains(bytes, from);
-    for (const Candidate &r : chains.at(from).readings) {
-        if (r.complete && !r.toEnd && chains.gapCost(from + r.length) < kNever)
-            return true;
-    }
-    return false;
+    return from < bytes.size() && Chains(bytes, from).wholeAt(from);
 }
 
 bool MessageFraming::wholeMessagesOnly(const QByteArray &bytes, int from)

@@ -63,9 +63,9 @@ public:
     // next messages follow (none at all, or messages up to the end as
     // split() finds them where the start is not known, the first of them
     // whole where bytes that begin no message stand in front of it), or
-    // not, or not yet: up to kStrayRun bytes that begin
-    // no message, perhaps a message the end cuts behind them, which the next
-    // read may show to be a bridge's stray bytes or the rest of the dump.
+    // not, or not yet: up to kStrayRun bytes that begin no message, perhaps
+    // a message the end cuts behind them, which the next read may show to
+    // be a bridge's stray bytes or the rest of the dump.
     enum class DumpEnd { Messages, Undecided, NotMessages };
     static DumpEnd afterDump(const QByteArray &bytes, int from);
     // Whether a whole message of its own length begins at `from` (not one

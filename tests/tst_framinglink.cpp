@@ -70,11 +70,9 @@ private slots:
 
     void cleanup()
     {
-        const QStringList errors = mixer->errorList();
-        const bool down = link->shutDown();
+        const QStringList faults = link->shutDownFaults();
         link.reset();
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QStringLiteral(" | "))));
-        QVERIFY(down);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
     // A preset recall whose effect data hold 65 82 30 00: band 1 at

@@ -84,11 +84,9 @@ private slots:
 
     void cleanup()
     {
-        const QStringList errors = mixer->errorList();
-        const bool down = link->shutDown();
+        const QStringList faults = link->shutDownFaults();
         link.reset();
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QStringLiteral(" | "))));
-        QVERIFY(down);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
     // Every write of the stand-in, from the handshake on, ends with the

@@ -139,6 +139,14 @@ bool LinkedWindow::shutDown()
     return down;
 }
 
+QStringList LinkedWindow::shutDownFaults()
+{
+    QStringList faults = mixerObject ? mixerObject->errorList() : QStringList();
+    if (!shutDown())
+        faults << QStringLiteral("the link did not go down");
+    return faults;
+}
+
 QAction *LinkedWindow::action(const char *name) const
 {
     return windowObject ? windowObject->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;

@@ -54,6 +54,9 @@ public:
     // window, the stand-in and the serial pair and restore the working
     // folder and link settings. Also run by the destructor.
     bool shutDown();
+    // shutDown(), then what went wrong on the way: the stand-in's errors, a
+    // link that did not go down. Empty when nothing did.
+    QStringList shutDownFaults();
 
     StandInMixer *mixer() const { return mixerObject.get(); }
     MainWindow *window() const { return windowObject.get(); }
